@@ -1,0 +1,68 @@
+#include "Application.h"
+
+#include "Dialogs.h"
+#include "Fonts.h"
+
+#include <QFileInfo>
+#include <QStyleFactory>
+#include <QWidget>
+
+TApplication::TApplication(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+}
+
+TApplication::~TApplication()
+{
+    // Later forms may refer to earlier ones, so they go first.
+    for (auto it = Forms.crbegin(); it != Forms.crend(); ++it)
+        delete *it;
+}
+
+TApplication* TApplication::Instance()
+{
+    return qobject_cast<TApplication*>(QCoreApplication::instance());
+}
+
+void TApplication::Initialize()
+{
+    InstallFontSubstitutes();
+    // The same look on every desktop: the layout is drawn to this style's measure.
+    setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    setDesktopFileName(QStringLiteral("org.zeradeza.Zeradeza"));
+}
+
+void TApplication::Adopt(QWidget* form)
+{
+    Forms.append(form);
+    if (!Main)
+        Main = form;
+    else
+        form->setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+int TApplication::Run()
+{
+    if (!Main)
+        return 0;
+    Main->show();
+    return exec();
+}
+
+void TApplication::ShowException(const Exception& failure)
+{
+    ::ShowException(failure);
+}
+
+QString TApplication::Title() const
+{
+    return TitleFromExecutable(QFileInfo(applicationFilePath()).fileName());
+}
+
+QString TitleFromExecutable(const QString& fileName)
+{
+    const QString stem = fileName.section(QLatin1Char('.'), 0, 0);
+    if (stem.isEmpty())
+        return stem;
+    return stem.left(1) + stem.mid(1).toLower();
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "Dialogs.h"
+#include "Exception.h"
+
+#include <QApplication>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// What the dialogs would have shown; tests install a recorder to read them
+// instead of answering real boxes.
+struct TDialogRecord
+{
+    enum Kind { Message, Error, Beep };
+    Kind kind;
+    QString caption;
+    QString text;
+};
+
+// The application object: owns the forms, runs the message loop and reports
+// failures that nobody handled.
+class TApplication : public QApplication
+{
+    Q_OBJECT
+public:
+    TApplication(int& argc, char** argv);
+    ~TApplication() override;
+
+    void Initialize();
+
+    // Creates a form that the application owns until it ends; the first form
+    // created becomes the main form.
+    template <class TForm>
+    void CreateForm(TForm*& reference)
+    {
+        reference = new TForm(nullptr);
+        Adopt(reference);
+    }
+
+    // Shows the main form and processes events until it closes.
+    int Run();
+
+    void ShowException(const Exception& failure);
+
+    // The executable's name up to its first dot, capitalised as a title.
+    QString Title() const;
+
+    QWidget* MainForm() const { return Main; }
+
+    using Recorder = std::function<void(const TDialogRecord&)>;
+    void SetDialogRecorder(Recorder recorder) { DialogRecorder = std::move(recorder); }
+    const Recorder& DialogRecorderFor() const { return DialogRecorder; }
+
+    // Runs an event handler; a failure that escapes it gets the standard error
+    // box and the program goes on.
+    template <class Handler>
+    static void Guard(Handler&& handler)
+    {
+        try {
+            handler();
+        } catch (const Exception& failure) {
+            ::ShowException(failure);
+        }
+    }
+
+    static TApplication* Instance();
+
+private:
+    void Adopt(QWidget* form);
+
+    QWidget* Main = nullptr;
+    QList<QWidget*> Forms;
+    Recorder DialogRecorder;
+};
+
+QString TitleFromExecutable(const QString& fileName);

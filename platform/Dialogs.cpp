@@ -1,0 +1,80 @@
+#include "Dialogs.h"
+
+#include "Application.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+
+namespace {
+
+QString Caption()
+{
+    if (auto* app = TApplication::Instance())
+        return app->Title();
+    return QCoreApplication::applicationName();
+}
+
+bool Recorded(TDialogRecord::Kind kind, const QString& text)
+{
+    auto* app = TApplication::Instance();
+    if (!app || !app->DialogRecorderFor())
+        return false;
+    app->DialogRecorderFor()({kind, Caption(), text});
+    return true;
+}
+
+void RunCentred(QMessageBox& box)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")); label && screen) {
+        label->setWordWrap(true);
+        label->setMaximumWidth(screen->geometry().width() / 2);
+    }
+    // The box settles its size only when shown, so it is centred after that.
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    if (screen)
+        box.move(screen->geometry().center() - box.frameGeometry().center() + box.pos());
+    box.exec();
+}
+
+} // namespace
+
+QString ErrorBoxText(const QString& message)
+{
+    if (message.isEmpty() || message.back().unicode() <= u'.')
+        return message;
+    return message + QLatin1Char('.');
+}
+
+void ShowMessage(const QString& text)
+{
+    if (Recorded(TDialogRecord::Message, text))
+        return;
+    QMessageBox box(QMessageBox::NoIcon, Caption(), text, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    RunCentred(box);
+}
+
+void ShowException(const Exception& failure)
+{
+    const QString text = ErrorBoxText(QString::fromUtf8(failure.what()));
+    if (Recorded(TDialogRecord::Error, text))
+        return;
+    QMessageBox box(QMessageBox::Critical, Caption(), text, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    RunCentred(box);
+}
+
+void MessageBeep()
+{
+    if (Recorded(TDialogRecord::Beep, QString()))
+        return;
+    QApplication::beep();
+}

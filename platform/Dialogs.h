@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+class Exception;
+
+// The text of the standard error box: a period closes the message unless it
+// is empty or already ends in punctuation at or below the period.
+QString ErrorBoxText(const QString& message);
+
+// A modal note captioned with the application title: no icon, one OK button
+// that Enter and Esc both press, wrapped at half the screen's width.
+void ShowMessage(const QString& text);
+
+// The standard error box for a failure nobody handled.
+void ShowException(const Exception& failure);
+
+// The system's default beep.
+void MessageBeep();

@@ -1,0 +1,118 @@
+#include "TestSupport.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+
+TPicturesFolder::TPicturesFolder(bool withPictures)
+    : Previous(QDir::currentPath())
+{
+    QDir dir(Dir.path());
+    if (withPictures) {
+        dir.mkdir(QStringLiteral("Pictures"));
+        const QDir source(QStringLiteral(ZERADEZA_PICTURES_DIR));
+        for (const QString& name : source.entryList({QStringLiteral("*.jpg")}, QDir::Files))
+            QFile::copy(source.filePath(name), dir.filePath(QStringLiteral("Pictures/") + name));
+    }
+    QDir::setCurrent(Dir.path());
+}
+
+TPicturesFolder::~TPicturesFolder()
+{
+    QDir::setCurrent(Previous);
+}
+
+QString TPicturesFolder::PicturePath(const QString& name) const
+{
+    return Dir.filePath(QStringLiteral("Pictures/") + name);
+}
+
+void TPicturesFolder::Remove(const QString& name) const
+{
+    QFile::remove(PicturePath(name));
+}
+
+void TPicturesFolder::Write(const QString& name, const QByteArray& content) const
+{
+    QFile file(PicturePath(name));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(content);
+}
+
+TDialogLog::TDialogLog(TApplication& app)
+    : App(app)
+{
+    App.SetDialogRecorder([this](const TDialogRecord& record) { Records.append(record); });
+}
+
+TDialogLog::~TDialogLog()
+{
+    App.SetDialogRecorder({});
+}
+
+QStringList TDialogLog::Texts(TDialogRecord::Kind kind) const
+{
+    QStringList texts;
+    for (const auto& r : Records)
+        if (r.kind == kind)
+            texts << r.text;
+    return texts;
+}
+
+int TDialogLog::Count(TDialogRecord::Kind kind) const
+{
+    return static_cast<int>(Texts(kind).size());
+}
+
+TModalAnswerer::TModalAnswerer(Qt::Key key)
+{
+    QObject::connect(&Timer, &QTimer::timeout, [this, key] { Poll(key); });
+    Timer.start(10);
+}
+
+void TModalAnswerer::Poll(Qt::Key key)
+{
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible())
+        return;
+    Timer.stop();
+    Caption = box->windowTitle();
+    Text = box->text();
+    HadIcon = box->icon() != QMessageBox::NoIcon;
+    const auto buttons = box->buttons();
+    ButtonText = buttons.size() == 1 ? buttons.first()->text() : QString();
+    QTest::keyClick(box, key);
+    Answered = true;
+}
+
+#include "DisplayCheck.h"
+
+QStringList DisplayMismatches(const TMainForm& form)
+{
+    QStringList out;
+    const TGame& g = form.CurrentGame;
+    const auto expect = [&out](const QString& what, const QString& shown, const QString& wanted) {
+        if (shown != wanted)
+            out << QStringLiteral("%1: shows \"%2\", expected \"%3\"").arg(what, shown, wanted);
+    };
+    const auto number = [](int n) { return QString::number(n); };
+    expect("PlayerCurrentScores", form.PlayerCurrentScores->text(), number(g.Player.GetCurrentScores()));
+    expect("PlayerSumScores", form.PlayerSumScores->text(), number(g.Player.GetSumScores()));
+    expect("PlayerVictoryCount", form.PlayerVictoryCount->text(), number(g.Player.GetVictoryCount()));
+    expect("PartnerCurrentScores", form.PartnerCurrentScores->text(), number(g.Partner.GetCurrentScores()));
+    expect("PartnerSumScores", form.PartnerSumScores->text(), number(g.Partner.GetSumScores()));
+    expect("PartnerVictoryCount", form.PartnerVictoryCount->text(), number(g.Partner.GetVictoryCount()));
+    expect("PlayCount", form.PlayCount->text(), number(g.GetGameCount()));
+    expect("Balance", form.Balance->text(),
+           QStringLiteral("Счет  %1 : %2").arg(g.Player.GetVictoryCount()).arg(g.Partner.GetVictoryCount()));
+    expect("GameFinishScores", form.GameFinishScores->text(), QStringLiteral("Партия до 120"));
+    const bool partner = g.PartnerActive;
+    expect("ActivePlayer", form.ActivePlayer->text(),
+           partner ? QStringLiteral("Бросает Партнер") : QStringLiteral("Бросает Игрок"));
+    if (form.PartnerGroupBox->isEnabled() != partner || form.PlayerGroupBox->isEnabled() == partner)
+        out << QStringLiteral("the enabled panel is not the thrower's");
+    if (form.PartnerGroupBox->font().bold() != partner || form.PlayerGroupBox->font().bold() == partner)
+        out << QStringLiteral("the bold panel is not the thrower's");
+    return out;
+}

@@ -1,0 +1,207 @@
+#include "Application.h"
+#include "Dialogs.h"
+#include "TestSupport.h"
+#include "WindowMessage.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QWidget>
+
+class TProbeWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    int Messages = 0;
+    winsys::WPARAM LastWParam = 99;
+
+protected:
+    bool event(QEvent* e) override
+    {
+        if (e->type() == static_cast<QEvent::Type>(winsys::WM_USER)) {
+            ++Messages;
+            LastWParam = static_cast<TMessage*>(e)->WParam;
+            static_cast<TMessage*>(e)->Result = 7;
+            return true;
+        }
+        return QWidget::event(e);
+    }
+};
+
+class TestPlatform : public QObject
+{
+    Q_OBJECT
+private slots:
+    void errorBoxText_data();
+    void errorBoxText();
+    void titleFromExecutable_data();
+    void titleFromExecutable();
+    void findWindow_data();
+    void findWindow();
+    void sendMessageIsSynchronous();
+    void sendCloseClosesTheWindow();
+    void showMessageIsAPlainBoxAnsweredByEnterOrEsc_data();
+    void showMessageIsAPlainBoxAnsweredByEnterOrEsc();
+    void showExceptionIsAStopBox();
+    void recorderCapturesDialogsInsteadOfShowingThem();
+    void guardReportsAFailureAndGoesOn();
+};
+
+void TestPlatform::errorBoxText_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    const QString noPeriod[] = {QString(), QStringLiteral("file "), QStringLiteral("stop!"),
+                                QStringLiteral("say \"x\""), QStringLiteral("(a)"), QStringLiteral("a,"),
+                                QStringLiteral("a-"), QStringLiteral("done.")};
+    for (const QString& m : noPeriod)
+        QTest::addRow("kept: [%s]", qPrintable(m)) << m << m;
+    const QString withPeriod[] = {QStringLiteral("Cannot open file"), QStringLiteral("Нет файла"),
+                                  QStringLiteral("Pictures/0.jpg"), QStringLiteral("code 42"),
+                                  QStringLiteral("C:\\dir\\"), QStringLiteral("a/"), QStringLiteral("why?")};
+    for (const QString& m : withPeriod)
+        QTest::addRow("period: [%s]", qPrintable(m)) << m << m + QLatin1Char('.');
+}
+
+void TestPlatform::errorBoxText()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(ErrorBoxText(message), shown);
+}
+
+void TestPlatform::titleFromExecutable_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("plain") << "Zeradeza" << "Zeradeza";
+    QTest::newRow("upper") << "ZERADEZA" << "Zeradeza";
+    QTest::newRow("lower first kept") << "zeradeza" << "zeradeza";
+    QTest::newRow("up to the first dot") << "Zeradeza.bin.old" << "Zeradeza";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestPlatform::titleFromExecutable()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, title);
+    QCOMPARE(TitleFromExecutable(file), title);
+}
+
+void TestPlatform::findWindow_data()
+{
+    QTest::addColumn<QByteArray>("className");
+    QTest::addColumn<QByteArray>("title");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("exact") << QByteArray("TProbeWindow") << QByteArray("Зерадеза probe") << true;
+    QTest::newRow("other title") << QByteArray("TProbeWindow") << QByteArray("Zeradeza") << false;
+    QTest::newRow("other class") << QByteArray("TMainForm") << QByteArray("Зерадеза probe") << false;
+    QTest::newRow("case of the title") << QByteArray("TProbeWindow") << QByteArray("ЗЕРАДЕЗА PROBE") << true;
+    QTest::newRow("case of the class") << QByteArray("tprobewindow") << QByteArray("Зерадеза probe") << true;
+}
+
+void TestPlatform::findWindow()
+{
+    QFETCH(QByteArray, className);
+    QFETCH(QByteArray, title);
+    QFETCH(bool, found);
+    TProbeWindow window;
+    window.setWindowTitle(QStringLiteral("Зерадеза probe"));
+    QVERIFY(!window.isVisible());
+    const auto hwnd = winsys::FindWindowA(className.constData(), title.constData());
+    QCOMPARE(hwnd == &window, found);
+    if (!found)
+        QCOMPARE(hwnd, nullptr);
+}
+
+void TestPlatform::sendMessageIsSynchronous()
+{
+    TProbeWindow window;
+    QCOMPARE(winsys::SendMessageA(&window, winsys::WM_USER, 3, 0), winsys::LRESULT(7));
+    QCOMPARE(window.Messages, 1);
+    QCOMPARE(window.LastWParam, winsys::WPARAM(3));
+    QCOMPARE(winsys::SendMessageA(nullptr, winsys::WM_USER, 0, 0), winsys::LRESULT(0));
+}
+
+void TestPlatform::sendCloseClosesTheWindow()
+{
+    TProbeWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    winsys::SendMessageA(&window, winsys::WM_CLOSE, 0, 0);
+    QVERIFY(!window.isVisible());
+}
+
+void TestPlatform::showMessageIsAPlainBoxAnsweredByEnterOrEsc_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Esc") << int(Qt::Key_Escape);
+}
+
+void TestPlatform::showMessageIsAPlainBoxAnsweredByEnterOrEsc()
+{
+    QFETCH(int, key);
+    const QString longText = QString(QStringLiteral("очень длинное сообщение ")).repeated(40);
+    TModalAnswerer answerer(static_cast<Qt::Key>(key));
+    QRect shownAt;
+    int labelWidth = 0;
+    QTimer peek;
+    QObject::connect(&peek, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shownAt = box->frameGeometry();
+            if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+                labelWidth = label->width();
+        }
+    });
+    peek.start(1);
+    ShowMessage(longText);
+    peek.stop();
+    QVERIFY(answerer.Answered);
+    QCOMPARE(answerer.Caption, TApplication::Instance()->Title());
+    QCOMPARE(answerer.Text, longText);
+    QVERIFY(!answerer.HadIcon);
+    QCOMPARE(answerer.ButtonText, QStringLiteral("OK"));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QVERIFY2(labelWidth > 0 && labelWidth <= screen.width() / 2, qPrintable(QString::number(labelWidth)));
+    QVERIFY2((shownAt.center() - screen.center()).manhattanLength() <= 4,
+             qPrintable(QStringLiteral("%1,%2").arg(shownAt.center().x()).arg(shownAt.center().y())));
+}
+
+void TestPlatform::showExceptionIsAStopBox()
+{
+    TModalAnswerer answerer;
+    ShowException(EFOpenError("Cannot open file Pictures/0.jpg"));
+    QVERIFY(answerer.Answered);
+    QVERIFY(answerer.HadIcon);
+    QCOMPARE(answerer.Caption, TApplication::Instance()->Title());
+    QCOMPARE(answerer.Text, QStringLiteral("Cannot open file Pictures/0.jpg."));
+}
+
+void TestPlatform::recorderCapturesDialogsInsteadOfShowingThem()
+{
+    TDialogLog log(*TApplication::Instance());
+    ShowMessage(QStringLiteral("Новая Игра!"));
+    MessageBeep();
+    ShowException(Exception("broken"));
+    QCOMPARE(log.Records.size(), 3);
+    QCOMPARE(log.Records[0].kind, TDialogRecord::Message);
+    QCOMPARE(log.Records[0].text, QStringLiteral("Новая Игра!"));
+    QCOMPARE(log.Records[1].kind, TDialogRecord::Beep);
+    QCOMPARE(log.Records[2].kind, TDialogRecord::Error);
+    QCOMPARE(log.Records[2].text, QStringLiteral("broken."));
+    QCOMPARE(log.Records[2].caption, TApplication::Instance()->Title());
+}
+
+void TestPlatform::guardReportsAFailureAndGoesOn()
+{
+    TDialogLog log(*TApplication::Instance());
+    bool after = false;
+    TApplication::Guard([] { throw EFOpenError("Pictures/0.jpg"); });
+    after = true;
+    QVERIFY(after);
+    QCOMPARE(log.Texts(TDialogRecord::Error), QStringList{QStringLiteral("Pictures/0.jpg.")});
+}
+
+ZERADEZA_TEST_MAIN(TestPlatform)
+#include "tst_platform.moc"
