@@ -1,0 +1,264 @@
+#include "MainForm.h"
+
+#include "AboutBox.h"
+#include "Application.h"
+#include "Dialogs.h"
+#include "FormScaling.h"
+#include "Glyph.h"
+#include "WindowMessage.h"
+
+#include <QDir>
+#include <QLayout>
+#include <QMenu>
+#include <QScreen>
+
+TMainForm* MainForm = nullptr;
+
+namespace {
+
+QString PicturePath(const QString& fileName)
+{
+    return QDir::toNativeSeparators(QStringLiteral("Pictures/") + fileName);
+}
+
+// A disabled side panel still refuses input but must not look greyed: the
+// bold face of the active panel is meant to be the only difference.
+void DrawDisabledAsEnabled(QWidget* panel)
+{
+    QPalette palette = panel->palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto r = static_cast<QPalette::ColorRole>(role);
+        palette.setColor(QPalette::Disabled, r, palette.color(QPalette::Active, r));
+    }
+    panel->setPalette(palette);
+}
+
+// Labels size themselves to their text, as the layout's labels are meant to.
+void FitLabels(QWidget* parent)
+{
+    for (QLabel* label : parent->findChildren<QLabel*>())
+        label->adjustSize();
+}
+
+void SetBold(QWidget* widget, bool bold)
+{
+    QFont font = widget->font();
+    font.setBold(bold);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    widget->setFont(font);
+    FitLabels(widget);
+}
+
+void SetCaption(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->adjustSize();
+}
+
+} // namespace
+
+TMainForm::TMainForm(QWidget* owner)
+    : QMainWindow(owner)
+{
+    Q_INIT_RESOURCE(forms);
+    setupUi(this);
+    ApplyDesign();
+    BindCommands();
+
+    PictureObject = TJPEGImage::Create();
+    if (!PictureObject) {
+        ShowMessage(QStringLiteral("Не могу создать объект под изображение кубика!"));
+        // Without a picture object there is no game to show: leave as soon
+        // as the event loop runs, and begin nothing.
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        return;
+    }
+
+    // The window already exists (hidden), so this game's refresh reaches it.
+    CurrentGame.NewGame();
+    ShowBlankDice();
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::ApplyDesign()
+{
+    ApplyFontPixelSizes(this);
+    ScaleForm(this, DesignScale(font()));
+    FitLabels(this);
+
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    if (const QScreen* s = screen())
+        move(s->availableGeometry().center() - rect().center());
+
+    GameExitItemBtn->setIcon(GlyphIcon(QStringLiteral(":/forms/glyphs/door.png")));
+    NewGameItemBtn->setIcon(GlyphIcon(QStringLiteral(":/forms/glyphs/phone.png")));
+    StepItemBtn->setIcon(GlyphIcon(QStringLiteral(":/forms/glyphs/hand.png")));
+
+    DrawDisabledAsEnabled(PlayerGroupBox);
+    DrawDisabledAsEnabled(PartnerGroupBox);
+
+    // Every right-click in the client area opens the form's own menu, not a
+    // control's.
+    for (QWidget* child : centralwidget->findChildren<QWidget*>())
+        child->setContextMenuPolicy(Qt::NoContextMenu);
+    centralwidget->setContextMenuPolicy(Qt::NoContextMenu);
+    PopupMenu = new QMenu(this);
+    PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
+    PopupMenu->addAction(About);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { PopupMenu->popup(mapToGlobal(pos)); });
+}
+
+void TMainForm::BindCommands()
+{
+    // A failure escaping a handler gets the standard error box, and play goes on.
+    const auto bind = [this](auto* sender, auto signal, void (TMainForm::*handler)(QObject*)) {
+        connect(sender, signal, this,
+                [this, sender, handler] { TApplication::Guard([&] { (this->*handler)(sender); }); });
+    };
+    bind(Step, &QPushButton::clicked, &TMainForm::StepClick);
+    bind(Button1, &QPushButton::clicked, &TMainForm::StepClick);
+    bind(UseDiceItem, &QAction::triggered, &TMainForm::StepClick);
+    bind(PlayerStep, &QPushButton::clicked, &TMainForm::PartnerStepClick);
+    bind(PartnerStep, &QPushButton::clicked, &TMainForm::PartnerStepClick);
+    bind(StepItemBtn, &QToolButton::clicked, &TMainForm::PartnerStepClick);
+    bind(NextItem, &QAction::triggered, &TMainForm::PartnerStepClick);
+    bind(NewGameItemBtn, &QToolButton::clicked, &TMainForm::NewGameItemBtnClick);
+    bind(NewGameItem, &QAction::triggered, &TMainForm::NewGameItemBtnClick);
+    bind(PartyBtn, &QPushButton::clicked, &TMainForm::PartyBtnClick);
+    bind(ClearImageBtn, &QPushButton::clicked, &TMainForm::ClearImageBtnClick);
+    bind(GameExitItemBtn, &QToolButton::clicked, &TMainForm::GameExitItemClick);
+    bind(GameExitItem, &QAction::triggered, &TMainForm::GameExitItemClick);
+    bind(About, &QAction::triggered, &TMainForm::AboutClick);
+}
+
+bool TMainForm::event(QEvent* event)
+{
+    if (event->type() == static_cast<QEvent::Type>(winsys::WM_USER)) {
+        UpdateDisplay(static_cast<TMessage&>(*event));
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void TMainForm::StepClick(QObject*)
+{
+    TPlayer& side = CurrentGame.PartnerActive ? CurrentGame.Partner : CurrentGame.Player;
+    CurrentGame.Dice.Throw();
+    const std::int32_t value = CurrentGame.Dice.GetValue();
+    if (value == 1) {
+        side.AddScores(-side.GetCurrentScores());
+        CurrentGame.PassStep();
+        return;
+    }
+    side.AddScores(value);
+    if (CurrentGame.IsGameOver()) {
+        side.AddVictory();
+        MessageBeep();
+        CurrentGame.NewGame();
+        ShowMessage(QStringLiteral("Новая Игра!"));
+    } else {
+        winsys::SendMessageA(this, winsys::WM_USER, 0, 0);
+    }
+}
+
+void TMainForm::PartnerStepClick(QObject*)
+{
+    CurrentGame.PassStep();
+    ShowBlankDice();
+}
+
+void TMainForm::NewGameItemBtnClick(QObject*)
+{
+    CurrentGame.NewGame();
+    ShowBlankDice();
+}
+
+void TMainForm::PartyBtnClick(QObject*)
+{
+    // The side that holds the die gives up; the other side wins.
+    if (!CurrentGame.PartnerActive)
+        CurrentGame.Partner.AddVictory();
+    else
+        CurrentGame.Player.AddVictory();
+    CurrentGame.NewGame();
+    ShowBlankDice();
+}
+
+void TMainForm::GameExitItemClick(QObject*)
+{
+    winsys::SendMessageA(this, winsys::WM_CLOSE, 0, 0);
+}
+
+void TMainForm::ClearImageBtnClick(QObject*)
+{
+    try {
+        ShowBlankDice();
+    } catch (const std::exception&) {
+        ShowMessage(QStringLiteral("Не могу найти изображение кубика - файл \" 0.jpg! \" "));
+    }
+}
+
+void TMainForm::AboutClick(QObject*)
+{
+    if (AboutBox)
+        AboutBox->exec();
+}
+
+void TMainForm::UpdateDisplay(TMessage&)
+{
+    if (!CurrentGame.PartnerActive) {
+        SetCaption(ActivePlayer, QStringLiteral("Бросает Игрок"));
+        PlayerGroupBox->setEnabled(true);
+        PartnerGroupBox->setEnabled(false);
+        SetBold(PlayerGroupBox, true);
+        SetBold(PartnerGroupBox, false);
+    } else {
+        SetCaption(ActivePlayer, QStringLiteral("Бросает Партнер"));
+        PartnerGroupBox->setEnabled(true);
+        PlayerGroupBox->setEnabled(false);
+        SetBold(PartnerGroupBox, true);
+        SetBold(PlayerGroupBox, false);
+    }
+    PlayerCurrentScores->setText(QString::number(CurrentGame.Player.GetCurrentScores()));
+    PlayerSumScores->setText(QString::number(CurrentGame.Player.GetSumScores()));
+    PartnerCurrentScores->setText(QString::number(CurrentGame.Partner.GetCurrentScores()));
+    PartnerSumScores->setText(QString::number(CurrentGame.Partner.GetSumScores()));
+    SetCaption(PlayCount, QString::number(CurrentGame.GetGameCount()));
+    ShowDice();
+    PlayerVictoryCount->setText(QString::number(CurrentGame.Player.GetVictoryCount()));
+    PartnerVictoryCount->setText(QString::number(CurrentGame.Partner.GetVictoryCount()));
+    SetCaption(Balance, QStringLiteral("Счет  %1 : %2")
+                            .arg(CurrentGame.Player.GetVictoryCount())
+                            .arg(CurrentGame.Partner.GetVictoryCount()));
+    SetCaption(GameFinishScores, QStringLiteral("Партия до ") + QString::number(FinishScores));
+}
+
+void TMainForm::ShowDice()
+{
+    const QString face = QString::number(CurrentGame.Dice.GetValue());
+    const QString path = PicturePath(face + QStringLiteral(".jpg"));
+    try {
+        LoadPicture(path, face);
+    } catch (const std::exception&) {
+        ShowMessage(QStringLiteral("Не могу найти изображение кубика - файл ") + path);
+    }
+}
+
+void TMainForm::ShowBlankDice()
+{
+    LoadPicture(PicturePath(QStringLiteral("0.jpg")), QStringLiteral("пусто"));
+}
+
+void TMainForm::LoadPicture(const QString& path, const QString& spokenFace)
+{
+    PictureObject->LoadFromFile(path);
+    Image->SetPicture(PictureObject->Picture());
+    Image->setAccessibleName(QStringLiteral("Кубик: ") + spokenFace);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Game.h"
+#include "JPEGImage.h"
+#include "ui_MainForm.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class QMenu;
+class TMessage;
+
+// The game's one working window: both sides' scores, whose turn it is, the
+// game number, the tally of wins and the die, and every command.
+class TMainForm : public QMainWindow, public Ui::TMainForm
+{
+    Q_OBJECT
+public:
+    explicit TMainForm(QWidget* owner = nullptr);
+    ~TMainForm() override;
+
+    TGame CurrentGame;
+
+    void StepClick(QObject* sender);
+    void PartnerStepClick(QObject* sender);
+    void NewGameItemBtnClick(QObject* sender);
+    void PartyBtnClick(QObject* sender);
+    void GameExitItemClick(QObject* sender);
+    void ClearImageBtnClick(QObject* sender);
+    void AboutClick(QObject* sender);
+
+protected:
+    // Routes the refresh message to UpdateDisplay.
+    bool event(QEvent* event) override;
+
+private:
+    void ApplyDesign();
+    void BindCommands();
+    void UpdateDisplay(TMessage& message);
+    void ShowDice();
+    void ShowBlankDice();
+    void LoadPicture(const QString& path, const QString& spokenFace);
+
+    std::unique_ptr<TJPEGImage> PictureObject;
+    QMenu* PopupMenu = nullptr;
+};
+
+extern TMainForm* MainForm;

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+// A speed-button glyph: one strip holding the normal picture on the left and
+// the greyed one on the right, each square.
+QIcon GlyphIcon(const QString& stripPath);
