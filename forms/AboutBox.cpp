@@ -1,0 +1,31 @@
+#include "AboutBox.h"
+
+#include "FormScaling.h"
+
+#include <QScreen>
+#include <QStyle>
+
+TAboutBox* AboutBox = nullptr;
+
+TAboutBox::TAboutBox(QWidget* owner)
+    : QDialog(owner, Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                         | Qt::WindowCloseButtonHint)
+{
+    Q_INIT_RESOURCE(forms);
+    // The .ui holds the client area only: the window is 306 x 175 with a
+    // sizeable frame of 4 pixels a side and a 19-pixel caption, which the
+    // window manager draws.
+    setupUi(this);
+    ApplyFontPixelSizes(this);
+    ScaleForm(this, DesignScale(font()));
+    if (const QScreen* s = screen())
+        setGeometry(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, size(),
+                                        s->availableGeometry()));
+}
+
+TAboutBox::~TAboutBox()
+{
+    // The main window looks here before opening the box.
+    if (AboutBox == this)
+        AboutBox = nullptr;
+}
