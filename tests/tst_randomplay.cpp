@@ -1,0 +1,86 @@
+#include "DisplayCheck.h"
+#include "MainForm.h"
+#include "TestSupport.h"
+
+#include <random>
+
+// A long seeded run of random commands through the real handlers, checking
+// after each one that the window tells the truth and the rules hold.
+class TestRandomPlay : public QObject
+{
+    Q_OBJECT
+private slots:
+    void longRun();
+};
+
+void TestRandomPlay::longRun()
+{
+    const int commands = qEnvironmentVariableIntValue("ZERADEZA_RANDOM_COMMANDS") > 0
+        ? qEnvironmentVariableIntValue("ZERADEZA_RANDOM_COMMANDS")
+        : 100000;
+    TPicturesFolder folder;
+    TDialogLog log(*TApplication::Instance());
+    TMainForm form;
+    std::mt19937 random(20261214);
+    std::uniform_int_distribution<int> pick(0, 99);
+
+    int games = form.CurrentGame.GetGameCount();
+    int playerWins = 0, partnerWins = 0;
+    for (int i = 0; i < commands; ++i) {
+        const TGame& g = form.CurrentGame;
+        const int roll = pick(random);
+        const auto before = log.Records.size();
+        const bool partnerThrew = g.PartnerActive;
+        const TPlayer& thrower = partnerThrew ? g.Partner : g.Player;
+        const int totalBefore = thrower.GetSumScores() + thrower.GetCurrentScores();
+        QString what;
+        // Mostly throws, as in a real game; now and then everything else.
+        if (roll < 70) {
+            what = QStringLiteral("throw");
+            (g.PartnerActive ? form.Button1 : form.Step)->click();
+        } else if (roll < 88) {
+            what = QStringLiteral("pass");
+            form.NextItem->trigger();
+        } else if (roll < 93) {
+            what = QStringLiteral("new game");
+            form.NewGameItemBtn->click();
+        } else if (roll < 96) {
+            what = QStringLiteral("give up");
+            form.PartyBtn->click();
+        } else {
+            what = QStringLiteral("clear");
+            form.ClearImageBtn->click();
+        }
+
+        const QStringList wrong = DisplayMismatches(form);
+        if (!wrong.isEmpty())
+            QFAIL(qPrintable(QStringLiteral("after command %1 (%2): %3").arg(i).arg(what, wrong.join("; "))));
+        for (const TPlayer* side : {&g.Player, &g.Partner}) {
+            QVERIFY(side->GetCurrentScores() >= 0);
+            QVERIFY(side->GetSumScores() >= 0);
+            // Points in a running game never reach the finish: a win starts the next game.
+            QVERIFY(side->GetSumScores() + side->GetCurrentScores() < FinishScores);
+        }
+        QVERIFY(g.GetGameCount() >= games);
+        QVERIFY(g.Player.GetVictoryCount() >= playerWins && g.Partner.GetVictoryCount() >= partnerWins);
+        const int newWins = g.Player.GetVictoryCount() + g.Partner.GetVictoryCount() - playerWins - partnerWins;
+        QVERIFY(newWins <= 1);
+        const bool winByThrow = what == QLatin1String("throw") && newWins == 1;
+        const auto added = log.Records.mid(before);
+        QCOMPARE(added.size(), winByThrow ? 2 : 0);
+        if (winByThrow) {
+            // No throw is worth more than 6, and the win is the thrower's.
+            QVERIFY(totalBefore >= FinishScores - 6);
+            QCOMPARE(partnerThrew ? g.Partner.GetVictoryCount() - partnerWins : g.Player.GetVictoryCount() - playerWins, 1);
+            QCOMPARE(added[0].kind, TDialogRecord::Beep);
+            QCOMPARE(added[1].text, QStringLiteral("Новая Игра!"));
+        }
+        games = g.GetGameCount();
+        playerWins = g.Player.GetVictoryCount();
+        partnerWins = g.Partner.GetVictoryCount();
+    }
+    qInfo("%d commands, %d games, wins %d : %d", commands, games, playerWins, partnerWins);
+}
+
+ZERADEZA_TEST_MAIN(TestRandomPlay)
+#include "tst_randomplay.moc"
