@@ -7,10 +7,13 @@
 #include "Glyph.h"
 #include "WindowMessage.h"
 
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QLayout>
 #include <QMenu>
 #include <QScreen>
+
+#include <functional>
 
 TMainForm* MainForm = nullptr;
 
@@ -56,6 +59,29 @@ void SetCaption(QLabel* label, const QString& text)
     label->setText(text);
     label->adjustSize();
 }
+
+// Disabled buttons take right-clicks for themselves and drop them; over a
+// disabled side panel the form's menu must still open.
+class TDisabledButtonMenu : public QObject
+{
+public:
+    TDisabledButtonMenu(QObject* parent, std::function<void(const QPoint&)> popup)
+        : QObject(parent), Popup(std::move(popup))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ContextMenu || static_cast<QWidget*>(watched)->isEnabled())
+            return false;
+        Popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
+
+private:
+    std::function<void(const QPoint&)> Popup;
+};
 
 } // namespace
 
@@ -113,6 +139,9 @@ void TMainForm::ApplyDesign()
     PopupMenu->addAction(About);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { PopupMenu->popup(mapToGlobal(pos)); });
+    auto* disabledButtons = new TDisabledButtonMenu(this, [this](const QPoint& at) { PopupMenu->popup(at); });
+    for (QAbstractButton* button : centralwidget->findChildren<QAbstractButton*>())
+        button->installEventFilter(disabledButtons);
 }
 
 void TMainForm::BindCommands()
