@@ -1,0 +1,253 @@
+#include "DisplayCheck.h"
+#include "JpegSamples.h"
+#include "MainForm.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+enum class Bad { Content, Missing, Directory, Fifo, DevZeroLink, Oversized };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Bad)
+
+// The die pictures as the window loads them: bad files of every kind are
+// reported and the game goes on.
+class TestPictures : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void badFaceIsReportedAndPlayGoesOn_data();
+    void badFaceIsReportedAndPlayGoesOn();
+    void missingFourComesUpAtEveryRefreshShowingFour();
+    void winningThrowOfFourBringsUpNothing();
+    void missingBlankAfterStartUp();
+    void anyPictureFillsTheDieArea_data();
+    void anyPictureFillsTheDieArea();
+
+private:
+    void Make(Bad kind, const QString& name, const QByteArray& content = {});
+    QImage Face(int face);
+
+    std::unique_ptr<TTable> Table;
+};
+
+void TestPictures::init()
+{
+    Table = std::make_unique<TTable>();
+}
+
+void TestPictures::cleanup()
+{
+    Table.reset();
+}
+
+QImage TestPictures::Face(int face)
+{
+    auto picture = TJPEGImage::Create();
+    picture->LoadFromFile(QStringLiteral("Pictures/%1.jpg").arg(face));
+    return picture->Picture();
+}
+
+void TestPictures::Make(Bad kind, const QString& name, const QByteArray& content)
+{
+    const QString path = Table->Folder.PicturePath(name);
+    Table->Folder.Remove(name);
+    switch (kind) {
+    case Bad::Content:
+        Table->Folder.Write(name, content);
+        break;
+    case Bad::Missing:
+        break;
+    case Bad::Directory:
+        QVERIFY(QDir().mkdir(path));
+        break;
+    case Bad::Fifo:
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        break;
+    case Bad::DevZeroLink:
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        break;
+    case Bad::Oversized: {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        QVERIFY(file.resize(1024LL * 1024 * 1024)); // sparse: takes no disk
+        break;
+    }
+    }
+}
+
+void TestPictures::badFaceIsReportedAndPlayGoesOn_data()
+{
+    QTest::addColumn<Bad>("kind");
+    QTest::addColumn<QByteArray>("content");
+    const QByteArray noise = EncodeJpeg(Noise(64, 64));
+    QTest::newRow("missing") << Bad::Missing << QByteArray();
+    QTest::newRow("empty") << Bad::Content << QByteArray();
+    QTest::newRow("start-of-image marker only") << Bad::Content << QByteArray("\xFF\xD8", 2);
+    QTest::newRow("tables only") << Bad::Content << TablesOnly(noise);
+    QTest::newRow("truncated after the header") << Bad::Content << noise.left(ScanStart(noise));
+    QTest::newRow("truncated in the scan") << Bad::Content << noise.left(noise.size() / 2);
+    QTest::newRow("corrupt entropy data") << Bad::Content << WithCorruptScan(noise);
+    QTest::newRow("a PNG renamed") << Bad::Content << Png();
+    QTest::newRow("a directory") << Bad::Directory << QByteArray();
+    QTest::newRow("a FIFO") << Bad::Fifo << QByteArray();
+    QTest::newRow("a link to /dev/zero") << Bad::DevZeroLink << QByteArray();
+    QTest::newRow("header claiming 65535 x 65535") << Bad::Content << WithClaimedSize(noise, 65535, 65535);
+    QTest::newRow("over the size cap") << Bad::Oversized << noise;
+}
+
+void TestPictures::badFaceIsReportedAndPlayGoesOn()
+{
+    QFETCH(Bad, kind);
+    QFETCH(QByteArray, content);
+    Make(kind, QStringLiteral("3.jpg"), content);
+
+    TMainForm form;
+    Table->Log.Clear();
+    TGame& game = form.CurrentGame;
+    game.PartnerActive = false;
+    game.Player.CurrentScores = 0;
+    game.Dice.ScriptThrows({5, 3, 2});
+    form.UseDiceItem->trigger();
+    QCOMPARE(form.Image->Picture(), Face(5));
+
+    form.UseDiceItem->trigger(); // the 3
+    QCOMPARE(Table->Log.Texts(TDialogRecord::Message),
+             QStringList{QStringLiteral("Не могу найти изображение кубика - файл Pictures/3.jpg")});
+    QCOMPARE(Table->Log.Count(TDialogRecord::Error), 0);
+    QCOMPARE(form.Image->Picture(), Face(5));
+    QCOMPARE(game.Player.GetCurrentScores(), 8);
+    QCOMPARE(DisplayMismatches(form), QStringList());
+
+    form.UseDiceItem->trigger(); // the game goes on
+    QCOMPARE(game.Player.GetCurrentScores(), 10);
+    QCOMPARE(form.Image->Picture(), Face(2));
+    QCOMPARE(Table->Log.Records.size(), 1);
+}
+
+void TestPictures::missingFourComesUpAtEveryRefreshShowingFour()
+{
+    Table->Folder.Remove(QStringLiteral("4.jpg"));
+    TMainForm form;
+    TGame& game = form.CurrentGame;
+    const QString four = QStringLiteral("Не могу найти изображение кубика - файл Pictures/4.jpg");
+    Table->Log.Clear();
+
+    game.PartnerActive = false;
+    game.Dice.ScriptThrows({4});
+    form.Step->click(); // a throw of 4
+    QCOMPARE(Table->Log.Texts(TDialogRecord::Message), QStringList{four});
+
+    Table->Log.Clear();
+    form.NextItem->trigger(); // a pass while the last throw was 4
+    QCOMPARE(Table->Log.Texts(TDialogRecord::Message), QStringList{four});
+    QCOMPARE(form.Image->accessibleName(), QStringLiteral("Кубик: пусто"));
+
+    for (QAction* command : {form.NewGameItem}) {
+        Table->Log.Clear();
+        game.Dice.ScriptThrows({4});
+        command->trigger(); // a new game drawn with a 4
+        QCOMPARE(Table->Log.Texts(TDialogRecord::Message), QStringList{four});
+    }
+    Table->Log.Clear();
+    game.Dice.ScriptThrows({4});
+    form.PartyBtn->click(); // give up, the next game drawn with a 4
+    QCOMPARE(Table->Log.Texts(TDialogRecord::Message), QStringList{four});
+
+    Table->Log.Clear();
+    game.Dice.ScriptThrows({5, 6, 2, 3});
+    for (int i = 0; i < 4; ++i)
+        form.UseDiceItem->trigger();
+    QVERIFY(Table->Log.Texts(TDialogRecord::Message).isEmpty());
+    QCOMPARE(Table->Log.Count(TDialogRecord::Error), 0);
+}
+
+void TestPictures::winningThrowOfFourBringsUpNothing()
+{
+    Table->Folder.Remove(QStringLiteral("4.jpg"));
+    TMainForm form;
+    Table->Log.Clear();
+    TGame& game = form.CurrentGame;
+    game.PartnerActive = true;
+    game.Partner.SumScores = 116;
+    game.Dice.ScriptThrows({4, 2});
+    form.UseDiceItem->trigger();
+    QCOMPARE(game.Partner.GetVictoryCount(), 1);
+    QCOMPARE(Table->Log.Texts(TDialogRecord::Message), QStringList{QStringLiteral("Новая Игра!")});
+    QCOMPARE(form.Image->Picture(), Face(2));
+}
+
+void TestPictures::missingBlankAfterStartUp()
+{
+    TMainForm form;
+    Table->Folder.Remove(QStringLiteral("0.jpg"));
+    Table->Log.Clear();
+    form.CurrentGame.Dice.ScriptThrows({6});
+    form.UseDiceItem->trigger();
+    const QImage six = form.Image->Picture();
+
+    form.ClearImageBtn->click();
+    QCOMPARE(Table->Log.Texts(TDialogRecord::Message),
+             QStringList{QStringLiteral("Не могу найти изображение кубика - файл \" 0.jpg! \" ")});
+    QCOMPARE(form.Image->Picture(), six);
+
+    // A pass still happens and is shown; only the blank die at its end fails,
+    // in the standard error box, and play goes on.
+    Table->Log.Clear();
+    const bool partner = form.CurrentGame.PartnerActive;
+    (partner ? form.PartnerStep : form.PlayerStep)->click();
+    QCOMPARE(form.CurrentGame.PartnerActive, !partner);
+    QCOMPARE(DisplayMismatches(form), QStringList());
+    QCOMPARE(Table->Log.Count(TDialogRecord::Message), 0);
+    const QStringList errors = Table->Log.Texts(TDialogRecord::Error);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().contains(QStringLiteral("Pictures/0.jpg")), qPrintable(errors.first()));
+    QCOMPARE(form.Image->Picture(), six);
+
+    Table->Log.Clear();
+    form.CurrentGame.Dice.ScriptThrows({3});
+    form.UseDiceItem->trigger();
+    QCOMPARE(form.Image->Picture(), Face(3));
+    QVERIFY(Table->Log.Records.isEmpty());
+}
+
+void TestPictures::anyPictureFillsTheDieArea_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("tiny") << QSize(8, 8);
+    QTest::newRow("wide") << QSize(300, 40);
+    QTest::newRow("tall") << QSize(20, 500);
+    QTest::newRow("large") << QSize(1600, 1200);
+}
+
+void TestPictures::anyPictureFillsTheDieArea()
+{
+    QFETCH(QSize, size);
+    QImage green(size, QImage::Format_RGB32);
+    green.fill(QColor(0, 200, 0));
+    Table->Folder.Write(QStringLiteral("0.jpg"), EncodeJpeg(green));
+    TMainForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QImage shown = form.Image->grab().toImage();
+    QCOMPARE(shown.size(), form.Image->size());
+    for (const QPoint p : {QPoint(0, 0), QPoint(shown.width() - 1, 0), QPoint(0, shown.height() - 1),
+                           QPoint(shown.width() - 1, shown.height() - 1), shown.rect().center()}) {
+        const QColor c = shown.pixelColor(p);
+        QVERIFY2(c.green() > 150 && c.red() < 60 && c.blue() < 60,
+                 qPrintable(QStringLiteral("(%1,%2) is %3").arg(p.x()).arg(p.y()).arg(c.name())));
+    }
+}
+
+ZERADEZA_TEST_MAIN(TestPictures)
+#include "tst_pictures.moc"
