@@ -43,6 +43,14 @@ private:
     TApplication& App;
 };
 
+// What a test of the window needs around it: the pictures at hand, and every
+// dialog recorded instead of shown.
+struct TTable
+{
+    TPicturesFolder Folder;
+    TDialogLog Log{*TApplication::Instance()};
+};
+
 // Answers the next real modal box that comes up by pressing the given key,
 // and remembers what it showed.
 class TModalAnswerer

@@ -42,20 +42,17 @@ private slots:
 private:
     void Give(TMainForm& form, Command command, Via via);
 
-    std::unique_ptr<TPicturesFolder> Folder;
-    std::unique_ptr<TDialogLog> Log;
+    std::unique_ptr<TTable> Table;
 };
 
 void TestCommands::init()
 {
-    Folder = std::make_unique<TPicturesFolder>();
-    Log = std::make_unique<TDialogLog>(*TApplication::Instance());
+    Table = std::make_unique<TTable>();
 }
 
 void TestCommands::cleanup()
 {
-    Log.reset();
-    Folder.reset();
+    Table.reset();
 }
 
 void TestCommands::Give(TMainForm& form, Command command, Via via)
@@ -179,7 +176,7 @@ void TestCommands::commands()
     Arrange(form, before);
     QCOMPARE(DisplayMismatches(form), QStringList());
     QCOMPARE(form.Image->accessibleName(), QStringLiteral("Кубик: 6"));
-    Log->Clear();
+    Table->Log.Clear();
     const int games = form.CurrentGame.GetGameCount();
     for (int t : throws)
         form.CurrentGame.Dice.ScriptThrows({t});
@@ -201,17 +198,16 @@ void TestCommands::commands()
     auto picture = TJPEGImage::Create();
     picture->LoadFromFile(QStringLiteral("Pictures/%1.jpg").arg(face));
     QCOMPARE(form.Image->Picture(), picture->Picture());
-    QCOMPARE(Log->Texts(TDialogRecord::Message), messages);
-    QCOMPARE(Log->Count(TDialogRecord::Beep), beeps);
-    QCOMPARE(Log->Count(TDialogRecord::Error), 0);
+    QCOMPARE(Table->Log.Texts(TDialogRecord::Message), messages);
+    QCOMPARE(Table->Log.Count(TDialogRecord::Beep), beeps);
+    QCOMPARE(Table->Log.Count(TDialogRecord::Error), 0);
     if (beeps)
-        QCOMPARE(Log->Records.first().kind, TDialogRecord::Beep);
+        QCOMPARE(Table->Log.Records.first().kind, TDialogRecord::Beep);
 }
 
 void TestCommands::winShowsTheMessageAfterTheNewGameIsDisplayed()
 {
     TMainForm form;
-    Log.reset();
     QString shownWhenAsked;
     TApplication::Instance()->SetDialogRecorder([&](const TDialogRecord& r) {
         if (r.kind == TDialogRecord::Message)
@@ -284,7 +280,7 @@ void TestCommands::exitClosesWithoutAQuestion()
     else
         form.GameExitItem->trigger();
     QVERIFY(!form.isVisible());
-    QVERIFY(Log->Records.isEmpty());
+    QVERIFY(Table->Log.Records.isEmpty());
 }
 
 ZERADEZA_TEST_MAIN(TestCommands)

@@ -27,21 +27,18 @@ private slots:
     void focusStartsInTheBeginningSidesVictoryBox();
 
 private:
-    std::unique_ptr<TPicturesFolder> Folder;
-    std::unique_ptr<TDialogLog> Log;
+    std::unique_ptr<TTable> Table;
 };
 
 void TestMainForm::init()
 {
-    Folder = std::make_unique<TPicturesFolder>();
-    Log = std::make_unique<TDialogLog>(*TApplication::Instance());
+    Table = std::make_unique<TTable>();
 }
 
 void TestMainForm::cleanup()
 {
-    QVERIFY2(Log->Records.isEmpty(), "no dialog came up");
-    Log.reset();
-    Folder.reset();
+    QVERIFY2(Table->Log.Records.isEmpty(), "no dialog came up");
+    Table.reset();
 }
 
 void TestMainForm::controls_data()
