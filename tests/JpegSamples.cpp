@@ -1,10 +1,14 @@
 #include "JpegSamples.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QRandomGenerator>
 
 #include <algorithm>
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -109,3 +113,29 @@ QByteArray Png()
     return png;
 }
 
+
+bool MakeBadFile(BadFile kind, const QString& path, const QByteArray& content)
+{
+    switch (kind) {
+    case BadFile::Content: {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
+    }
+    case BadFile::Missing:
+        return !QFile::exists(path);
+    case BadFile::Directory:
+        return QDir().mkdir(path);
+    case BadFile::Fifo:
+        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    case BadFile::DeviceLink:
+        return QFile::link(QStringLiteral("/dev/zero"), path);
+    case BadFile::Oversized: {
+        // Sparse: costs no disk, but a loader without a cap reads the good
+        // picture at its start and succeeds.
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(content) == content.size()
+            && file.resize(qint64(256) * 1024 * 1024);
+    }
+    }
+    return false;
+}

@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QMetaType>
+#include <QString>
 
 // Good and damaged JPEG files for the tests of the picture loader.
 
@@ -24,3 +26,12 @@ QByteArray WithClaimedSize(QByteArray jpeg, int width, int height);
 QByteArray TablesOnly(const QByteArray& jpeg);
 QByteArray WithCorruptScan(QByteArray jpeg);
 QByteArray Png();
+
+// The kinds of bad file a picture's path can lead to.
+enum class BadFile { Content, Missing, Directory, Fifo, DeviceLink, Oversized };
+Q_DECLARE_METATYPE(BadFile)
+
+// Puts a bad file of the given kind at path: the content itself, nothing, a
+// directory, a FIFO, a link to /dev/zero, or the content padded (sparsely)
+// far past any sensible size.
+bool MakeBadFile(BadFile kind, const QString& path, const QByteArray& content);

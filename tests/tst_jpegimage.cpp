@@ -49,8 +49,6 @@ class TJPEGImageTest : public QObject
 {
     Q_OBJECT
 public:
-    enum class Setup { Content, Missing, Directory, Fifo, DeviceLink, Oversized };
-    Q_ENUM(Setup)
     enum class Failure { OpenError, InvalidGraphic };
     Q_ENUM(Failure)
     enum class Centre { Blank, Pip, RedPip };
@@ -87,7 +85,7 @@ std::optional<TJPEGImageTest::TFailure> TJPEGImageTest::FailureOf(TJPEGImage& im
 
 void TJPEGImageTest::rejectsBadFile_data()
 {
-    QTest::addColumn<Setup>("setup");
+    QTest::addColumn<BadFile>("setup");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("path");
     QTest::addColumn<Failure>("failure");
@@ -96,41 +94,41 @@ void TJPEGImageTest::rejectsBadFile_data()
     const QByteArray good = EncodeJpeg(Noise(64, 48));
     const QString path = QStringLiteral("Pictures/3.jpg");
 
-    QTest::newRow("missing") << Setup::Missing << QByteArray() << path << Failure::OpenError
+    QTest::newRow("missing") << BadFile::Missing << QByteArray() << path << Failure::OpenError
                              << "No such file or directory";
-    QTest::newRow("missing, non-ASCII name") << Setup::Missing << QByteArray()
+    QTest::newRow("missing, non-ASCII name") << BadFile::Missing << QByteArray()
                                              << QString::fromUtf8("Pictures/W\u00fcrfel \u2684.jpg")
                                              << Failure::OpenError << "No such file or directory";
-    QTest::newRow("directory") << Setup::Directory << QByteArray() << path << Failure::OpenError << "Is a directory";
-    QTest::newRow("FIFO") << Setup::Fifo << QByteArray() << path << Failure::OpenError << "Not a regular file";
-    QTest::newRow("symlink to /dev/zero") << Setup::DeviceLink << QByteArray() << path << Failure::OpenError
+    QTest::newRow("directory") << BadFile::Directory << QByteArray() << path << Failure::OpenError << "Is a directory";
+    QTest::newRow("FIFO") << BadFile::Fifo << QByteArray() << path << Failure::OpenError << "Not a regular file";
+    QTest::newRow("symlink to /dev/zero") << BadFile::DeviceLink << QByteArray() << path << Failure::OpenError
                                           << "Not a regular file";
     QTest::newRow("good picture padded past the size cap")
-        << Setup::Oversized << good << path << Failure::InvalidGraphic << "too large";
+        << BadFile::Oversized << good << path << Failure::InvalidGraphic << "too large";
 
-    QTest::newRow("empty") << Setup::Content << QByteArray() << path << Failure::InvalidGraphic << "empty";
-    QTest::newRow("only SOI") << Setup::Content << QByteArray("\xFF\xD8", 2) << path << Failure::InvalidGraphic
+    QTest::newRow("empty") << BadFile::Content << QByteArray() << path << Failure::InvalidGraphic << "empty";
+    QTest::newRow("only SOI") << BadFile::Content << QByteArray("\xFF\xD8", 2) << path << Failure::InvalidGraphic
                               << QString();
-    QTest::newRow("tables only") << Setup::Content << TablesOnly(good) << path << Failure::InvalidGraphic
+    QTest::newRow("tables only") << BadFile::Content << TablesOnly(good) << path << Failure::InvalidGraphic
                                  << "no image";
     QTest::newRow("truncated after the header")
-        << Setup::Content << good.left(ScanStart(good)) << path << Failure::InvalidGraphic << QString();
-    QTest::newRow("truncated in the scan") << Setup::Content << good.left(good.size() * 2 / 3) << path
+        << BadFile::Content << good.left(ScanStart(good)) << path << Failure::InvalidGraphic << QString();
+    QTest::newRow("truncated in the scan") << BadFile::Content << good.left(good.size() * 2 / 3) << path
                                            << Failure::InvalidGraphic << QString();
     QTest::newRow("corrupt entropy data")
-        << Setup::Content << WithCorruptScan(good) << path << Failure::InvalidGraphic << QString();
-    QTest::newRow("PNG renamed") << Setup::Content << Png() << path << Failure::InvalidGraphic << QString();
+        << BadFile::Content << WithCorruptScan(good) << path << Failure::InvalidGraphic << QString();
+    QTest::newRow("PNG renamed") << BadFile::Content << Png() << path << Failure::InvalidGraphic << QString();
     QTest::newRow("header claiming 65535 x 65535")
-        << Setup::Content << WithClaimedSize(good, 65535, 65535) << path << Failure::InvalidGraphic << QString();
+        << BadFile::Content << WithClaimedSize(good, 65535, 65535) << path << Failure::InvalidGraphic << QString();
     QTest::newRow("header claiming 20000 x 48")
-        << Setup::Content << WithClaimedSize(good, 20000, 48) << path << Failure::InvalidGraphic << "too large";
+        << BadFile::Content << WithClaimedSize(good, 20000, 48) << path << Failure::InvalidGraphic << "too large";
     QTest::newRow("header claiming 8000 x 8000")
-        << Setup::Content << WithClaimedSize(good, 8000, 8000) << path << Failure::InvalidGraphic << "too large";
+        << BadFile::Content << WithClaimedSize(good, 8000, 8000) << path << Failure::InvalidGraphic << "too large";
 }
 
 void TJPEGImageTest::rejectsBadFile()
 {
-    QFETCH(Setup, setup);
+    QFETCH(BadFile, setup);
     QFETCH(QByteArray, content);
     QFETCH(QString, path);
     QFETCH(Failure, failure);
@@ -145,31 +143,7 @@ void TJPEGImageTest::rejectsBadFile()
     QVERIFY(write(QStringLiteral("Pictures/before.jpg"), EncodeJpeg(Noise(40, 30))));
     QVERIFY(write(QStringLiteral("Pictures/after.jpg"), EncodeJpeg(Halves(50, 20))));
 
-    switch (setup) {
-    case Setup::Content:
-        QVERIFY(write(path, content));
-        break;
-    case Setup::Missing:
-        break;
-    case Setup::Directory:
-        QVERIFY(QDir().mkdir(path));
-        break;
-    case Setup::Fifo:
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        break;
-    case Setup::DeviceLink:
-        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
-        break;
-    case Setup::Oversized: {
-        // Sparse: costs no disk, but a loader without a cap reads the good
-        // picture at its start and succeeds.
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(content), content.size());
-        QVERIFY(file.resize(qint64(256) * 1024 * 1024));
-        break;
-    }
-    }
+    QVERIFY(MakeBadFile(setup, path, content));
 
     const std::unique_ptr<TJPEGImage> image = TJPEGImage::Create();
     QVERIFY(image);

@@ -6,8 +6,6 @@
 #include <QDir>
 #include <QFile>
 
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -34,7 +32,7 @@ private slots:
     void anyPictureFillsTheDieArea();
 
 private:
-    void Make(Bad kind, const QString& name, const QByteArray& content = {});
+    void Make(BadFile kind, const QString& name, const QByteArray& content = {});
     QImage Face(int face);
 
     std::unique_ptr<TTable> Table;
@@ -57,58 +55,35 @@ QImage TestPictures::Face(int face)
     return picture->Picture();
 }
 
-void TestPictures::Make(Bad kind, const QString& name, const QByteArray& content)
+void TestPictures::Make(BadFile kind, const QString& name, const QByteArray& content)
 {
-    const QString path = Table->Folder.PicturePath(name);
     Table->Folder.Remove(name);
-    switch (kind) {
-    case Bad::Content:
-        Table->Folder.Write(name, content);
-        break;
-    case Bad::Missing:
-        break;
-    case Bad::Directory:
-        QVERIFY(QDir().mkdir(path));
-        break;
-    case Bad::Fifo:
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        break;
-    case Bad::DevZeroLink:
-        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
-        break;
-    case Bad::Oversized: {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
-        QVERIFY(file.resize(1024LL * 1024 * 1024)); // sparse: takes no disk
-        break;
-    }
-    }
+    QVERIFY(MakeBadFile(kind, Table->Folder.PicturePath(name), content));
 }
 
 void TestPictures::badFaceIsReportedAndPlayGoesOn_data()
 {
-    QTest::addColumn<Bad>("kind");
+    QTest::addColumn<BadFile>("kind");
     QTest::addColumn<QByteArray>("content");
     const QByteArray noise = EncodeJpeg(Noise(64, 64));
-    QTest::newRow("missing") << Bad::Missing << QByteArray();
-    QTest::newRow("empty") << Bad::Content << QByteArray();
-    QTest::newRow("start-of-image marker only") << Bad::Content << QByteArray("\xFF\xD8", 2);
-    QTest::newRow("tables only") << Bad::Content << TablesOnly(noise);
-    QTest::newRow("truncated after the header") << Bad::Content << noise.left(ScanStart(noise));
-    QTest::newRow("truncated in the scan") << Bad::Content << noise.left(noise.size() / 2);
-    QTest::newRow("corrupt entropy data") << Bad::Content << WithCorruptScan(noise);
-    QTest::newRow("a PNG renamed") << Bad::Content << Png();
-    QTest::newRow("a directory") << Bad::Directory << QByteArray();
-    QTest::newRow("a FIFO") << Bad::Fifo << QByteArray();
-    QTest::newRow("a link to /dev/zero") << Bad::DevZeroLink << QByteArray();
-    QTest::newRow("header claiming 65535 x 65535") << Bad::Content << WithClaimedSize(noise, 65535, 65535);
-    QTest::newRow("over the size cap") << Bad::Oversized << noise;
+    QTest::newRow("missing") << BadFile::Missing << QByteArray();
+    QTest::newRow("empty") << BadFile::Content << QByteArray();
+    QTest::newRow("start-of-image marker only") << BadFile::Content << QByteArray("\xFF\xD8", 2);
+    QTest::newRow("tables only") << BadFile::Content << TablesOnly(noise);
+    QTest::newRow("truncated after the header") << BadFile::Content << noise.left(ScanStart(noise));
+    QTest::newRow("truncated in the scan") << BadFile::Content << noise.left(noise.size() / 2);
+    QTest::newRow("corrupt entropy data") << BadFile::Content << WithCorruptScan(noise);
+    QTest::newRow("a PNG renamed") << BadFile::Content << Png();
+    QTest::newRow("a directory") << BadFile::Directory << QByteArray();
+    QTest::newRow("a FIFO") << BadFile::Fifo << QByteArray();
+    QTest::newRow("a link to /dev/zero") << BadFile::DeviceLink << QByteArray();
+    QTest::newRow("header claiming 65535 x 65535") << BadFile::Content << WithClaimedSize(noise, 65535, 65535);
+    QTest::newRow("over the size cap") << BadFile::Oversized << noise;
 }
 
 void TestPictures::badFaceIsReportedAndPlayGoesOn()
 {
-    QFETCH(Bad, kind);
+    QFETCH(BadFile, kind);
     QFETCH(QByteArray, content);
     Make(kind, QStringLiteral("3.jpg"), content);
 
