@@ -4,6 +4,7 @@
 #include "Fonts.h"
 
 #include <QFileInfo>
+#include <QFont>
 #include <QStyleFactory>
 #include <QWidget>
 
@@ -29,6 +30,9 @@ void TApplication::Initialize()
     InstallFontSubstitutes();
     // The same look on every desktop: the layout is drawn to this style's measure.
     setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Menus and message boxes in the windows' own face, so no second family
+    // has to be loaded.
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 9));
     setDesktopFileName(QStringLiteral("org.zeradeza.Zeradeza"));
 }
 

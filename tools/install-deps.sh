@@ -8,8 +8,9 @@ cmake g++ make pkg-config file dpkg-dev
 qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
 libturbojpeg0-dev libjpeg62-turbo-dev
 fonts-liberation2 fonts-urw-base35
-xvfb xauth
-desktop-file-utils appstream
+libx11-dev
+xvfb xauth xdotool x11-utils
+desktop-file-utils appstream groff-base
 "
 
 missing=""
