@@ -1,0 +1,175 @@
+// Measures the game against its targets and prints the figures:
+//   start-up time and peak memory, against a minimal Qt Widgets program;
+//   the cost of a command, against decoding its picture with TurboJPEG alone;
+//   resident memory after many commands, against just after start-up.
+// Start-up needs an X server; the bench-run target provides one.
+
+#include "CommandBench.h"
+#include "Statistics.h"
+#include "StartupProbe.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr double StartupTarget = 1.2;
+constexpr double PeakMemoryTarget = 1.15;
+constexpr long GrowthTargetKiB = 1024;
+
+struct TOptions
+{
+    std::string Game;
+    std::string Minimal;
+    std::string Pictures;
+    int Runs = 15;
+    int Commands = 20'000;
+    int MemoryCommands = 100'000;
+};
+
+[[noreturn]] void Usage(const char* self)
+{
+    std::fprintf(stderr,
+                 "usage: %s --game PATH --minimal PATH --pictures DIR [--runs N] [--commands N] [--memory-commands N]\n"
+                 "  --runs 0 leaves start-up out (no X server needed)\n",
+                 self);
+    std::exit(2);
+}
+
+TOptions Parse(int argc, char** argv)
+{
+    TOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view name = argv[i];
+        if (i + 1 >= argc)
+            Usage(argv[0]);
+        const char* value = argv[++i];
+        if (name == "--game")
+            options.Game = std::filesystem::absolute(value);
+        else if (name == "--minimal")
+            options.Minimal = std::filesystem::absolute(value);
+        else if (name == "--pictures")
+            options.Pictures = std::filesystem::absolute(value);
+        else if (name == "--runs")
+            options.Runs = std::atoi(value);
+        else if (name == "--commands")
+            options.Commands = std::atoi(value);
+        else if (name == "--memory-commands")
+            options.MemoryCommands = std::atoi(value);
+        else
+            Usage(argv[0]);
+    }
+    if (options.Pictures.empty() || (options.Runs > 0 && (options.Game.empty() || options.Minimal.empty()))
+        || options.Commands <= 0 || options.MemoryCommands < 0)
+        Usage(argv[0]);
+    return options;
+}
+
+// The game reads Pictures/ from its current directory; every program here
+// runs in a scratch folder holding a copy. Qt wants a runtime folder as a
+// desktop session has; a private one keeps its warnings out of the figures.
+std::filesystem::path EnterPicturesFolder(const std::filesystem::path& pictures)
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "zeradeza-bench-XXXXXX").string();
+    if (!::mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot make a scratch folder");
+    const std::filesystem::path folder = pattern;
+    std::filesystem::copy(pictures, folder / "Pictures");
+    std::filesystem::current_path(folder);
+    if (!std::getenv("XDG_RUNTIME_DIR")) {
+        const std::filesystem::path runtime = folder / "runtime";
+        std::filesystem::create_directory(runtime);
+        std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+        ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    }
+    return folder;
+}
+
+const char* Verdict(bool met)
+{
+    return met ? "PASS" : "FAIL";
+}
+
+void PrintStartup(const TStartupComparison& startup)
+{
+    std::vector<double> gameMs, minimalMs, gameKiB, minimalKiB;
+    for (const auto& s : startup.Game) {
+        gameMs.push_back(s.ShownMs);
+        gameKiB.push_back(static_cast<double>(s.PeakKiB));
+    }
+    for (const auto& s : startup.Minimal) {
+        minimalMs.push_back(s.ShownMs);
+        minimalKiB.push_back(static_cast<double>(s.PeakKiB));
+    }
+    const double timeRatio = Median(gameMs) / Median(minimalMs);
+    const double memoryRatio = Median(gameKiB) / Median(minimalKiB);
+
+    std::printf("Start-up, %zu runs each, interleaved; medians\n", gameMs.size());
+    std::printf("  %-24s %10s %14s %12s\n", "", "shown (ms)", "peak RSS (KiB)", "window");
+    std::printf("  %-24s %10.1f %14.0f %7dx%d\n", "game", Median(gameMs), Median(gameKiB), startup.Game.front().Width,
+                startup.Game.front().Height);
+    std::printf("  %-24s %10.1f %14.0f %7dx%d\n", "minimal Qt program", Median(minimalMs), Median(minimalKiB),
+                startup.Minimal.front().Width, startup.Minimal.front().Height);
+    std::printf("  time to window   %.2fx the minimal program (target <= %.2fx)  %s\n", timeRatio, StartupTarget,
+                Verdict(timeRatio <= StartupTarget));
+    std::printf("  peak memory      %.2fx the minimal program (target <= %.2fx)  %s\n\n", memoryRatio,
+                PeakMemoryTarget, Verdict(memoryRatio <= PeakMemoryTarget));
+}
+
+void PrintCommands(const TCommandFigures& figures)
+{
+    const double decode = Median(figures.Decode);
+    std::printf("One command, %zu runs each, microseconds\n", figures.Throw.Handler.size());
+    std::printf("  %-24s %9s %9s %12s %16s\n", "", "median", "mean", "vs decode", "with repaint");
+    const auto row = [decode](const char* name, const TTimings& t) {
+        std::printf("  %-24s %9.1f %9.1f %11.2fx %16.1f\n", name, Median(t.Handler), Mean(t.Handler),
+                    Median(t.Handler) / decode, Median(t.Repaint));
+    };
+    row("throw", figures.Throw);
+    row("pass", figures.Pass);
+    row("new game", figures.NewGame);
+    std::printf("  %-24s %9.1f %9.1f %11.2fx\n\n", "read+decode 3.jpg alone", decode, Mean(figures.Decode), 1.0);
+
+    const long growth = figures.EndKiB - figures.StartKiB;
+    std::printf("Memory over %d mixed commands, each repainted\n", figures.MemoryCommands);
+    std::printf("  resident after start-up   %8ld KiB\n", figures.StartKiB);
+    std::printf("  resident after commands   %8ld KiB\n", figures.EndKiB);
+    std::printf("  growth                    %8ld KiB (target < %ld KiB)  %s\n", growth, GrowthTargetKiB,
+                Verdict(growth < GrowthTargetKiB));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const TOptions options = Parse(argc, argv);
+    try {
+        const std::filesystem::path folder = EnterPicturesFolder(options.Pictures);
+        struct TRemove
+        {
+            std::filesystem::path Folder;
+            ~TRemove()
+            {
+                std::error_code ignored;
+                std::filesystem::remove_all(Folder, ignored);
+            }
+        } removeFolder {folder};
+
+        if (options.Runs > 0)
+            PrintStartup(CompareStartups(options.Game, options.Minimal, options.Runs));
+        std::fflush(stdout);
+
+        int qtArgc = 1;
+        PrintCommands(MeasureCommands(qtArgc, argv, options.Commands, options.MemoryCommands));
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "zeradeza-bench: %s\n", failure.what());
+        return 1;
+    }
+    return 0;
+}
