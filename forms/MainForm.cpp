@@ -50,6 +50,9 @@ void SetBold(QWidget* widget, bool bold)
     font.setItalic(false);
     font.setUnderline(false);
     font.setStrikeOut(false);
+    // Most refreshes leave the thrower as it was; refitting costs a relayout.
+    if (font == widget->font())
+        return;
     widget->setFont(font);
     FitLabels(widget);
 }
