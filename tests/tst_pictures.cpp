@@ -120,7 +120,7 @@ void TestPictures::missingFourComesUpAtEveryRefreshShowingFour()
 
     game.PartnerActive = false;
     game.Dice.ScriptThrows({4});
-    form.Step->click(); // a throw of 4
+    form.UseDiceItem->trigger(); // a throw of 4
     QCOMPARE(Table->Log.Texts(TDialogRecord::Message), QStringList{four});
 
     Table->Log.Clear();
