@@ -228,6 +228,8 @@ TStartupComparison CompareStartups(const std::string& game, const std::string& m
     const std::vector<std::string> minimalCommand {
         minimal, std::to_string(first.Width) + 'x' + std::to_string(first.Height)};
     probe.Run(minimalCommand, "Minimal", SettleMs);
+    std::vector<std::string> textCommand = minimalCommand;
+    textCommand.push_back("text");
 
     TStartupComparison result;
     for (int i = 0; i < runs; ++i) {
@@ -240,6 +242,7 @@ TStartupComparison CompareStartups(const std::string& game, const std::string& m
             result.Minimal.push_back(probe.Run(minimalCommand, "Minimal", SettleMs));
             result.Game.push_back(probe.Run({game}, "Zeradeza", SettleMs));
         }
+        result.MinimalWithText.push_back(probe.Run(textCommand, "Minimal", SettleMs));
     }
     return result;
 }

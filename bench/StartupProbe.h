@@ -42,5 +42,6 @@ struct TStartupComparison
 {
     std::vector<TStartupSample> Game;
     std::vector<TStartupSample> Minimal;
+    std::vector<TStartupSample> MinimalWithText; // for reading only: no target
 };
 TStartupComparison CompareStartups(const std::string& game, const std::string& minimal, int runs);

@@ -118,8 +118,19 @@ void PrintStartup(const TStartupComparison& startup)
                 startup.Minimal.front().Width, startup.Minimal.front().Height);
     std::printf("  time to window   %.2fx the minimal program (target <= %.2fx)  %s\n", timeRatio, StartupTarget,
                 Verdict(timeRatio <= StartupTarget));
-    std::printf("  peak memory      %.2fx the minimal program (target <= %.2fx)  %s\n\n", memoryRatio,
+    std::printf("  peak memory      %.2fx the minimal program (target <= %.2fx)  %s\n", memoryRatio,
                 PeakMemoryTarget, Verdict(memoryRatio <= PeakMemoryTarget));
+
+    // The same minimal window with one line of text: how much of the gap is
+    // only the cost of drawing any text at all.
+    std::vector<double> textMs, textKiB;
+    for (const auto& s : startup.MinimalWithText) {
+        textMs.push_back(s.ShownMs);
+        textKiB.push_back(static_cast<double>(s.PeakKiB));
+    }
+    std::printf("  %-24s %10.1f %14.0f\n", "minimal, one line of text", Median(textMs), Median(textKiB));
+    std::printf("  against it the game takes %.2fx the time and %.2fx the memory\n\n",
+                Median(gameMs) / Median(textMs), Median(gameKiB) / Median(textKiB));
 }
 
 void PrintCommands(const TCommandFigures& figures)

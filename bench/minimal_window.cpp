@@ -1,9 +1,11 @@
 // The yardstick for the game's start-up: the least a Qt Widgets program does
 // to show a window. The bench passes the size the game's main window came out
-// at, menu bar included, so that both fill the same area.
-//   zeradeza-minimal-window [WIDTHxHEIGHT]
+// at, menu bar included, so that both fill the same area. With "text" it
+// also shows one line of text, which is what starts the font machinery.
+//   zeradeza-minimal-window [WIDTHxHEIGHT [text]]
 
 #include <QApplication>
+#include <QLabel>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -20,6 +22,8 @@ int main(int argc, char** argv)
     QWidget window;
     window.setWindowTitle(QStringLiteral("Minimal"));
     window.resize(size);
+    if (argc > 2 && QByteArray(argv[2]) == "text")
+        new QLabel(QStringLiteral("Бросает Игрок"), &window);
     window.show();
     return app.exec();
 }
