@@ -16,8 +16,7 @@ TAboutBox::TAboutBox(QWidget* owner)
     // sizeable frame of 4 pixels a side and a 19-pixel caption, which the
     // window manager draws.
     setupUi(this);
-    ApplyFontPixelSizes(this);
-    ScaleForm(this, DesignScale(font()));
+    ApplyDesignScale(this);
     if (const QScreen* s = screen())
         setGeometry(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, size(),
                                         s->availableGeometry()));

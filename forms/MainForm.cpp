@@ -114,8 +114,7 @@ TMainForm::~TMainForm() = default;
 
 void TMainForm::ApplyDesign()
 {
-    ApplyFontPixelSizes(this);
-    ScaleForm(this, DesignScale(font()));
+    ApplyDesignScale(this);
     FitLabels(this);
 
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint

@@ -113,3 +113,9 @@ void ScaleForm(QWidget* form, double ratio)
     ScaleLimits(form, ratio);
     form->resize(Scaled(form->size(), ratio));
 }
+
+void ApplyDesignScale(QWidget* form)
+{
+    ApplyFontPixelSizes(form);
+    ScaleForm(form, DesignScale(form->font()));
+}

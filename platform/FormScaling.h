@@ -18,3 +18,7 @@ double DesignScale(const QFont& baseFont);
 // every font given a pixel size by ratio. For absolutely placed forms, once,
 // after their fonts have their pixel sizes.
 void ScaleForm(QWidget* form, double ratio);
+
+// Both steps for a form laid out in Designer, right after setupUi: its designed
+// pixel font sizes, then the scale of its base font here.
+void ApplyDesignScale(QWidget* form);
