@@ -7,6 +7,7 @@
 #include "CommandBench.h"
 #include "Statistics.h"
 #include "StartupProbe.h"
+#include "StrategyBench.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -178,6 +179,7 @@ int main(int argc, char** argv)
 
         int qtArgc = 1;
         PrintCommands(MeasureCommands(qtArgc, argv, options.Commands, options.MemoryCommands));
+        PrintStrategy(MeasureStrategy(7));
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "zeradeza-bench: %s\n", failure.what());
         return 1;
