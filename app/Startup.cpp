@@ -3,14 +3,17 @@
 #include "AboutBox.h"
 #include "Application.h"
 #include "MainForm.h"
+#include "Translations.h"
 
 #include <QIcon>
+#include <QLocale>
 
 int WinMain(TApplication& application)
 {
     Q_INIT_RESOURCE(app);
     try {
         application.Initialize();
+        InstallTranslations(application, PreferredLanguage(QLocale::system().uiLanguages()));
         application.setWindowIcon(QIcon(QStringLiteral(":/app/icons/zeradeza-32.png")));
         application.CreateForm(MainForm);
         application.CreateForm(AboutBox);

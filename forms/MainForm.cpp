@@ -2,9 +2,11 @@
 
 #include "AboutBox.h"
 #include "Application.h"
+#include "ComputerPartner.h"
 #include "Dialogs.h"
 #include "FormScaling.h"
 #include "Glyph.h"
+#include "RulesBox.h"
 #include "WindowMessage.h"
 
 #include <QContextMenuEvent>
@@ -14,6 +16,7 @@
 #include <QScreen>
 
 #include <functional>
+#include <utility>
 
 TMainForm* MainForm = nullptr;
 
@@ -95,10 +98,19 @@ TMainForm::TMainForm(QWidget* owner)
     setupUi(this);
     ApplyDesign();
     BindCommands();
+    BindKeys();
+    Computer = new TComputerPartner(*this, Solver);
+    connect(this, &TMainForm::Refreshed, Computer, &TComputerPartner::Refreshed);
+    connect(&Solver, &TStrategySolver::Ready, this, [this] {
+        if (std::exchange(HintWanted, false))
+            TApplication::Guard([this] { ShowHint(); });
+    });
+    ComputerPartnerItem->setChecked(TComputerPartner::Preferred());
+    Computer->SetOn(ComputerPartnerItem->isChecked());
 
     PictureObject = TJPEGImage::Create();
     if (!PictureObject) {
-        ShowMessage(QStringLiteral("Не могу создать объект под изображение кубика!"));
+        ShowMessage(tr("Не могу создать объект под изображение кубика!"));
         // Without a picture object there is no game to show: leave as soon
         // as the event loop runs, and begin nothing.
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
@@ -121,6 +133,8 @@ void TMainForm::ApplyDesign()
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
+    // The tool bar lays out its buttons itself; settle them before the first show.
+    ToolBar->layout()->activate();
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
 
@@ -167,6 +181,23 @@ void TMainForm::BindCommands()
     bind(GameExitItemBtn, &QToolButton::clicked, &TMainForm::GameExitItemClick);
     bind(GameExitItem, &QAction::triggered, &TMainForm::GameExitItemClick);
     bind(About, &QAction::triggered, &TMainForm::AboutClick);
+    bind(AboutItem, &QAction::triggered, &TMainForm::AboutClick);
+    bind(ComputerPartnerItem, &QAction::triggered, &TMainForm::ComputerPartnerItemClick);
+    bind(HintItem, &QAction::triggered, &TMainForm::HintItemClick);
+    bind(RulesItem, &QAction::triggered, &TMainForm::RulesItemClick);
+}
+
+void TMainForm::BindKeys()
+{
+    // Throwing and passing want a key that typing into a victory box does not
+    // take for itself, so neither letters nor the space bar.
+    UseDiceItem->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    NextItem->setShortcut(QKeySequence(Qt::Key_Escape));
+    NewGameItem->setShortcuts(QKeySequence::New);
+    GameExitItem->setShortcuts(QKeySequence::Quit);
+    HintItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    ComputerPartnerItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    RulesItem->setShortcuts(QKeySequence::HelpContents);
 }
 
 bool TMainForm::event(QEvent* event)
@@ -193,7 +224,7 @@ void TMainForm::StepClick(QObject*)
         side.AddVictory();
         MessageBeep();
         CurrentGame.NewGame();
-        ShowMessage(QStringLiteral("Новая Игра!"));
+        ShowMessage(tr("Новая Игра!"));
     } else {
         winsys::SendMessageA(this, winsys::WM_USER, 0, 0);
     }
@@ -213,8 +244,9 @@ void TMainForm::NewGameItemBtnClick(QObject*)
 
 void TMainForm::PartyBtnClick(QObject*)
 {
-    // The side that holds the die gives up; the other side wins.
-    if (!CurrentGame.PartnerActive)
+    // The side that holds the die gives up; the other side wins. Against the
+    // computer it is always the person who gives up.
+    if (!CurrentGame.PartnerActive || Computer->IsOn())
         CurrentGame.Partner.AddVictory();
     else
         CurrentGame.Player.AddVictory();
@@ -232,7 +264,7 @@ void TMainForm::ClearImageBtnClick(QObject*)
     try {
         ShowBlankDice();
     } catch (const std::exception&) {
-        ShowMessage(QStringLiteral("Не могу найти изображение кубика - файл \" 0.jpg! \" "));
+        ShowMessage(tr("Не могу найти изображение кубика - файл \" 0.jpg! \" "));
     }
 }
 
@@ -242,16 +274,55 @@ void TMainForm::AboutClick(QObject*)
         AboutBox->exec();
 }
 
+void TMainForm::ComputerPartnerItemClick(QObject*)
+{
+    const bool on = ComputerPartnerItem->isChecked();
+    TComputerPartner::SetPreferred(on);
+    if (on)
+        Solver.Request(); // the computer should be ready by its first turn
+    Computer->SetOn(on);
+}
+
+void TMainForm::HintItemClick(QObject*)
+{
+    if (Solver.Strategy()) {
+        ShowHint();
+        return;
+    }
+    HintWanted = true;
+    Solver.Request();
+}
+
+void TMainForm::ShowHint()
+{
+    // For whichever side holds the die, from where it stands when the advice comes.
+    const bool partner = CurrentGame.PartnerActive;
+    const TPlayer& mover = partner ? CurrentGame.Partner : CurrentGame.Player;
+    const TPlayer& other = partner ? CurrentGame.Player : CurrentGame.Partner;
+    const TStrategy& strategy = *Solver.Strategy();
+    const auto own = mover.GetSumScores(), opponent = other.GetSumScores(), turn = mover.GetCurrentScores();
+    const int percent = qRound(100 * strategy.WinChance(own, opponent, turn));
+    ShowMessage(strategy.ShouldThrow(own, opponent, turn)
+                    ? tr("Шанс на победу: %1 %. Совет: бросать.").arg(percent)
+                    : tr("Шанс на победу: %1 %. Совет: передать ход.").arg(percent));
+}
+
+void TMainForm::RulesItemClick(QObject*)
+{
+    TRulesBox rules(this);
+    rules.exec();
+}
+
 void TMainForm::UpdateDisplay(TMessage&)
 {
     if (!CurrentGame.PartnerActive) {
-        SetCaption(ActivePlayer, QStringLiteral("Бросает Игрок"));
+        SetCaption(ActivePlayer, tr("Бросает Игрок"));
         PlayerGroupBox->setEnabled(true);
         PartnerGroupBox->setEnabled(false);
         SetBold(PlayerGroupBox, true);
         SetBold(PartnerGroupBox, false);
     } else {
-        SetCaption(ActivePlayer, QStringLiteral("Бросает Партнер"));
+        SetCaption(ActivePlayer, tr("Бросает Партнер"));
         PartnerGroupBox->setEnabled(true);
         PlayerGroupBox->setEnabled(false);
         SetBold(PartnerGroupBox, true);
@@ -265,10 +336,11 @@ void TMainForm::UpdateDisplay(TMessage&)
     ShowDice();
     PlayerVictoryCount->setText(QString::number(CurrentGame.Player.GetVictoryCount()));
     PartnerVictoryCount->setText(QString::number(CurrentGame.Partner.GetVictoryCount()));
-    SetCaption(Balance, QStringLiteral("Счет  %1 : %2")
+    SetCaption(Balance, tr("Счет  %1 : %2")
                             .arg(CurrentGame.Player.GetVictoryCount())
                             .arg(CurrentGame.Partner.GetVictoryCount()));
-    SetCaption(GameFinishScores, QStringLiteral("Партия до ") + QString::number(FinishScores));
+    SetCaption(GameFinishScores, tr("Партия до ") + QString::number(FinishScores));
+    emit Refreshed();
 }
 
 void TMainForm::ShowDice()
@@ -278,18 +350,18 @@ void TMainForm::ShowDice()
     try {
         LoadPicture(path, face);
     } catch (const std::exception&) {
-        ShowMessage(QStringLiteral("Не могу найти изображение кубика - файл ") + path);
+        ShowMessage(tr("Не могу найти изображение кубика - файл ") + path);
     }
 }
 
 void TMainForm::ShowBlankDice()
 {
-    LoadPicture(PicturePath(QStringLiteral("0.jpg")), QStringLiteral("пусто"));
+    LoadPicture(PicturePath(QStringLiteral("0.jpg")), tr("пусто"));
 }
 
 void TMainForm::LoadPicture(const QString& path, const QString& spokenFace)
 {
     PictureObject->LoadFromFile(path);
     Image->SetPicture(PictureObject->Picture());
-    Image->setAccessibleName(QStringLiteral("Кубик: ") + spokenFace);
+    Image->setAccessibleName(tr("Кубик: ") + spokenFace);
 }

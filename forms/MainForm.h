@@ -2,6 +2,7 @@
 
 #include "Game.h"
 #include "JPEGImage.h"
+#include "StrategySolver.h"
 #include "ui_MainForm.h"
 
 #include <QMainWindow>
@@ -9,6 +10,7 @@
 #include <memory>
 
 class QMenu;
+class TComputerPartner;
 class TMessage;
 
 // The game's one working window: both sides' scores, whose turn it is, the
@@ -29,6 +31,16 @@ public:
     void GameExitItemClick(QObject* sender);
     void ClearImageBtnClick(QObject* sender);
     void AboutClick(QObject* sender);
+    void ComputerPartnerItemClick(QObject* sender);
+    void HintItemClick(QObject* sender);
+    void RulesItemClick(QObject* sender);
+
+    // The computer's side of the game, when it plays the Partner.
+    TComputerPartner& ComputerPartner() { return *Computer; }
+
+signals:
+    // The display has just been brought in line with the game.
+    void Refreshed();
 
 protected:
     // Routes the refresh message to UpdateDisplay.
@@ -37,13 +49,18 @@ protected:
 private:
     void ApplyDesign();
     void BindCommands();
+    void BindKeys();
     void UpdateDisplay(TMessage& message);
     void ShowDice();
     void ShowBlankDice();
     void LoadPicture(const QString& path, const QString& spokenFace);
+    void ShowHint();
 
     std::unique_ptr<TJPEGImage> PictureObject;
     QMenu* PopupMenu = nullptr;
+    TStrategySolver Solver;
+    TComputerPartner* Computer = nullptr;
+    bool HintWanted = false;
 };
 
 extern TMainForm* MainForm;

@@ -34,6 +34,8 @@ void TApplication::Initialize()
     // has to be loaded.
     setFont(QFont(QStringLiteral("MS Sans Serif"), 9));
     setDesktopFileName(QStringLiteral("org.zeradeza.Zeradeza"));
+    // Preferences are kept under this name; without one Qt will not write them.
+    setOrganizationName(QStringLiteral("Zeradeza"));
 }
 
 void TApplication::Adopt(QWidget* form)

@@ -69,8 +69,6 @@ void ApplyFontPixelSize(QWidget* widget)
 // scaled size before its parent's font changes under it.
 void ScaleChildren(QWidget* parent, double ratio)
 {
-    // A layout places its own widgets.
-    const bool laidOut = parent->layout() != nullptr;
     for (QObject* object : parent->children()) {
         auto* child = qobject_cast<QWidget*>(object);
         // Windows of their own are forms of their own, scaled by themselves.
@@ -79,7 +77,9 @@ void ScaleChildren(QWidget* parent, double ratio)
         ScaleChildren(child, ratio);
         ScaleFont(child, ratio);
         ScaleLimits(child, ratio);
-        if (laidOut)
+        // A layout places its own widgets; a tool bar's layout, for one, leaves
+        // the buttons placed by hand alone.
+        if (parent->layout() && parent->layout()->indexOf(child) >= 0)
             continue;
         const QRect r = child->geometry();
         child->setGeometry(Scaled(r.x(), ratio), Scaled(r.y(), ratio),

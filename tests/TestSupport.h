@@ -3,6 +3,7 @@
 #include "Application.h"
 
 #include <QList>
+#include <QSettings>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -69,11 +70,14 @@ private:
     QTimer Timer;
 };
 
-// QTEST_MAIN, with our application object in place of the plain one.
+// QTEST_MAIN, with our application object in place of the plain one, and
+// preferences kept in a scratch folder rather than the user's.
 #define ZERADEZA_TEST_MAIN(TestObject)                                                             \
     int main(int argc, char** argv)                                                                \
     {                                                                                              \
         TApplication app(argc, argv);                                                              \
+        QTemporaryDir settings;                                                                    \
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());        \
         app.Initialize();                                                                          \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
         TestObject tc;                                                                             \

@@ -11,9 +11,16 @@ class TestAccessibility : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { QAccessible::setActive(true); }
+    void init() { Table = std::make_unique<TTable>(); }
+    void cleanup() { Table.reset(); }
     void everyControlHasAName();
+    void toolBarIsAToolBar();
+    void computerOptionShowsItsState();
     void namesAndValuesFollowTheRefresh_data();
     void namesAndValuesFollowTheRefresh();
+
+private:
+    std::unique_ptr<TTable> Table;
 };
 
 static QString Spoken(QWidget* w, QAccessible::Text what = QAccessible::Name)
@@ -24,12 +31,13 @@ static QString Spoken(QWidget* w, QAccessible::Text what = QAccessible::Name)
 
 void TestAccessibility::everyControlHasAName()
 {
-    TPicturesFolder folder;
-    TDialogLog log(*TApplication::Instance());
     TMainForm form;
     for (QWidget* w : form.centralwidget->findChildren<QWidget*>()) {
         if (w->focusPolicy() == Qt::NoFocus && !qobject_cast<QAbstractButton*>(w) && !qobject_cast<QLabel*>(w)
             && w != form.Image && !qobject_cast<QFrame*>(w))
+            continue;
+        // Hidden helpers, such as the tool bar's overflow button, are not presented.
+        if (!w->isVisibleTo(&form))
             continue;
         QVERIFY2(!Spoken(w).trimmed().isEmpty(), qPrintable(w->objectName()));
     }
@@ -51,6 +59,41 @@ void TestAccessibility::everyControlHasAName()
         QCOMPARE(Spoken(widget), name);
 }
 
+void TestAccessibility::toolBarIsAToolBar()
+{
+    TMainForm form;
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(form.ToolBar);
+    QVERIFY(bar);
+    QCOMPARE(bar->role(), QAccessible::ToolBar);
+    QStringList buttons;
+    for (int i = 0; i < bar->childCount(); ++i) {
+        QAccessibleInterface* child = bar->child(i);
+        if (child->role() == QAccessible::Button)
+            buttons << child->text(QAccessible::Name);
+    }
+    buttons.removeAll(QString()); // the overflow button, hidden while everything fits
+    QCOMPARE(buttons, (QStringList{QStringLiteral("Выход"), QStringLiteral("Новая игра"), QStringLiteral("Передать ход")}));
+}
+
+void TestAccessibility::computerOptionShowsItsState()
+{
+    TMainForm form;
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(form.N1);
+    QVERIFY(menu);
+    const auto item = [menu]() -> QAccessibleInterface* {
+        for (int i = 0; i < menu->childCount(); ++i)
+            if (menu->child(i)->text(QAccessible::Name) == QStringLiteral("Партнер — компьютер"))
+                return menu->child(i);
+        return nullptr;
+    };
+    QVERIFY(item());
+    QVERIFY(item()->state().checkable);
+    QVERIFY(!item()->state().checked);
+    form.ComputerPartnerItem->trigger();
+    QVERIFY(item()->state().checked);
+    form.ComputerPartnerItem->trigger();
+}
+
 void TestAccessibility::namesAndValuesFollowTheRefresh_data()
 {
     QTest::addColumn<int>("face");
@@ -61,8 +104,6 @@ void TestAccessibility::namesAndValuesFollowTheRefresh_data()
 void TestAccessibility::namesAndValuesFollowTheRefresh()
 {
     QFETCH(int, face);
-    TPicturesFolder folder;
-    TDialogLog log(*TApplication::Instance());
     TMainForm form;
     form.CurrentGame.PartnerActive = false;
     form.CurrentGame.Player.CurrentScores = 10;

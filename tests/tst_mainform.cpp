@@ -111,7 +111,14 @@ void TestMainForm::controls()
     QVERIFY(w);
     QCOMPARE(w->parentWidget()->objectName(), parent);
     const QRect expected = Scaled(designed, ratio);
-    QCOMPARE(w->pos(), expected.topLeft());
+    if (parent == QLatin1String("ToolBar")) {
+        // The tool bar sets its buttons edge to edge and centres them, which
+        // may round a scaled place differently by a pixel.
+        QVERIFY2((w->pos() - expected.topLeft()).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("at %1,%2").arg(w->x()).arg(w->y())));
+    } else {
+        QCOMPARE(w->pos(), expected.topLeft());
+    }
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         QCOMPARE(edit->width(), expected.width());
         QCOMPARE(edit->isReadOnly(), readOnly);
@@ -186,9 +193,20 @@ void TestMainForm::menus()
         return list;
     };
     QCOMPARE(form.N1->title(), QStringLiteral("&Игра"));
-    QCOMPARE(titles(form.N1), (QStringList{QStringLiteral("Новая Игра"), QStringLiteral("-"), QStringLiteral("Выход")}));
+    QCOMPARE(titles(form.N1), (QStringList{QStringLiteral("Новая Игра"), QStringLiteral("Партнер — компьютер"),
+                                           QStringLiteral("-"), QStringLiteral("Выход")}));
+    QVERIFY(form.ComputerPartnerItem->isCheckable());
+    QVERIFY(!form.ComputerPartnerItem->isChecked());
     QCOMPARE(form.N2->title(), QStringLiteral("&Ход"));
-    QCOMPARE(titles(form.N2), (QStringList{QStringLiteral("Бросить кубик"), QStringLiteral("Передать ход")}));
+    QCOMPARE(titles(form.N2),
+             (QStringList{QStringLiteral("Бросить кубик"), QStringLiteral("Передать ход"), QStringLiteral("Совет")}));
+    QCOMPARE(form.HelpMenu->title(), QStringLiteral("&Справка"));
+    QCOMPARE(titles(form.HelpMenu), (QStringList{QStringLiteral("Правила игры"), QStringLiteral("О программе...")}));
+    const auto bar = form.MainMenu->actions();
+    QCOMPARE(bar.size(), 3);
+    QCOMPARE(bar.at(0)->menu(), form.N1);
+    QCOMPARE(bar.at(1)->menu(), form.N2);
+    QCOMPARE(bar.at(2)->menu(), form.HelpMenu);
     auto* popup = form.findChild<QMenu*>(QStringLiteral("PopupMenu"));
     QVERIFY(popup);
     QCOMPARE(titles(popup), QStringList{QStringLiteral("About...")});

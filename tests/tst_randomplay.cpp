@@ -1,3 +1,4 @@
+#include "ComputerPartner.h"
 #include "DisplayCheck.h"
 #include "MainForm.h"
 #include "TestSupport.h"
@@ -5,22 +6,38 @@
 #include <random>
 
 // A long seeded run of random commands through the real handlers, checking
-// after each one that the window tells the truth and the rules hold.
+// after each one that the window tells the truth and the rules hold; once for
+// two people, once against the computer, which then plays whenever events run.
 class TestRandomPlay : public QObject
 {
     Q_OBJECT
 private slots:
+    void longRun_data();
     void longRun();
 };
 
+void TestRandomPlay::longRun_data()
+{
+    QTest::addColumn<bool>("computer");
+    QTest::newRow("two people") << false;
+    QTest::newRow("against the computer") << true;
+}
+
 void TestRandomPlay::longRun()
 {
+    QFETCH(bool, computer);
     const int commands = qEnvironmentVariableIntValue("ZERADEZA_RANDOM_COMMANDS") > 0
         ? qEnvironmentVariableIntValue("ZERADEZA_RANDOM_COMMANDS")
         : 100000;
     TPicturesFolder folder;
     TDialogLog log(*TApplication::Instance());
     TMainForm form;
+    form.ComputerPartner().SetPace(std::chrono::milliseconds(0));
+    if (computer) {
+        form.show(); // the computer plays only in an open window
+        form.ComputerPartnerItem->trigger();
+    }
+    int computerWins = 0;
     std::mt19937 random(20261214);
     std::uniform_int_distribution<int> pick(0, 99);
 
@@ -33,9 +50,20 @@ void TestRandomPlay::longRun()
         const bool partnerThrew = g.PartnerActive;
         const TPlayer& thrower = partnerThrew ? g.Partner : g.Player;
         const int totalBefore = thrower.GetSumScores() + thrower.GetCurrentScores();
+        const int gamesBefore = g.GetGameCount();
+        const bool computersTurn = form.ComputerPartner().IsOn() && partnerThrew;
         QString what;
-        // Mostly throws, as in a real game; now and then everything else.
-        if (roll < 70) {
+        // Mostly throws, as in a real game; now and then everything else. Against
+        // the computer, events run often enough for it to play its turns.
+        if (computer && roll % 3 == 0) {
+            // Waiting for the computer, as a person would, for a few of its steps.
+            what = QStringLiteral("events");
+            for (int step = 0; step < 20 && g.PartnerActive; ++step)
+                QCoreApplication::processEvents();
+        } else if (computer && roll == 97) {
+            what = QStringLiteral("switch");
+            form.ComputerPartnerItem->trigger();
+        } else if (roll < 70) {
             what = QStringLiteral("throw");
             (g.PartnerActive ? form.Button1 : form.Step)->click();
         } else if (roll < 88) {
@@ -64,9 +92,31 @@ void TestRandomPlay::longRun()
         QVERIFY(g.GetGameCount() >= games);
         QVERIFY(g.Player.GetVictoryCount() >= playerWins && g.Partner.GetVictoryCount() >= partnerWins);
         const int newWins = g.Player.GetVictoryCount() + g.Partner.GetVictoryCount() - playerWins - partnerWins;
+        const auto added = log.Records.mid(before);
+        if (what == QLatin1String("events")) {
+            // The computer's steps: each of its wins beeps and announces the new game.
+            QCOMPARE(added.size(), 2 * newWins);
+            QCOMPARE(g.Player.GetVictoryCount(), playerWins);
+            computerWins += newWins;
+            for (qsizetype k = 0; k < added.size(); k += 2) {
+                QCOMPARE(added[k].kind, TDialogRecord::Beep);
+                QCOMPARE(added[k + 1].text, QStringLiteral("Новая Игра!"));
+            }
+            games = g.GetGameCount();
+            playerWins = g.Player.GetVictoryCount();
+            partnerWins = g.Partner.GetVictoryCount();
+            continue;
+        }
+        if (computersTurn && (what == QLatin1String("throw") || what == QLatin1String("pass"))) {
+            // Refused: the computer holds the die.
+            QVERIFY(g.PartnerActive);
+            QCOMPARE(g.GetGameCount(), gamesBefore);
+            QCOMPARE(g.Partner.GetSumScores() + g.Partner.GetCurrentScores(), totalBefore);
+        }
+        if (computersTurn && what == QLatin1String("give up"))
+            QCOMPARE(g.Partner.GetVictoryCount(), partnerWins + 1);
         QVERIFY(newWins <= 1);
         const bool winByThrow = what == QLatin1String("throw") && newWins == 1;
-        const auto added = log.Records.mid(before);
         QCOMPARE(added.size(), winByThrow ? 2 : 0);
         if (winByThrow) {
             // No throw is worth more than 6, and the win is the thrower's.
@@ -80,6 +130,8 @@ void TestRandomPlay::longRun()
         partnerWins = g.Partner.GetVictoryCount();
     }
     qInfo("%d commands, %d games, wins %d : %d", commands, games, playerWins, partnerWins);
+    if (computer)
+        QVERIFY2(computerWins > 0, "the computer won games of its own");
 }
 
 ZERADEZA_TEST_MAIN(TestRandomPlay)

@@ -1,0 +1,388 @@
+#include "ComputerPartner.h"
+#include "DisplayCheck.h"
+#include "MainForm.h"
+#include "Strategy.h"
+#include "TestSupport.h"
+#include "WindowSystem.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <optional>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+struct TPosition
+{
+    bool partnerActive;
+    int partnerSum, playerSum, partnerCurrent = 0, playerCurrent = 0;
+};
+
+// What the Partner's turn should come to when the strategy plays it with these throws.
+struct TOutcome
+{
+    int partnerSum;
+    bool won = false;
+    bool passed = false;
+    int throwsUsed = 0;
+};
+
+TOutcome PlayByTheBook(const TStrategy& strategy, const TPosition& from, const QList<int>& throws)
+{
+    int turn = from.partnerCurrent;
+    TOutcome outcome{from.partnerSum};
+    for (;;) {
+        if (!strategy.ShouldThrow(from.partnerSum, from.playerSum, turn)) {
+            outcome.partnerSum += turn;
+            outcome.passed = true;
+            return outcome;
+        }
+        const int value = throws.at(outcome.throwsUsed++);
+        if (value == 1)
+            return outcome;
+        turn += value;
+        if (from.partnerSum + turn >= FinishScores) {
+            outcome.won = true;
+            return outcome;
+        }
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(TPosition)
+
+// The computer playing the Partner's side, driven through the real window.
+class TestComputerPartner : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void playsItsTurnByTheStrategy_data();
+    void playsItsTurnByTheStrategy();
+    void refusesThePersonsCommandsForThePartner();
+    void givingUpAlwaysMeansThePerson_data();
+    void givingUpAlwaysMeansThePerson();
+    void commandsDuringItsTurn_data();
+    void commandsDuringItsTurn();
+    void switchingOnHandsItTheDie();
+    void aModalMessageHoldsIt();
+    void theChoiceSurvivesARestart();
+    void aDamagedSettingsFileMeansTwoPeople_data();
+    void aDamagedSettingsFileMeansTwoPeople();
+    void hint_data();
+    void hint();
+
+private:
+    TMainForm& Open(bool computer, std::chrono::milliseconds pace);
+    void Arrange(const TPosition& p);
+    bool PartnerHasNotMoved() const;
+
+    std::optional<TStrategy> Strategy;
+    std::unique_ptr<TTable> Table;
+    std::unique_ptr<TMainForm> Form;
+    TPosition Arranged{};
+};
+
+void TestComputerPartner::initTestCase()
+{
+    Strategy.emplace();
+}
+
+void TestComputerPartner::init()
+{
+    Table = std::make_unique<TTable>();
+}
+
+void TestComputerPartner::cleanup()
+{
+    Form.reset();
+    Table.reset();
+    QSettings().clear();
+}
+
+TMainForm& TestComputerPartner::Open(bool computer, std::chrono::milliseconds pace)
+{
+    Form = std::make_unique<TMainForm>();
+    Form->ComputerPartner().SetPace(pace);
+    if (Form->ComputerPartnerItem->isChecked() != computer)
+        Form->ComputerPartnerItem->trigger();
+    Form->show();
+    Form->activateWindow();
+    if (!QTest::qWaitForWindowActive(Form.get()))
+        qWarning("the window did not become active");
+    return *Form;
+}
+
+void TestComputerPartner::Arrange(const TPosition& p)
+{
+    TGame& g = Form->CurrentGame;
+    g.PartnerActive = p.partnerActive;
+    g.Partner.SumScores = p.partnerSum;
+    g.Partner.CurrentScores = p.partnerCurrent;
+    g.Player.SumScores = p.playerSum;
+    g.Player.CurrentScores = p.playerCurrent;
+    Arranged = p;
+    winsys::SendMessageA(Form.get(), winsys::WM_USER, 0, 0);
+}
+
+bool TestComputerPartner::PartnerHasNotMoved() const
+{
+    const TGame& g = Form->CurrentGame;
+    return g.PartnerActive == Arranged.partnerActive && g.Partner.GetCurrentScores() == Arranged.partnerCurrent
+        && g.Partner.GetSumScores() == Arranged.partnerSum && g.Player.GetSumScores() == Arranged.playerSum;
+}
+
+void TestComputerPartner::playsItsTurnByTheStrategy_data()
+{
+    QTest::addColumn<TPosition>("from");
+    QTest::addColumn<QList<int>>("throws");
+    const QList<int> sixes{6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 2};
+    QTest::newRow("opening, sixes") << TPosition{true, 0, 0} << sixes;
+    QTest::newRow("ahead, small throws") << TPosition{true, 90, 20} << QList<int>{2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 2};
+    QTest::newRow("far behind, wins") << TPosition{true, 10, 110} << QList<int>(19, 6) + QList<int>{2};
+    QTest::newRow("a one ends the turn") << TPosition{true, 40, 40} << QList<int>{4, 1};
+    QTest::newRow("wins, then the Player draws the start") << TPosition{true, 115, 0} << QList<int>{6, 2};
+    QTest::newRow("goes on from a running turn") << TPosition{true, 50, 60, 12} << sixes;
+}
+
+void TestComputerPartner::playsItsTurnByTheStrategy()
+{
+    QFETCH(TPosition, from);
+    QFETCH(QList<int>, throws);
+    TMainForm& form = Open(true, 5ms);
+    const TOutcome expected = PlayByTheBook(*Strategy, from, throws);
+    QStringList dieNames;
+    connect(&form, &TMainForm::Refreshed, this, [&] { dieNames << form.Image->accessibleName(); });
+    for (int t : throws)
+        form.CurrentGame.Dice.ScriptThrows({t});
+    Table->Log.Clear();
+    Arrange(from);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!form.CurrentGame.PartnerActive, 20000);
+    QTest::qWait(50); // nothing more happens once the Player has the die
+    const TGame& g = form.CurrentGame;
+    QVERIFY(!g.PartnerActive);
+    QCOMPARE(DisplayMismatches(form), QStringList());
+    if (expected.won) {
+        QCOMPARE(g.Partner.GetVictoryCount(), 1);
+        QCOMPARE(g.GetGameCount(), 2);
+        QCOMPARE(Table->Log.Texts(TDialogRecord::Message), QStringList{QStringLiteral("Новая Игра!")});
+    } else {
+        QCOMPARE(g.Partner.GetSumScores(), expected.partnerSum);
+        QCOMPARE(g.Partner.GetVictoryCount(), 0);
+        QVERIFY(Table->Log.Records.isEmpty());
+    }
+    // Every throw was on the die, and a screen reader heard it: a refresh for the
+    // position we set, one a throw (a win's is the new game's), one for a pass.
+    QCOMPARE(dieNames.size(), 1 + expected.throwsUsed + (expected.passed ? 1 : 0));
+    for (int i = 0; i < expected.throwsUsed - (expected.won ? 1 : 0); ++i)
+        QCOMPARE(dieNames.at(i + 1), QStringLiteral("Кубик: %1").arg(throws.at(i)));
+    // The Player's controls answer again.
+    QVERIFY(form.UseDiceItem->isEnabled() && form.NextItem->isEnabled() && form.StepItemBtn->isEnabled());
+}
+
+void TestComputerPartner::refusesThePersonsCommandsForThePartner()
+{
+    TMainForm& form = Open(true, 1h);
+    Arrange({true, 30, 20, 8});
+    form.CurrentGame.Dice.ScriptThrows({5, 5, 5});
+    form.Button1->setFocus();
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QTest::mouseClick(form.PartnerStep, Qt::LeftButton);
+    QTest::mouseClick(form.StepItemBtn, Qt::LeftButton);
+    form.UseDiceItem->trigger();
+    form.NextItem->trigger();
+    form.PartnerVictoryCount->setFocus();
+    QTest::keyClick(&form, Qt::Key_Return);
+    QTest::keyClick(&form, Qt::Key_Escape);
+    QVERIFY(PartnerHasNotMoved());
+    QCOMPARE(DisplayMismatches(form), QStringList());
+
+    // Two people again: the same controls work at once.
+    form.ComputerPartnerItem->trigger();
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QCOMPARE(form.CurrentGame.Partner.GetCurrentScores(), 13);
+    QTest::mouseClick(form.StepItemBtn, Qt::LeftButton);
+    QCOMPARE(form.CurrentGame.Partner.GetSumScores(), 43);
+}
+
+void TestComputerPartner::givingUpAlwaysMeansThePerson_data()
+{
+    QTest::addColumn<bool>("partnerHoldsTheDie");
+    QTest::newRow("the Player holds the die") << false;
+    QTest::newRow("the computer holds the die") << true;
+}
+
+void TestComputerPartner::givingUpAlwaysMeansThePerson()
+{
+    QFETCH(bool, partnerHoldsTheDie);
+    TMainForm& form = Open(true, 1h);
+    Arrange({partnerHoldsTheDie, 30, 20});
+    form.CurrentGame.Dice.ScriptThrows({2});
+    QTest::mouseClick(form.PartyBtn, Qt::LeftButton);
+    QCOMPARE(form.CurrentGame.Partner.GetVictoryCount(), 1);
+    QCOMPARE(form.CurrentGame.Player.GetVictoryCount(), 0);
+    QCOMPARE(form.CurrentGame.GetGameCount(), 2);
+}
+
+void TestComputerPartner::commandsDuringItsTurn_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("draw");
+    QTest::addColumn<bool>("computerGoesOn");
+    QTest::newRow("new game the Player begins") << QStringLiteral("new game") << 2 << false;
+    QTest::newRow("new game the Partner begins") << QStringLiteral("new game") << 5 << true;
+    QTest::newRow("switched off") << QStringLiteral("off") << 0 << false;
+    QTest::newRow("exit") << QStringLiteral("exit") << 0 << false;
+}
+
+void TestComputerPartner::commandsDuringItsTurn()
+{
+    QFETCH(QString, command);
+    QFETCH(int, draw);
+    QFETCH(bool, computerGoesOn);
+    TMainForm& form = Open(true, 150ms);
+    Arrange({true, 30, 20, 8});
+    if (command == QLatin1String("new game")) {
+        form.CurrentGame.Dice.ScriptThrows({draw, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 2});
+        form.NewGameItem->trigger();
+        Arranged = {draw > 3, 0, 0};
+    } else if (command == QLatin1String("off")) {
+        form.CurrentGame.Dice.ScriptThrows({6, 6});
+        form.ComputerPartnerItem->trigger();
+        QVERIFY(form.UseDiceItem->isEnabled() && form.Button1->isEnabled());
+    } else {
+        form.CurrentGame.Dice.ScriptThrows({6, 6});
+        form.GameExitItem->trigger();
+        QVERIFY(!form.isVisible());
+    }
+    QTest::qWait(500);
+    QCOMPARE(!PartnerHasNotMoved(), computerGoesOn);
+}
+
+void TestComputerPartner::switchingOnHandsItTheDie()
+{
+    TMainForm& form = Open(false, 5ms);
+    Arrange({true, 30, 20, 8});
+    form.CurrentGame.Dice.ScriptThrows({1});
+    QTest::qWait(100);
+    QVERIFY(PartnerHasNotMoved());
+    form.ComputerPartnerItem->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!form.CurrentGame.PartnerActive, 20000);
+    // It took the turn from where it stood: the throw of 1 wiped the 8 points.
+    QCOMPARE(form.CurrentGame.Partner.GetSumScores(), 30);
+}
+
+void TestComputerPartner::aModalMessageHoldsIt()
+{
+    TMainForm& form = Open(true, 20ms);
+    form.CurrentGame.Dice.ScriptThrows({1});
+    TApplication::Instance()->SetDialogRecorder({}); // a real box this time
+    Arrange({true, 30, 20, 8});
+    bool heldWhileOpen = false;
+    QTimer::singleShot(400, this, [&] {
+        heldWhileOpen = PartnerHasNotMoved();
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            QTest::keyClick(box, Qt::Key_Return);
+    });
+    ShowMessage(QStringLiteral("Подождите"));
+    QVERIFY(heldWhileOpen);
+    QTRY_VERIFY_WITH_TIMEOUT(!form.CurrentGame.PartnerActive, 20000);
+    TApplication::Instance()->SetDialogRecorder([this](const TDialogRecord& r) { Table->Log.Records.append(r); });
+}
+
+void TestComputerPartner::theChoiceSurvivesARestart()
+{
+    QVERIFY(!Open(false, 1h).ComputerPartner().IsOn());
+    Form->ComputerPartnerItem->trigger();
+    QVERIFY(Form->ComputerPartner().IsOn());
+    for (bool expected : {true, false}) {
+        Form.reset();
+        Form = std::make_unique<TMainForm>();
+        QCOMPARE(Form->ComputerPartnerItem->isChecked(), expected);
+        QCOMPARE(Form->ComputerPartner().IsOn(), expected);
+        Form->ComputerPartnerItem->trigger();
+    }
+}
+
+void TestComputerPartner::aDamagedSettingsFileMeansTwoPeople_data()
+{
+    QTest::addColumn<QByteArray>("content"); // "<dir>": a folder where the file should be
+    QTest::newRow("garbage") << QByteArray("\xff\xfe[[[Partner\x01=\n\x80").append('\0').append("]]=");
+    QTest::newRow("not a yes or no") << QByteArray("[Partner]\nComputer=maybe\n");
+    QTest::newRow("a number") << QByteArray("[Partner]\nComputer=1\n");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("a folder") << QByteArray("<dir>");
+}
+
+void TestComputerPartner::aDamagedSettingsFileMeansTwoPeople()
+{
+    QFETCH(QByteArray, content);
+    const QString path = QSettings().fileName();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile::remove(path);
+    if (content == "<dir>") {
+        QVERIFY(QDir().mkpath(path));
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    TMainForm form;
+    QCOMPARE(form.CurrentGame.GetGameCount(), 1);
+    QVERIFY(!form.ComputerPartnerItem->isChecked());
+    QVERIFY(!form.ComputerPartner().IsOn());
+    // Switching on still works for this run.
+    form.ComputerPartnerItem->trigger();
+    QVERIFY(form.ComputerPartner().IsOn());
+    if (content == "<dir>")
+        QDir(path).removeRecursively();
+}
+
+void TestComputerPartner::hint_data()
+{
+    QTest::addColumn<bool>("computer");
+    QTest::addColumn<TPosition>("position");
+    for (bool computer : {false, true}) {
+        const char* mode = computer ? "against the computer" : "two people";
+        QTest::addRow("%s, Player opens", mode) << computer << TPosition{false, 0, 0};
+        QTest::addRow("%s, Player on a big turn", mode) << computer << TPosition{false, 60, 70, 0, 30};
+        QTest::addRow("%s, Partner about to win", mode) << computer << TPosition{true, 110, 50, 6};
+        QTest::addRow("%s, Partner far behind", mode) << computer << TPosition{true, 10, 100, 20};
+    }
+}
+
+void TestComputerPartner::hint()
+{
+    QFETCH(bool, computer);
+    QFETCH(TPosition, position);
+    TMainForm& form = Open(computer, 1h);
+    Arrange(position);
+    Table->Log.Clear();
+    form.HintItem->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(Table->Log.Count(TDialogRecord::Message), 1, 20000);
+
+    const bool p = position.partnerActive;
+    const int own = p ? position.partnerSum : position.playerSum;
+    const int other = p ? position.playerSum : position.partnerSum;
+    const int turn = p ? position.partnerCurrent : position.playerCurrent;
+    const int percent = qRound(100 * Strategy->WinChance(own, other, turn));
+    QVERIFY(percent >= 0 && percent <= 100);
+    const QString advice = Strategy->ShouldThrow(own, other, turn) ? QStringLiteral("бросать")
+                                                                  : QStringLiteral("передать ход");
+    QCOMPARE(Table->Log.Texts(TDialogRecord::Message).first(),
+             QStringLiteral("Шанс на победу: %1 %. Совет: %2.").arg(percent).arg(advice));
+    QVERIFY(PartnerHasNotMoved());
+}
+
+ZERADEZA_TEST_MAIN(TestComputerPartner)
+#include "tst_computerpartner.moc"

@@ -1,0 +1,251 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ru">
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>Об авторах</source>
+        <translation>About the authors</translation>
+    </message>
+    <message>
+        <source>Пляжный мяч</source>
+        <translation>Beach ball</translation>
+    </message>
+    <message>
+        <source>Игра в кости для двоих</source>
+        <translation>A dice game for two</translation>
+    </message>
+    <message>
+        <source>Zeradeza</source>
+        <translation>Zeradeza</translation>
+    </message>
+    <message>
+        <source>Авторы: команда Zeradeza</source>
+        <translation>By the Zeradeza team</translation>
+    </message>
+    <message>
+        <source>Написано на Linux, 2026 год</source>
+        <translation>Written on Linux, 2026</translation>
+    </message>
+    <message>
+        <source>DEZIVAVO</source>
+        <translation>DEZIVAVO</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Игрок</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Суммарные очки:</source>
+        <translation>Banked points:</translation>
+    </message>
+    <message>
+        <source>Текущие очки:</source>
+        <translation>Turn points:</translation>
+    </message>
+    <message>
+        <source>Число побед:</source>
+        <translation>Wins:</translation>
+    </message>
+    <message>
+        <source>Игрок: Текущие очки</source>
+        <translation>Player: turn points</translation>
+    </message>
+    <message>
+        <source>Игрок: Суммарные очки</source>
+        <translation>Player: banked points</translation>
+    </message>
+    <message>
+        <source>Игрок: Число побед</source>
+        <translation>Player: wins</translation>
+    </message>
+    <message>
+        <source>Передать ход</source>
+        <translation>Pass the die</translation>
+    </message>
+    <message>
+        <source>Ход</source>
+        <translation>Roll</translation>
+    </message>
+    <message>
+        <source>Партнер</source>
+        <translation>Partner</translation>
+    </message>
+    <message>
+        <source>Партнер: Текущие очки</source>
+        <translation>Partner: turn points</translation>
+    </message>
+    <message>
+        <source>Партнер: Суммарные очки</source>
+        <translation>Partner: banked points</translation>
+    </message>
+    <message>
+        <source>Партнер: Число побед</source>
+        <translation>Partner: wins</translation>
+    </message>
+    <message>
+        <source>Кубик</source>
+        <translation>Die</translation>
+    </message>
+    <message>
+        <source>ToolBar</source>
+        <translation>ToolBar</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Новая игра</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <source>Табло</source>
+        <translation>Scoreboard</translation>
+    </message>
+    <message>
+        <source>Счет:  0 : 0</source>
+        <translation>Score:  0 : 0</translation>
+    </message>
+    <message>
+        <source>Бросает: Партнер</source>
+        <translation>Rolls: Partner</translation>
+    </message>
+    <message>
+        <source>Игра: </source>
+        <translation>Game:</translation>
+    </message>
+    <message>
+        <source>Партия до 100</source>
+        <translation>Playing to 100</translation>
+    </message>
+    <message>
+        <source>Сдаюсь!</source>
+        <translation>Give up!</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>&amp;Игра</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>&amp;Ход</source>
+        <translation>&amp;Turn</translation>
+    </message>
+    <message>
+        <source>&amp;Справка</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Новая Игра</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <source>Бросить кубик</source>
+        <translation>Roll the die</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>About...</translation>
+    </message>
+    <message>
+        <source>Партнер — компьютер</source>
+        <translation>Computer plays Partner</translation>
+    </message>
+    <message>
+        <source>Совет</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Правила игры</source>
+        <translation>Rules of the game</translation>
+    </message>
+    <message>
+        <source>О программе...</source>
+        <translation>About Zeradeza...</translation>
+    </message>
+    <message>
+        <source>Не могу создать объект под изображение кубика!</source>
+        <translation>Cannot create an object for the die picture!</translation>
+    </message>
+    <message>
+        <source>Новая Игра!</source>
+        <translation>New game!</translation>
+    </message>
+    <message>
+        <source>Не могу найти изображение кубика - файл " 0.jpg! " </source>
+        <translation>Cannot find the die picture - file " 0.jpg! " </translation>
+    </message>
+    <message>
+        <source>Шанс на победу: %1 %. Совет: бросать.</source>
+        <translation>Chance to win: %1 %. Hint: roll.</translation>
+    </message>
+    <message>
+        <source>Шанс на победу: %1 %. Совет: передать ход.</source>
+        <translation>Chance to win: %1 %. Hint: pass the die.</translation>
+    </message>
+    <message>
+        <source>Бросает Игрок</source>
+        <translation>Player rolls</translation>
+    </message>
+    <message>
+        <source>Бросает Партнер</source>
+        <translation>Partner rolls</translation>
+    </message>
+    <message>
+        <source>Счет  %1 : %2</source>
+        <translation>Score  %1 : %2</translation>
+    </message>
+    <message>
+        <source>Партия до </source>
+        <translation>Playing to </translation>
+    </message>
+    <message>
+        <source>Не могу найти изображение кубика - файл </source>
+        <translation>Cannot find the die picture - file </translation>
+    </message>
+    <message>
+        <source>пусто</source>
+        <translation>blank</translation>
+    </message>
+    <message>
+        <source>Кубик: </source>
+        <translation>Die: </translation>
+    </message>
+</context>
+<context>
+    <name>TRulesBox</name>
+    <message>
+        <source>Правила игры</source>
+        <translation>Rules of the game</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Игрок и Партнер по очереди бросают один кубик.&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Бросок от 2 до 6 прибавляет очки к текущим очкам хода.&lt;/li&gt;
+&lt;li&gt;Единица сжигает текущие очки, и кубик переходит к другой стороне.&lt;/li&gt;
+&lt;li&gt;«Передать ход» добавляет текущие очки к суммарным и отдает кубик другой стороне.&lt;/li&gt;
+&lt;li&gt;Кто первым наберет 120 очков, суммарных вместе с текущими, тот побеждает, и сразу начинается новая игра; кто бросает первым, решает кубик.&lt;/li&gt;
+&lt;li&gt;«Сдаюсь!» отдает победу другой стороне; против компьютера сдается всегда человек.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Клавиши: Enter — бросить кубик, Esc — передать ход, Ctrl+N — новая игра, Ctrl+H — совет, Ctrl+M — партнер-компьютер, F1 — правила, Ctrl+Q — выход.&lt;/p&gt;
+&lt;p&gt;«Совет» называет шанс на победу стороны, которая бросает, и лучший ход. Если включить «Партнер — компьютер», за Партнера играет компьютер, и играет он наилучшим образом.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Player and Partner take turns rolling one die.&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;A roll of 2 to 6 adds to the points of the turn.&lt;/li&gt;
+&lt;li&gt;A one wipes out the points of the turn, and the die goes to the other side.&lt;/li&gt;
+&lt;li&gt;“Pass the die” banks the points of the turn and gives the die to the other side.&lt;/li&gt;
+&lt;li&gt;The first side to reach 120 points, banked and turn points together, wins, and a new game starts at once; the die decides who rolls first.&lt;/li&gt;
+&lt;li&gt;“Give up!” gives the win to the other side; against the computer it is always the person who gives up.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Keys: Enter — roll, Esc — pass the die, Ctrl+N — new game, Ctrl+H — hint, Ctrl+M — computer plays Partner, F1 — rules, Ctrl+Q — quit.&lt;/p&gt;
+&lt;p&gt;“Hint” tells the rolling side its chance to win and the best move. With “Computer plays Partner” on, the computer plays the Partner’s side, and plays it perfectly.&lt;/p&gt;</translation>
+    </message>
+</context>
+</TS>
