@@ -85,8 +85,16 @@ void TComputerPartner::LockPartnerControls(bool lock)
     for (QPushButton* button : {Form.Button1, Form.PartnerStep}) {
         button->setEnabled(!lock);
         // The panel draws its disabled children as enabled; these two should
-        // look refused while the computer has them.
-        button->setPalette(lock ? QApplication::palette(button) : QPalette());
+        // look refused while the computer has them. Every colour is set, or the
+        // panel's would still show through.
+        QPalette refused;
+        if (lock) {
+            const QPalette standard = QApplication::palette(button);
+            for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+                for (int role = 0; role < QPalette::NColorRoles; ++role)
+                    refused.setBrush(group, QPalette::ColorRole(role), standard.brush(group, QPalette::ColorRole(role)));
+        }
+        button->setPalette(refused);
     }
 }
 
