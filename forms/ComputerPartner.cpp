@@ -12,7 +12,10 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QString PreferenceKey = QStringLiteral("Partner/Computer");
+QString PreferenceKey()
+{
+    return QStringLiteral("Partner/Computer");
+}
 
 // Another window's modal loop, or an open menu, holds the game still.
 bool SomethingElseHasTheUser()
@@ -102,12 +105,12 @@ bool TComputerPartner::Preferred()
 {
     const QSettings settings;
     return settings.status() == QSettings::NoError
-        && settings.value(PreferenceKey).toString() == QLatin1String("true");
+        && settings.value(PreferenceKey()).toString() == QLatin1String("true");
 }
 
 void TComputerPartner::SetPreferred(bool on)
 {
     QSettings settings;
-    settings.setValue(PreferenceKey, on);
+    settings.setValue(PreferenceKey(), on);
     settings.sync(); // a settings file we cannot write costs only the memory of the choice
 }
