@@ -24,7 +24,7 @@ namespace {
 
 QString PicturePath(const QString& fileName)
 {
-    return QDir::toNativeSeparators(QStringLiteral("Pictures/") + fileName);
+    return QDir::toNativeSeparators(TApplication::Instance()->PicturesFolder() + QLatin1Char('/') + fileName);
 }
 
 // A disabled side panel still refuses input but must not look greyed: the

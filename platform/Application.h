@@ -51,6 +51,11 @@ public:
 
     QWidget* MainForm() const { return Main; }
 
+    // The folder the die pictures are read from, chosen once at start-up;
+    // "Pictures" under the current directory unless start-up chose another.
+    void SetPicturesFolder(const QString& folder) { Pictures = folder; }
+    const QString& PicturesFolder() const { return Pictures; }
+
     using Recorder = std::function<void(const TDialogRecord&)>;
     void SetDialogRecorder(Recorder recorder) { DialogRecorder = std::move(recorder); }
     const Recorder& DialogRecorderFor() const { return DialogRecorder; }
@@ -74,6 +79,7 @@ private:
 
     QWidget* Main = nullptr;
     QList<QWidget*> Forms;
+    QString Pictures = QStringLiteral("Pictures");
     Recorder DialogRecorder;
 };
 

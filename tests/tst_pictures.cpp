@@ -28,6 +28,7 @@ private slots:
     void missingFourComesUpAtEveryRefreshShowingFour();
     void winningThrowOfFourBringsUpNothing();
     void missingBlankAfterStartUp();
+    void picturesFromAnotherFolderAreNamedByFullPath();
     void anyPictureFillsTheDieArea_data();
     void anyPictureFillsTheDieArea();
 
@@ -194,6 +195,28 @@ void TestPictures::missingBlankAfterStartUp()
     form.UseDiceItem->trigger();
     QCOMPARE(form.Image->Picture(), Face(3));
     QVERIFY(Table->Log.Records.isEmpty());
+}
+
+// As when start-up chose the installed pictures: they are read from there,
+// whatever the current directory, and a missing one is named by its full path.
+void TestPictures::picturesFromAnotherFolderAreNamedByFullPath()
+{
+    TApplication& app = *TApplication::Instance();
+    const QString chosen = QDir::cleanPath(Table->Folder.PicturePath(QString()));
+    const auto restore = qScopeGuard([&app, before = app.PicturesFolder()] { app.SetPicturesFolder(before); });
+    app.SetPicturesFolder(chosen);
+    const TPicturesFolder startedIn(false);
+    Table->Folder.Remove(QStringLiteral("3.jpg"));
+
+    TMainForm form;
+    QCOMPARE(form.Image->accessibleName(), QStringLiteral("Кубик: пусто"));
+    Table->Log.Clear();
+    form.CurrentGame.Dice.ScriptThrows({5, 3});
+    form.UseDiceItem->trigger();
+    QCOMPARE(form.Image->accessibleName(), QStringLiteral("Кубик: 5"));
+    form.UseDiceItem->trigger();
+    QCOMPARE(Table->Log.Texts(TDialogRecord::Message),
+             QStringList{QStringLiteral("Не могу найти изображение кубика - файл ") + chosen + QStringLiteral("/3.jpg")});
 }
 
 void TestPictures::anyPictureFillsTheDieArea_data()

@@ -33,6 +33,71 @@
     </message>
 </context>
 <context>
+    <name>TCommandLine</name>
+    <message>
+        <source>Показать эту справку и выйти.</source>
+        <translation>Show this help and exit.</translation>
+    </message>
+    <message>
+        <source>Показать версию и выйти.</source>
+        <translation>Show the version and exit.</translation>
+    </message>
+    <message>
+        <source>Игра в кости для двоих за одним компьютером.</source>
+        <translation>A dice game for two players at one computer.</translation>
+    </message>
+    <message>
+        <source>Лишний аргумент «%1».</source>
+        <translation>Unexpected argument “%1”.</translation>
+    </message>
+    <message>
+        <source>Справка: %1 --help</source>
+        <translation>Help: %1 --help</translation>
+    </message>
+    <message>
+        <source>Параметры Qt, такие как -platform, -style, -geometry и -display, тоже действуют.</source>
+        <translation>Qt options such as -platform, -style, -geometry and -display work too.</translation>
+    </message>
+    <message>
+        <source>бросить кубик</source>
+        <translation>roll the die</translation>
+    </message>
+    <message>
+        <source>передать ход</source>
+        <translation>pass the die</translation>
+    </message>
+    <message>
+        <source>новая игра</source>
+        <translation>new game</translation>
+    </message>
+    <message>
+        <source>выход</source>
+        <translation>quit</translation>
+    </message>
+    <message>
+        <source>совет</source>
+        <translation>hint</translation>
+    </message>
+    <message>
+        <source>Партнер — компьютер: за Партнера ходит компьютер</source>
+        <translation>computer plays Partner, on or off</translation>
+    </message>
+    <message>
+        <source>правила игры</source>
+        <translation>rules of the game</translation>
+    </message>
+    <message>
+        <source>Клавиши:</source>
+        <translation>Keys:</translation>
+    </message>
+    <message>
+        <source>Картинки кубика, Pictures/0.jpg … Pictures/6.jpg, берутся из папки Pictures
+текущей папки, а если её там нет — из первой из этих папок, где она есть:</source>
+        <translation>The die pictures, Pictures/0.jpg … Pictures/6.jpg, are read from the Pictures folder
+of the current folder, or, where it has none, from the first of these folders that has one:</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Игрок</source>

@@ -1,0 +1,156 @@
+#include "CommandLine.h"
+
+#include "PicturesFolder.h"
+#include "Translations.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTextStream>
+
+#include <cstdio>
+#include <utility>
+
+namespace {
+
+constexpr int UsageError = 2;
+
+// Qt's own options, which QApplication and the X11 platform take after us:
+// known here only so as not to be refused.
+struct TQtOption
+{
+    const char* Name;
+    bool TakesValue;
+};
+
+constexpr TQtOption QtOptions[] = {
+    {"platform", true},     {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true},     {"qwindowtitle", true},  {"session", true},
+    {"reverse", false},     {"qmljsdebugger", true},      {"style", true},         {"stylesheet", true},
+    {"widgetcount", false}, {"display", true},            {"geometry", true},      {"name", true},
+    {"title", true},        {"visual", true},             {"nograb", false},       {"dograb", false},
+};
+
+class TCommandLine
+{
+    Q_DECLARE_TR_FUNCTIONS(TCommandLine)
+
+public:
+    TCommandLine();
+
+    // Nothing asked of the command line itself, nothing unknown on it.
+    bool GameMayStart(const QStringList& arguments);
+
+    // Prints the help, the version or what is wrong with the arguments, and
+    // gives the exit status.
+    int Answer(const QStringList& arguments);
+
+private:
+    QString Help() const;
+    static QString Keys();
+    static QString PictureFolders();
+
+    QCommandLineParser Parser;
+    QCommandLineOption HelpOption;
+    QCommandLineOption VersionOption;
+};
+
+TCommandLine::TCommandLine()
+    : HelpOption({QStringLiteral("h"), QStringLiteral("help")}, tr("Показать эту справку и выйти."))
+    , VersionOption({QStringLiteral("v"), QStringLiteral("version")}, tr("Показать версию и выйти."))
+{
+    // -platform and --platform alike, as Qt itself reads its options.
+    Parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    Parser.setApplicationDescription(tr("Игра в кости для двоих за одним компьютером."));
+    Parser.addOption(HelpOption);
+    Parser.addOption(VersionOption);
+    for (const TQtOption& qt : QtOptions) {
+        QCommandLineOption option(QString::fromLatin1(qt.Name));
+        if (qt.TakesValue)
+            option.setValueName(QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        Parser.addOption(option);
+    }
+}
+
+bool TCommandLine::GameMayStart(const QStringList& arguments)
+{
+    return Parser.parse(arguments) && Parser.positionalArguments().isEmpty() && !Parser.isSet(HelpOption)
+           && !Parser.isSet(VersionOption);
+}
+
+int TCommandLine::Answer(const QStringList& arguments)
+{
+    QString error;
+    if (!Parser.parse(arguments))
+        error = Parser.errorText();
+    else if (!Parser.positionalArguments().isEmpty())
+        error = tr("Лишний аргумент «%1».").arg(Parser.positionalArguments().first());
+    if (!error.isEmpty()) {
+        const QString name = QCoreApplication::applicationName();
+        QTextStream(stderr) << name << ": " << error << '\n' << tr("Справка: %1 --help").arg(name) << '\n';
+        return UsageError;
+    }
+    QTextStream out(stdout);
+    if (Parser.isSet(HelpOption))
+        out << Help();
+    else
+        out << "Zeradeza " << ZERADEZA_VERSION << '\n';
+    return 0;
+}
+
+QString TCommandLine::Help() const
+{
+    return Parser.helpText() + '\n'
+           + tr("Параметры Qt, такие как -platform, -style, -geometry и -display, тоже действуют.") + "\n\n"
+           + Keys() + '\n' + PictureFolders();
+}
+
+QString TCommandLine::Keys()
+{
+    const std::pair<const char*, QString> keys[] = {
+        {"Enter", tr("бросить кубик")},
+        {"Esc", tr("передать ход")},
+        {"Ctrl+N", tr("новая игра")},
+        {"Ctrl+Q", tr("выход")},
+        {"Ctrl+H", tr("совет")},
+        {"Ctrl+M", tr("Партнер — компьютер: за Партнера ходит компьютер")},
+        {"F1", tr("правила игры")},
+    };
+    QString text = tr("Клавиши:") + '\n';
+    for (const auto& [key, what] : keys)
+        text += QStringLiteral("  %1 %2\n").arg(QString::fromLatin1(key), -8).arg(what);
+    return text;
+}
+
+QString TCommandLine::PictureFolders()
+{
+    QString text = tr("Картинки кубика, Pictures/0.jpg … Pictures/6.jpg, берутся из папки Pictures\n"
+                      "текущей папки, а если её там нет — из первой из этих папок, где она есть:")
+                   + '\n';
+    for (const QString& folder : InstalledDataFolders())
+        text += QStringLiteral("  %1\n").arg(folder);
+    return text;
+}
+
+QStringList Arguments(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+} // namespace
+
+std::optional<int> AnswerCommandLine(int& argc, char** argv)
+{
+    const QStringList arguments = Arguments(argc, argv);
+    if (TCommandLine().GameMayStart(arguments))
+        return std::nullopt;
+    // The answer's texts are made under an application object, where
+    // translations apply, and the help names the executable's folder.
+    QCoreApplication application(argc, argv);
+    InstallTranslations(application, PreferredLanguage(QLocale::system().uiLanguages()));
+    return TCommandLine().Answer(arguments);
+}

@@ -1,0 +1,48 @@
+#include "PicturesFolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QStandardPaths>
+
+namespace {
+
+// Quiet unless asked for: QT_LOGGING_RULES="zeradeza.pictures.info=true"
+// tells which folder a run took its pictures from.
+Q_LOGGING_CATEGORY(PicturesLog, "zeradeza.pictures", QtWarningMsg)
+
+const QString PicturesName = QStringLiteral("Pictures");
+
+bool HasPictures(const QString& folder)
+{
+    return QFileInfo(QDir(folder).filePath(PicturesName)).isDir();
+}
+
+} // namespace
+
+QStringList InstalledDataFolders()
+{
+    QStringList folders {QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/')
+                                         + QStringLiteral(ZERADEZA_DATA_FROM_EXECUTABLE))};
+    const QString name = QStringLiteral(ZERADEZA_DATA_NAME);
+    for (const QString& data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        folders << QDir::cleanPath(data + QLatin1Char('/') + name);
+    folders.removeDuplicates();
+    return folders;
+}
+
+QString ChoosePicturesFolder()
+{
+    QString chosen = PicturesName;
+    if (!HasPictures(QDir::currentPath())) {
+        for (const QString& folder : InstalledDataFolders()) {
+            if (HasPictures(folder)) {
+                chosen = QDir(folder).filePath(PicturesName);
+                break;
+            }
+        }
+    }
+    qCInfo(PicturesLog).noquote() << chosen;
+    return chosen;
+}
