@@ -3,6 +3,7 @@
 #include "AboutBox.h"
 #include "Application.h"
 #include "MainForm.h"
+#include "PngPixmap.h"
 
 #include <QIcon>
 
@@ -11,7 +12,7 @@ int WinMain(TApplication& application)
     Q_INIT_RESOURCE(app);
     try {
         application.Initialize();
-        application.setWindowIcon(QIcon(QStringLiteral(":/app/icons/zeradeza-32.png")));
+        application.setWindowIcon(QIcon(PngPixmap(QStringLiteral(":/app/icons/zeradeza-32.png"))));
         application.CreateForm(MainForm);
         application.CreateForm(AboutBox);
         return application.Run();
