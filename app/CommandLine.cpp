@@ -145,6 +145,10 @@ QStringList Arguments(int argc, char** argv)
 
 std::optional<int> AnswerCommandLine(int& argc, char** argv)
 {
+    // The usual start, from the menu: nothing to answer, and no time spent
+    // setting up the parser.
+    if (argc < 2)
+        return std::nullopt;
     const QStringList arguments = Arguments(argc, argv);
     if (TCommandLine().GameMayStart(arguments))
         return std::nullopt;

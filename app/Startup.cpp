@@ -3,6 +3,7 @@
 #include "AboutBox.h"
 #include "Application.h"
 #include "MainForm.h"
+#include "PngPixmap.h"
 #include "Translations.h"
 
 #include <QIcon>
@@ -14,7 +15,7 @@ int WinMain(TApplication& application)
     try {
         application.Initialize();
         InstallTranslations(application, PreferredLanguage(QLocale::system().uiLanguages()));
-        application.setWindowIcon(QIcon(QStringLiteral(":/app/icons/zeradeza-32.png")));
+        application.setWindowIcon(QIcon(PngPixmap(QStringLiteral(":/app/icons/zeradeza-32.png"))));
         application.CreateForm(MainForm);
         application.CreateForm(AboutBox);
         return application.Run();

@@ -227,22 +227,23 @@ TStartupComparison CompareStartups(const std::string& game, const std::string& m
     const TStartupSample first = probe.Run({game}, "Zeradeza", SettleMs);
     const std::vector<std::string> minimalCommand {
         minimal, std::to_string(first.Width) + 'x' + std::to_string(first.Height)};
-    probe.Run(minimalCommand, "Minimal", SettleMs);
     std::vector<std::string> textCommand = minimalCommand;
     textCommand.push_back("text");
+    probe.Run(textCommand, "Minimal", SettleMs);
+    probe.Run(minimalCommand, "Minimal", SettleMs);
 
     TStartupComparison result;
     for (int i = 0; i < runs; ++i) {
-        // Each goes first every other round, so neither always meets a
-        // cache the other has just warmed.
+        // The game and its yardstick each go first every other round, so
+        // neither always meets a cache the other has just warmed.
         if (i % 2 == 0) {
             result.Game.push_back(probe.Run({game}, "Zeradeza", SettleMs));
-            result.Minimal.push_back(probe.Run(minimalCommand, "Minimal", SettleMs));
+            result.MinimalWithText.push_back(probe.Run(textCommand, "Minimal", SettleMs));
         } else {
-            result.Minimal.push_back(probe.Run(minimalCommand, "Minimal", SettleMs));
+            result.MinimalWithText.push_back(probe.Run(textCommand, "Minimal", SettleMs));
             result.Game.push_back(probe.Run({game}, "Zeradeza", SettleMs));
         }
-        result.MinimalWithText.push_back(probe.Run(textCommand, "Minimal", SettleMs));
+        result.Minimal.push_back(probe.Run(minimalCommand, "Minimal", SettleMs));
     }
     return result;
 }

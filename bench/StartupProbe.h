@@ -35,13 +35,13 @@ private:
     TDisplay* Display;
 };
 
-// Each program started `runs` times, alternating, after one start of each
-// that warms the caches and is not counted. The minimal program is told the
-// size of the game's window.
+// Each program started `runs` times, the game and the minimal text program
+// alternating, after one start of each that warms the caches and is not
+// counted. The minimal program is told the size of the game's window.
 struct TStartupComparison
 {
     std::vector<TStartupSample> Game;
-    std::vector<TStartupSample> Minimal;
-    std::vector<TStartupSample> MinimalWithText; // for reading only: no target
+    std::vector<TStartupSample> Minimal;         // without text, for reading only: no target
+    std::vector<TStartupSample> MinimalWithText; // the yardstick
 };
 TStartupComparison CompareStartups(const std::string& game, const std::string& minimal, int runs);

@@ -1,5 +1,6 @@
 // Measures the game against its targets and prints the figures:
-//   start-up time and peak memory, against a minimal Qt Widgets program;
+//   start-up time and peak memory, against a minimal Qt Widgets program
+//   showing one line of text;
 //   the cost of a command, against decoding its picture with TurboJPEG alone;
 //   resident memory after many commands, against just after start-up.
 // Start-up needs an X server; the bench-run target provides one.
@@ -20,8 +21,8 @@
 
 namespace {
 
-constexpr double StartupTarget = 1.2;
-constexpr double PeakMemoryTarget = 1.15;
+constexpr double StartupTarget = 1.10;
+constexpr double PeakMemoryTarget = 1.10;
 constexpr long GrowthTargetKiB = 1024;
 
 struct TOptions
@@ -97,41 +98,48 @@ const char* Verdict(bool met)
     return met ? "PASS" : "FAIL";
 }
 
+// One program's starts: the time to its window and its peak memory.
+struct TStartupFigures
+{
+    std::vector<double> Ms;
+    std::vector<double> KiB;
+
+    explicit TStartupFigures(const std::vector<TStartupSample>& samples)
+    {
+        for (const auto& s : samples) {
+            Ms.push_back(s.ShownMs);
+            KiB.push_back(static_cast<double>(s.PeakKiB));
+        }
+    }
+
+    void Print(const char* name) const
+    {
+        std::printf("  %-26s %7.1f %6.1f-%-6.1f %9.0f %8.0f-%-8.0f\n", name, Median(Ms), Quantile(Ms, 0.25),
+                    Quantile(Ms, 0.75), Median(KiB), Quantile(KiB, 0.25), Quantile(KiB, 0.75));
+    }
+};
+
 void PrintStartup(const TStartupComparison& startup)
 {
-    std::vector<double> gameMs, minimalMs, gameKiB, minimalKiB;
-    for (const auto& s : startup.Game) {
-        gameMs.push_back(s.ShownMs);
-        gameKiB.push_back(static_cast<double>(s.PeakKiB));
-    }
-    for (const auto& s : startup.Minimal) {
-        minimalMs.push_back(s.ShownMs);
-        minimalKiB.push_back(static_cast<double>(s.PeakKiB));
-    }
-    const double timeRatio = Median(gameMs) / Median(minimalMs);
-    const double memoryRatio = Median(gameKiB) / Median(minimalKiB);
+    const TStartupFigures game(startup.Game);
+    const TStartupFigures text(startup.MinimalWithText);
+    const TStartupFigures bare(startup.Minimal);
 
-    std::printf("Start-up, %zu runs each, interleaved; medians\n", gameMs.size());
-    std::printf("  %-24s %10s %14s %12s\n", "", "shown (ms)", "peak RSS (KiB)", "window");
-    std::printf("  %-24s %10.1f %14.0f %7dx%d\n", "game", Median(gameMs), Median(gameKiB), startup.Game.front().Width,
-                startup.Game.front().Height);
-    std::printf("  %-24s %10.1f %14.0f %7dx%d\n", "minimal Qt program", Median(minimalMs), Median(minimalKiB),
-                startup.Minimal.front().Width, startup.Minimal.front().Height);
-    std::printf("  time to window   %.2fx the minimal program (target <= %.2fx)  %s\n", timeRatio, StartupTarget,
-                Verdict(timeRatio <= StartupTarget));
-    std::printf("  peak memory      %.2fx the minimal program (target <= %.2fx)  %s\n", memoryRatio,
+    std::printf("Start-up, %zu runs each, interleaved; medians and quartiles; window %dx%d\n", game.Ms.size(),
+                startup.Game.front().Width, startup.Game.front().Height);
+    std::printf("  %-26s %7s %-13s %9s %-17s\n", "", "shown", "(ms)", "peak RSS", "(KiB)");
+    game.Print("game");
+    text.Print("minimal, one line of text");
+    // Without text it never starts fontconfig nor loads a font: for reading,
+    // how much of any program's start that is.
+    bare.Print("minimal, no text");
+
+    const double timeRatio = Median(game.Ms) / Median(text.Ms);
+    const double memoryRatio = Median(game.KiB) / Median(text.KiB);
+    std::printf("  time to window   %.2fx the minimal text program (target <= %.2fx)  %s\n", timeRatio,
+                StartupTarget, Verdict(timeRatio <= StartupTarget));
+    std::printf("  peak memory      %.2fx the minimal text program (target <= %.2fx)  %s\n\n", memoryRatio,
                 PeakMemoryTarget, Verdict(memoryRatio <= PeakMemoryTarget));
-
-    // The same minimal window with one line of text: how much of the gap is
-    // only the cost of drawing any text at all.
-    std::vector<double> textMs, textKiB;
-    for (const auto& s : startup.MinimalWithText) {
-        textMs.push_back(s.ShownMs);
-        textKiB.push_back(static_cast<double>(s.PeakKiB));
-    }
-    std::printf("  %-24s %10.1f %14.0f\n", "minimal, one line of text", Median(textMs), Median(textKiB));
-    std::printf("  against it the game takes %.2fx the time and %.2fx the memory\n\n",
-                Median(gameMs) / Median(textMs), Median(gameKiB) / Median(textKiB));
 }
 
 void PrintCommands(const TCommandFigures& figures)

@@ -1,6 +1,7 @@
 #include "AboutBox.h"
 
 #include "FormScaling.h"
+#include "PngPixmap.h"
 
 #include <QScreen>
 #include <QStyle>
@@ -16,6 +17,9 @@ TAboutBox::TAboutBox(QWidget* owner)
     // sizeable frame of 4 pixels a side and a 19-pixel caption, which the
     // window manager draws.
     setupUi(this);
+    // Not in the .ui: uic would load it by file name, asking every image
+    // plugin first.
+    Image->setPixmap(PngPixmap(QStringLiteral(":/forms/about/beachball.png")));
     ApplyDesignScale(this);
     if (const QScreen* s = screen())
         setGeometry(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, size(),

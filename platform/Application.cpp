@@ -2,10 +2,10 @@
 
 #include "Dialogs.h"
 #include "Fonts.h"
+#include "FusionStyle.h"
 
 #include <QFileInfo>
 #include <QFont>
-#include <QStyleFactory>
 #include <QWidget>
 
 TApplication::TApplication(int& argc, char** argv)
@@ -29,7 +29,7 @@ void TApplication::Initialize()
 {
     InstallFontSubstitutes();
     // The same look on every desktop: the layout is drawn to this style's measure.
-    setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    setStyle(new TFusionStyle);
     // Menus and message boxes in the windows' own face, so no second family
     // has to be loaded.
     setFont(QFont(QStringLiteral("MS Sans Serif"), 9));

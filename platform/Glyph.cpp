@@ -1,10 +1,10 @@
 #include "Glyph.h"
 
-#include <QPixmap>
+#include "PngPixmap.h"
 
 QIcon GlyphIcon(const QString& stripPath)
 {
-    const QPixmap strip(stripPath);
+    const QPixmap strip = PngPixmap(stripPath);
     const int side = strip.height();
     QIcon icon;
     if (side <= 0)

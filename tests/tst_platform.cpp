@@ -1,11 +1,14 @@
 #include "Application.h"
 #include "Dialogs.h"
+#include "FusionStyle.h"
 #include "TestSupport.h"
 #include "WindowMessage.h"
 
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QWidget>
 
 class TProbeWindow : public QWidget
@@ -45,6 +48,8 @@ private slots:
     void showExceptionIsAStopBox();
     void recorderCapturesDialogsInsteadOfShowingThem();
     void guardReportsAFailureAndGoesOn();
+    void styleIconsAreFusions_data();
+    void styleIconsAreFusions();
 };
 
 void TestPlatform::errorBoxText_data()
@@ -201,6 +206,36 @@ void TestPlatform::guardReportsAFailureAndGoesOn()
     after = true;
     QVERIFY(after);
     QCOMPARE(log.Texts(TDialogRecord::Error), QStringList{QStringLiteral("Pictures/0.jpg.")});
+}
+
+void TestPlatform::styleIconsAreFusions_data()
+{
+    QTest::addColumn<QStyle::StandardPixmap>("which");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("menu bar overflow arrow")
+        << QStyle::SP_ToolBarHorizontalExtensionButton << Qt::LeftToRight;
+    QTest::newRow("menu bar overflow arrow, right to left")
+        << QStyle::SP_ToolBarHorizontalExtensionButton << Qt::RightToLeft;
+    QTest::newRow("vertical tool bar overflow arrow") << QStyle::SP_ToolBarVerticalExtensionButton << Qt::LeftToRight;
+    QTest::newRow("any other icon") << QStyle::SP_MessageBoxCritical << Qt::LeftToRight;
+}
+
+// The arrows read by our own hand are Fusion's to the pixel, at every size.
+void TestPlatform::styleIconsAreFusions()
+{
+    QFETCH(QStyle::StandardPixmap, which);
+    QFETCH(Qt::LayoutDirection, direction);
+    QStyleOption option;
+    option.direction = direction;
+    const TFusionStyle ours;
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+
+    const QIcon shown = ours.standardIcon(which, &option);
+    const QIcon wanted = fusion->standardIcon(which, &option);
+    QVERIFY(!wanted.availableSizes().isEmpty());
+    QCOMPARE(shown.availableSizes(), wanted.availableSizes());
+    for (const QSize& size : wanted.availableSizes())
+        QCOMPARE(shown.pixmap(size).toImage(), wanted.pixmap(size).toImage());
 }
 
 ZERADEZA_TEST_MAIN(TestPlatform)
