@@ -17,19 +17,12 @@ constexpr int UsageError = 2;
 
 // Qt's own options, which QApplication and the X11 platform take after us:
 // known here only so as not to be refused.
-struct TQtOption
-{
-    const char* Name;
-    bool TakesValue;
+const char* const QtOptionsWithValue[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
+    "qwindowtitle", "session", "qmljsdebugger", "style", "stylesheet", "display", "geometry", "name",
+    "title", "visual",
 };
-
-constexpr TQtOption QtOptions[] = {
-    {"platform", true},     {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
-    {"qwindowgeometry", true}, {"qwindowicon", true},     {"qwindowtitle", true},  {"session", true},
-    {"reverse", false},     {"qmljsdebugger", true},      {"style", true},         {"stylesheet", true},
-    {"widgetcount", false}, {"display", true},            {"geometry", true},      {"name", true},
-    {"title", true},        {"visual", true},             {"nograb", false},       {"dograb", false},
-};
+const char* const QtFlags[] = {"reverse", "widgetcount", "nograb", "dograb"};
 
 class TCommandLine
 {
@@ -64,13 +57,15 @@ TCommandLine::TCommandLine()
     Parser.setApplicationDescription(tr("Игра в кости для двоих за одним компьютером."));
     Parser.addOption(HelpOption);
     Parser.addOption(VersionOption);
-    for (const TQtOption& qt : QtOptions) {
-        QCommandLineOption option(QString::fromLatin1(qt.Name));
-        if (qt.TakesValue)
-            option.setValueName(QStringLiteral("value"));
+    const auto addQtOption = [this](const char* name, const QString& valueName) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), valueName);
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         Parser.addOption(option);
-    }
+    };
+    for (const char* name : QtOptionsWithValue)
+        addQtOption(name, QStringLiteral("value"));
+    for (const char* name : QtFlags)
+        addQtOption(name, QString());
 }
 
 bool TCommandLine::GameMayStart(const QStringList& arguments)
