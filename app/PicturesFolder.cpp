@@ -14,9 +14,11 @@ Q_LOGGING_CATEGORY(PicturesLog, "zeradeza.pictures", QtWarningMsg)
 
 const QString PicturesName = QStringLiteral("Pictures");
 
+// A Pictures folder counts when it holds the blank die, without which the game
+// cannot start: a home folder's Pictures holds photographs, not our faces.
 bool HasPictures(const QString& folder)
 {
-    return QFileInfo(QDir(folder).filePath(PicturesName)).isDir();
+    return QFileInfo::exists(QDir(folder).filePath(PicturesName + QStringLiteral("/0.jpg")));
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 
 namespace {
 
-enum class Start { OwnPictures, Empty, DataFolder };
+enum class Start { OwnPictures, Photographs, Empty, DataFolder };
 enum class Executable { Installed, Moved };
 enum class Used { Own, ByExecutable, Xdg };
 
@@ -43,6 +43,9 @@ void TestPicturesFolder::folderUsed_data()
     QTest::addColumn<Used>("used");
 
     QTest::newRow("own Pictures") << Start::OwnPictures << Executable::Installed << true << Used::Own;
+    // A home folder's Pictures holds photographs, not a die.
+    QTest::newRow("Pictures without the die") << Start::Photographs << Executable::Installed << true
+                                               << Used::ByExecutable;
     QTest::newRow("empty") << Start::Empty << Executable::Installed << true << Used::ByExecutable;
     QTest::newRow("the data folder itself") << Start::DataFolder << Executable::Installed << false << Used::Own;
     QTest::newRow("empty, no data by the executable") << Start::Empty << Executable::Moved << true << Used::Xdg;
@@ -62,8 +65,14 @@ void TestPicturesFolder::folderUsed()
     const QDir dir(scratch.path());
     QString folder = dir.filePath(QStringLiteral("start"));
     QVERIFY(dir.mkpath(QStringLiteral("start")));
+    // Only the blank die tells a Pictures folder of ours.
+    const auto withDie = [&dir](const QString& pictures, const char* file = "0.jpg") {
+        return dir.mkpath(pictures) && QFile(QDir(dir.filePath(pictures)).filePath(QLatin1String(file))).open(QIODevice::WriteOnly);
+    };
     if (start == Start::OwnPictures)
-        QVERIFY(dir.mkpath(QStringLiteral("start/Pictures")));
+        QVERIFY(withDie(QStringLiteral("start/Pictures")));
+    else if (start == Start::Photographs)
+        QVERIFY(withDie(QStringLiteral("start/Pictures"), "holiday.jpg"));
     else if (start == Start::DataFolder)
         folder = data;
 
@@ -77,7 +86,7 @@ void TestPicturesFolder::folderUsed()
 
     const QString xdgPictures = dir.filePath(QStringLiteral("xdg/%1/Pictures").arg(QFileInfo(data).fileName()));
     if (xdgHasData)
-        QVERIFY(dir.mkpath(xdgPictures));
+        QVERIFY(withDie(xdgPictures));
     QProcessEnvironment environment = WithoutDisplay();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("zeradeza.pictures.info=true"));
