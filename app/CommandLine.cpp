@@ -5,7 +5,6 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QLocale>
 #include <QTextStream>
 
 #include <cstdio>
@@ -150,6 +149,6 @@ std::optional<int> AnswerCommandLine(int& argc, char** argv)
     // The answer's texts are made under an application object, where
     // translations apply, and the help names the executable's folder.
     QCoreApplication application(argc, argv);
-    InstallTranslations(application, PreferredLanguage(QLocale::system().uiLanguages()));
+    InstallTranslations(application, SystemLanguage());
     return TCommandLine().Answer(arguments);
 }

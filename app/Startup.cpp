@@ -7,14 +7,13 @@
 #include "Translations.h"
 
 #include <QIcon>
-#include <QLocale>
 
 int WinMain(TApplication& application)
 {
     Q_INIT_RESOURCE(app);
     try {
         application.Initialize();
-        InstallTranslations(application, PreferredLanguage(QLocale::system().uiLanguages()));
+        InstallTranslations(application, SystemLanguage());
         application.setWindowIcon(QIcon(PngPixmap(QStringLiteral(":/app/icons/zeradeza-32.png"))));
         application.CreateForm(MainForm);
         application.CreateForm(AboutBox);

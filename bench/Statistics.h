@@ -2,18 +2,8 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 #include <vector>
-
-inline double Median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-    std::nth_element(values.begin(), middle, values.end());
-    if (values.size() % 2 != 0)
-        return *middle;
-    return (*middle + *std::max_element(values.begin(), middle)) / 2;
-}
 
 // The value below which the given share of the values lie, interpolated.
 inline double Quantile(std::vector<double> values, double share)
@@ -25,6 +15,11 @@ inline double Quantile(std::vector<double> values, double share)
     const auto below = static_cast<std::size_t>(at);
     const std::size_t above = std::min(below + 1, values.size() - 1);
     return values[below] + (values[above] - values[below]) * (at - static_cast<double>(below));
+}
+
+inline double Median(std::vector<double> values)
+{
+    return Quantile(std::move(values), 0.5);
 }
 
 inline double Mean(const std::vector<double>& values)

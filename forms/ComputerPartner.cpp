@@ -31,6 +31,7 @@ TComputerPartner::TComputerPartner(TMainForm& form, TStrategySolver& solver)
     Timer.setSingleShot(true);
     Timer.setInterval(600ms);
     connect(&Timer, &QTimer::timeout, this, &TComputerPartner::Step);
+    connect(&Form, &TMainForm::Refreshed, this, &TComputerPartner::Refreshed);
     connect(&Solver, &TStrategySolver::Ready, this, &TComputerPartner::Refreshed);
 }
 
@@ -82,20 +83,23 @@ void TComputerPartner::Step()
 
 void TComputerPartner::LockPartnerControls(bool lock)
 {
+    // Most refreshes leave the die where it was; repainting the controls for
+    // nothing would cost every command.
+    if (lock == Locked)
+        return;
+    Locked = lock;
     for (QAction* action : {Form.UseDiceItem, Form.NextItem})
         action->setEnabled(!lock);
     Form.StepItemBtn->setEnabled(!lock);
     for (QPushButton* button : {Form.Button1, Form.PartnerStep}) {
         button->setEnabled(!lock);
         // The panel draws its disabled children as enabled; these two should
-        // look refused while the computer has them. Every colour is set, or the
-        // panel's would still show through.
+        // look refused while the computer has them. Every colour counts as set,
+        // or the panel's would still show through.
         QPalette refused;
         if (lock) {
-            const QPalette standard = QApplication::palette(button);
-            for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-                for (int role = 0; role < QPalette::NColorRoles; ++role)
-                    refused.setBrush(group, QPalette::ColorRole(role), standard.brush(group, QPalette::ColorRole(role)));
+            refused = QApplication::palette(button);
+            refused.setResolveMask(~QPalette::ResolveMask(0));
         }
         button->setPalette(refused);
     }

@@ -38,4 +38,5 @@ private:
     TStrategySolver& Solver;
     QTimer Timer;
     bool On = false;
+    bool Locked = false;
 };

@@ -100,7 +100,6 @@ TMainForm::TMainForm(QWidget* owner)
     BindCommands();
     BindKeys();
     Computer = new TComputerPartner(*this, Solver);
-    connect(this, &TMainForm::Refreshed, Computer, &TComputerPartner::Refreshed);
     connect(&Solver, &TStrategySolver::Ready, this, [this] {
         if (std::exchange(HintWanted, false))
             TApplication::Guard([this] { ShowHint(); });

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 TLanguage PreferredLanguage(const QStringList& uiLanguages)
@@ -14,6 +15,11 @@ TLanguage PreferredLanguage(const QStringList& uiLanguages)
             return TLanguage::English;
     }
     return TLanguage::Russian;
+}
+
+TLanguage SystemLanguage()
+{
+    return PreferredLanguage(QLocale::system().uiLanguages());
 }
 
 void InstallTranslations(QCoreApplication& app, TLanguage language)

@@ -10,6 +10,9 @@ enum class TLanguage { Russian, English };
 // preferred languages, in their order, ask for English first.
 TLanguage PreferredLanguage(const QStringList& uiLanguages);
 
+// The language this user's desktop asks for.
+TLanguage SystemLanguage();
+
 // Gives the application the game's texts and Qt's own in that language. The
 // translators belong to the application. Call before the first window exists.
 void InstallTranslations(QCoreApplication& app, TLanguage language);
