@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class TSide : std::uint8_t { Player, Partner };
+
+constexpr TSide Opponent(TSide side)
+{
+    return side == TSide::Player ? TSide::Partner : TSide::Player;
+}
+
+enum class TMoveKind : std::uint8_t { Throw, Pass, GiveUp };
+
+// How a game ended; InPlay while it goes on.
+enum class TOutcome : std::uint8_t { InPlay, Won, GivenUp, Abandoned };
+
+// One step of a game as it was played, with the position it was taken from.
+struct TMove
+{
+    TMoveKind Kind;
+    // Who acted: the thrower, the passer, or the side that gave up (against the
+    // computer the person gives up even while the computer holds the die).
+    TSide Side;
+    // Who held the die before the move.
+    TSide Holder;
+    // The face thrown, 1..6; 0 for a pass or a give-up.
+    std::int32_t Face;
+    // The banked points of both sides and the holder's points this turn, before the move.
+    std::int32_t PlayerBanked;
+    std::int32_t PartnerBanked;
+    std::int32_t Turn;
+
+    // The position as the side that acted sees it.
+    std::int32_t Own() const { return Side == TSide::Player ? PlayerBanked : PartnerBanked; }
+    std::int32_t Other() const { return Side == TSide::Player ? PartnerBanked : PlayerBanked; }
+    // The holder's view, the one the strategy's tables are indexed by.
+    std::int32_t HolderBanked() const { return Holder == TSide::Player ? PlayerBanked : PartnerBanked; }
+    std::int32_t WaiterBanked() const { return Holder == TSide::Player ? PartnerBanked : PlayerBanked; }
+
+    bool operator==(const TMove&) const = default;
+};
+
+// The banked points and the turn between moves.
+struct TPosition
+{
+    std::int32_t PlayerBanked = 0;
+    std::int32_t PartnerBanked = 0;
+    std::int32_t Turn = 0;
+    TSide Holder = TSide::Player;
+
+    bool operator==(const TPosition&) const = default;
+};
+
+// Everything needed to replay one game: who began, then one byte per move.
+// The positions are not stored but recomputed, so a thousand games of a run
+// cost about a hundred kilobytes.
+class TGameRecord
+{
+public:
+    TGameRecord() = default;
+    TGameRecord(std::int32_t number, TSide starter, std::int32_t goal);
+
+    std::int32_t Number() const { return GameNumber; }
+    TSide Starter() const { return First; }
+    std::int32_t Goal() const { return GoalScores; }
+    TOutcome Outcome() const { return Result; }
+    // The winner of a game that was won or given up.
+    std::optional<TSide> Winner() const;
+    std::size_t MoveCount() const { return Codes.size(); }
+    bool HasThrows() const;
+
+    // Appending checks the move is legal from where the game stands (a throw's
+    // face 1..6, nothing after the end) and throws std::logic_error otherwise.
+    void AddThrow(std::int32_t face);
+    void AddPass();
+    void AddGiveUp(TSide side);
+    // A game left before its end: counted only if someone threw.
+    void Abandon();
+
+    // Every move with the position before it, in order.
+    std::vector<TMove> Moves() const;
+    // The position after the first `moves` moves (all of them by default).
+    TPosition PositionAfter(std::size_t moves) const;
+    TPosition Final() const { return PositionAfter(Codes.size()); }
+
+    // The moves as bytes ('1'..'6' a throw, 'p' a pass, 'g'/'G' the Player/Partner
+    // giving up), for keeping a record on disk; FromText checks every move.
+    std::string ToText() const;
+    static std::optional<TGameRecord> FromText(std::int32_t number, TSide starter, std::int32_t goal,
+                                               TOutcome outcome, const std::string& moves);
+
+    bool operator==(const TGameRecord&) const = default;
+
+private:
+    void Apply(std::uint8_t code, TPosition& position) const;
+
+    std::int32_t GameNumber = 0;
+    std::int32_t GoalScores = 0;
+    TSide First = TSide::Player;
+    TOutcome Result = TOutcome::InPlay;
+    std::vector<std::uint8_t> Codes;
+};
