@@ -1,9 +1,9 @@
 #include "ComputerPartner.h"
 
-#include "Application.h"
-#include "MainForm.h"
+#include "Game.h"
 #include "StrategySolver.h"
 
+#include <QApplication>
 #include <QSettings>
 
 #include <stdexcept>
@@ -25,13 +25,12 @@ bool SomethingElseHasTheUser()
 
 } // namespace
 
-TComputerPartner::TComputerPartner(TMainForm& form, TStrategySolver& solver)
-    : QObject(&form), Form(form), Solver(solver)
+TComputerPartner::TComputerPartner(const TGame& game, TStrategySolver& solver, QObject* parent)
+    : QObject(parent), Game(game), Solver(solver)
 {
     Timer.setSingleShot(true);
     Timer.setInterval(600ms);
     connect(&Timer, &QTimer::timeout, this, &TComputerPartner::Step);
-    connect(&Form, &TMainForm::Refreshed, this, &TComputerPartner::Refreshed);
     connect(&Solver, &TStrategySolver::Ready, this, &TComputerPartner::Refreshed);
 }
 
@@ -43,8 +42,12 @@ void TComputerPartner::SetOn(bool on)
 
 void TComputerPartner::Refreshed()
 {
-    const bool computersTurn = On && Form.CurrentGame.PartnerActive;
-    LockPartnerControls(computersTurn);
+    const bool computersTurn = On && Game.PartnerActive;
+    // Most refreshes leave the die where it was.
+    if (computersTurn != Holds) {
+        Holds = computersTurn;
+        emit HoldsDieChanged(Holds);
+    }
     // A step that was pending is dropped: the next one counts from this refresh.
     if (computersTurn)
         Timer.start();
@@ -54,8 +57,7 @@ void TComputerPartner::Refreshed()
 
 void TComputerPartner::Step()
 {
-    // A closed window has left the game.
-    if (!On || !Form.CurrentGame.PartnerActive || !Form.isVisible())
+    if (!On || !Game.PartnerActive)
         return;
     if (SomethingElseHasTheUser()) {
         Timer.start();
@@ -66,43 +68,18 @@ void TComputerPartner::Step()
         Solver.Request(); // Ready brings us back
         return;
     }
-    const TGame& game = Form.CurrentGame;
     bool throwDie = true;
     try {
-        throwDie = strategy->ShouldThrow(game.Partner.GetSumScores(), game.Player.GetSumScores(),
-                                         game.Partner.GetCurrentScores());
+        throwDie = strategy->ShouldThrow(Game.Partner.GetSumScores(), Game.Player.GetSumScores(),
+                                         Game.Partner.GetCurrentScores());
     } catch (const std::logic_error&) {
         // Only a position no game reaches lies outside the table; throwing is
         // always a legal move.
     }
     if (throwDie)
-        TApplication::Guard([this] { Form.StepClick(nullptr); });
+        emit ThrowWanted();
     else
-        TApplication::Guard([this] { Form.PartnerStepClick(nullptr); });
-}
-
-void TComputerPartner::LockPartnerControls(bool lock)
-{
-    // Most refreshes leave the die where it was; repainting the controls for
-    // nothing would cost every command.
-    if (lock == Locked)
-        return;
-    Locked = lock;
-    for (QAction* action : {Form.UseDiceItem, Form.NextItem})
-        action->setEnabled(!lock);
-    Form.StepItemBtn->setEnabled(!lock);
-    for (QPushButton* button : {Form.Button1, Form.PartnerStep}) {
-        button->setEnabled(!lock);
-        // The panel draws its disabled children as enabled; these two should
-        // look refused while the computer has them. Every colour counts as set,
-        // or the panel's would still show through.
-        QPalette refused;
-        if (lock) {
-            refused = QApplication::palette(button);
-            refused.setResolveMask(~QPalette::ResolveMask(0));
-        }
-        button->setPalette(refused);
-    }
+        emit PassWanted();
 }
 
 bool TComputerPartner::Preferred()

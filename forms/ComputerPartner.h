@@ -5,16 +5,16 @@
 
 #include <chrono>
 
-class TMainForm;
+class TGame;
 class TStrategySolver;
 
-// Plays the Partner's side for a person alone: one step at a time, through the
-// window's own handlers, slowly enough that every throw can be seen on the die.
+// Plays the Partner's side for a person alone: one step at a time, asked of
+// whoever shows the game, slowly enough that every throw can be seen on the die.
 class TComputerPartner : public QObject
 {
     Q_OBJECT
 public:
-    TComputerPartner(TMainForm& form, TStrategySolver& solver);
+    TComputerPartner(const TGame& game, TStrategySolver& solver, QObject* parent = nullptr);
 
     bool IsOn() const { return On; }
     void SetOn(bool on);
@@ -22,7 +22,7 @@ public:
     // How long after a refresh the next step comes.
     void SetPace(std::chrono::milliseconds pace) { Timer.setInterval(pace); }
 
-    // After every refresh of the window: the computer takes the die or lets go.
+    // After every refresh of the game's display: the computer takes the die or lets go.
     void Refreshed();
 
     // The choice between two people and the computer is kept between runs; a
@@ -30,13 +30,19 @@ public:
     static bool Preferred();
     static void SetPreferred(bool on);
 
+signals:
+    void ThrowWanted();
+    void PassWanted();
+    // The computer has taken the die (true) or let it go (false): the
+    // Partner's controls are not the person's meanwhile.
+    void HoldsDieChanged(bool holds);
+
 private:
     void Step();
-    void LockPartnerControls(bool lock);
 
-    TMainForm& Form;
+    const TGame& Game;
     TStrategySolver& Solver;
     QTimer Timer;
     bool On = false;
-    bool Locked = false;
+    bool Holds = false;
 };

@@ -9,6 +9,7 @@
 #include "RulesBox.h"
 #include "WindowMessage.h"
 
+#include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QLayout>
@@ -99,7 +100,8 @@ TMainForm::TMainForm(QWidget* owner)
     ApplyDesign();
     BindCommands();
     BindKeys();
-    Computer = new TComputerPartner(*this, Solver);
+    ListenToGame();
+    BindComputer();
     connect(&Solver, &TStrategySolver::Ready, this, [this] {
         if (std::exchange(HintWanted, false))
             TApplication::Guard([this] { ShowHint(); });
@@ -186,6 +188,56 @@ void TMainForm::BindCommands()
     bind(RulesItem, &QAction::triggered, &TMainForm::RulesItemClick);
 }
 
+// The game tells us when it changed; we redraw at once, through the same
+// message as ever, so the display is complete before the command returns.
+void TMainForm::ListenToGame()
+{
+    CurrentGame.SetListener([this](TGameChange change) {
+        if (change == TGameChange::Changed) {
+            winsys::SendMessageA(this, winsys::WM_USER, 0, 0);
+            return;
+        }
+        if (CurrentGame.Records().back().Outcome() == TOutcome::Won)
+            MessageBeep();
+        emit GameEnded();
+    });
+}
+
+void TMainForm::BindComputer()
+{
+    Computer = new TComputerPartner(CurrentGame, Solver, this);
+    connect(this, &TMainForm::Refreshed, Computer, &TComputerPartner::Refreshed);
+    // A closed window has left the game.
+    connect(Computer, &TComputerPartner::ThrowWanted, this, [this] {
+        if (isVisible())
+            TApplication::Guard([this] { StepClick(nullptr); });
+    });
+    connect(Computer, &TComputerPartner::PassWanted, this, [this] {
+        if (isVisible())
+            TApplication::Guard([this] { PartnerStepClick(nullptr); });
+    });
+    connect(Computer, &TComputerPartner::HoldsDieChanged, this, &TMainForm::LockPartnerControls);
+}
+
+void TMainForm::LockPartnerControls(bool lock)
+{
+    for (QAction* action : {UseDiceItem, NextItem})
+        action->setEnabled(!lock);
+    StepItemBtn->setEnabled(!lock);
+    for (QPushButton* button : {Button1, PartnerStep}) {
+        button->setEnabled(!lock);
+        // The panel draws its disabled children as enabled; these two should
+        // look refused while the computer has them. Every colour counts as set,
+        // or the panel's would still show through.
+        QPalette refused;
+        if (lock) {
+            refused = QApplication::palette(button);
+            refused.setResolveMask(~QPalette::ResolveMask(0));
+        }
+        button->setPalette(refused);
+    }
+}
+
 void TMainForm::BindKeys()
 {
     // Throwing and passing want a key that typing into a victory box does not
@@ -199,6 +251,12 @@ void TMainForm::BindKeys()
     RulesItem->setShortcuts(QKeySequence::HelpContents);
 }
 
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    CurrentGame.Leave();
+    QMainWindow::closeEvent(event);
+}
+
 bool TMainForm::event(QEvent* event)
 {
     if (event->type() == static_cast<QEvent::Type>(winsys::WM_USER)) {
@@ -210,23 +268,8 @@ bool TMainForm::event(QEvent* event)
 
 void TMainForm::StepClick(QObject*)
 {
-    TPlayer& side = CurrentGame.PartnerActive ? CurrentGame.Partner : CurrentGame.Player;
-    CurrentGame.Dice.Throw();
-    const std::int32_t value = CurrentGame.Dice.GetValue();
-    if (value == 1) {
-        side.AddScores(-side.GetCurrentScores());
-        CurrentGame.PassStep();
-        return;
-    }
-    side.AddScores(value);
-    if (CurrentGame.IsGameOver()) {
-        side.AddVictory();
-        MessageBeep();
-        CurrentGame.NewGame();
+    if (CurrentGame.ThrowDice() == TThrowResult::Won)
         ShowMessage(tr("Новая Игра!"));
-    } else {
-        winsys::SendMessageA(this, winsys::WM_USER, 0, 0);
-    }
 }
 
 void TMainForm::PartnerStepClick(QObject*)
@@ -245,11 +288,7 @@ void TMainForm::PartyBtnClick(QObject*)
 {
     // The side that holds the die gives up; the other side wins. Against the
     // computer it is always the person who gives up.
-    if (!CurrentGame.PartnerActive || Computer->IsOn())
-        CurrentGame.Partner.AddVictory();
-    else
-        CurrentGame.Player.AddVictory();
-    CurrentGame.NewGame();
+    CurrentGame.GiveUp(Computer->IsOn() ? TSide::Player : CurrentGame.Holder());
     ShowBlankDice();
 }
 

@@ -41,10 +41,14 @@ public:
 signals:
     // The display has just been brought in line with the game.
     void Refreshed();
+    // A game has ended (won, given up, or left after a throw): the last of
+    // CurrentGame.Records(), before the next game begins.
+    void GameEnded();
 
 protected:
     // Routes the refresh message to UpdateDisplay.
     bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void ApplyDesign();
@@ -55,6 +59,9 @@ private:
     void ShowBlankDice();
     void LoadPicture(const QString& path, const QString& spokenFace);
     void ShowHint();
+    void ListenToGame();
+    void BindComputer();
+    void LockPartnerControls(bool lock);
 
     std::unique_ptr<TJPEGImage> PictureObject;
     QMenu* PopupMenu = nullptr;

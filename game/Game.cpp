@@ -1,7 +1,5 @@
 #include "Game.h"
 
-#include "WindowSystem.h"
-
 #include <ctime>
 
 TDice::TDice()
@@ -49,17 +47,34 @@ TGame::TGame()
 {
 }
 
+TPosition TGame::Position() const
+{
+    return TPosition{Player.GetSumScores(), Partner.GetSumScores(), Side(Holder()).GetCurrentScores(), Holder()};
+}
+
 void TGame::NewGame()
 {
+    if (!History.empty() && History.back().Outcome() == TOutcome::InPlay) {
+        History.back().Abandon();
+        if (History.back().HasThrows())
+            Notify(TGameChange::Ended);
+    }
     ++GameCount;
     Player.ResetScores();
     Partner.ResetScores();
     Dice.Throw();
     PartnerActive = Dice.GetValue() > 3;
-    NotifyMainWindow();
+    History.emplace_back(GameCount, Holder(), FinishScores);
+    Notify(TGameChange::Changed);
 }
 
 void TGame::PassStep()
+{
+    LiveRecord().AddPass();
+    HandOver();
+}
+
+void TGame::HandOver()
 {
     if (!PartnerActive) {
         Player.SaveScores();
@@ -68,7 +83,69 @@ void TGame::PassStep()
         Partner.SaveScores();
         PartnerActive = false;
     }
-    NotifyMainWindow();
+    Notify(TGameChange::Changed);
+}
+
+TThrowResult TGame::ThrowDice()
+{
+    TGameRecord& record = LiveRecord();
+    TPlayer& side = Side(Holder());
+    Dice.Throw();
+    const std::int32_t value = Dice.GetValue();
+    if (value == 1) {
+        record.AddThrow(value);
+        side.AddScores(-side.GetCurrentScores());
+        HandOver();
+        return TThrowResult::Wiped;
+    }
+    side.AddScores(value);
+    record.AddThrow(value);
+    if (IsGameOver()) {
+        side.AddVictory();
+        EndGame();
+        NewGame();
+        return TThrowResult::Won;
+    }
+    Notify(TGameChange::Changed);
+    return TThrowResult::Added;
+}
+
+void TGame::GiveUp(TSide side)
+{
+    LiveRecord().AddGiveUp(side);
+    Side(Opponent(side)).AddVictory();
+    EndGame();
+    NewGame();
+}
+
+void TGame::Leave()
+{
+    if (History.empty() || History.back().Outcome() != TOutcome::InPlay)
+        return;
+    History.back().Abandon();
+    if (History.back().HasThrows())
+        Notify(TGameChange::Ended);
+}
+
+void TGame::EndGame()
+{
+    // Where a position was set from outside the rules the record may not see
+    // the end the live game saw; it has ended all the same.
+    History.back().Abandon();
+    Notify(TGameChange::Ended);
+}
+
+// The record of the game in play, brought in line with the live position
+// first: whoever set the scores directly (a test, a replay tool) is followed.
+TGameRecord& TGame::LiveRecord()
+{
+    if (History.empty() || History.back().Outcome() != TOutcome::InPlay)
+        History.emplace_back(GameCount, Holder(), FinishScores);
+    TGameRecord& record = History.back();
+    const TPosition live = Position();
+    if (record.Final() != live)
+        record.AddArranged(live);
+    return record;
 }
 
 bool TGame::IsGameOver() const
@@ -77,9 +154,10 @@ bool TGame::IsGameOver() const
         || Partner.SumScores + Partner.CurrentScores > FinishScores - 1;
 }
 
-// The window redraws itself from our state before this returns, so it must be
-// the last step of every operation that changes the game.
-void TGame::NotifyMainWindow() const
+// Whoever shows the game redraws it from our state before this returns, so it
+// must be the last step of every operation that changes the game.
+void TGame::Notify(TGameChange change) const
 {
-    winsys::SendMessageA(winsys::FindWindowA("TMainForm", "Zeradeza"), winsys::WM_USER, 0, 0);
+    if (Listener)
+        Listener(change);
 }

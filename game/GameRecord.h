@@ -56,7 +56,9 @@ struct TPosition
 
 // Everything needed to replay one game: who began, then one byte per move.
 // The positions are not stored but recomputed, so a thousand games of a run
-// cost about a hundred kilobytes.
+// cost about a hundred kilobytes. A position set from outside the rules (a
+// test arranging a game) is kept as a mark of its own, so the replay still
+// follows the live game.
 class TGameRecord
 {
 public:
@@ -69,7 +71,7 @@ public:
     TOutcome Outcome() const { return Result; }
     // The winner of a game that was won or given up.
     std::optional<TSide> Winner() const;
-    std::size_t MoveCount() const { return Codes.size(); }
+    std::size_t MoveCount() const { return Count; }
     bool HasThrows() const;
 
     // Appending checks the move is legal from where the game stands (a throw's
@@ -79,15 +81,18 @@ public:
     void AddGiveUp(TSide side);
     // A game left before its end: counted only if someone threw.
     void Abandon();
+    // The game goes on from this position instead of the one the moves led to.
+    void AddArranged(const TPosition& position);
 
     // Every move with the position before it, in order.
     std::vector<TMove> Moves() const;
-    // The position after the first `moves` moves (all of them by default).
+    // The position after the first `moves` moves.
     TPosition PositionAfter(std::size_t moves) const;
-    TPosition Final() const { return PositionAfter(Codes.size()); }
+    TPosition Final() const { return Current; }
 
-    // The moves as bytes ('1'..'6' a throw, 'p' a pass, 'g'/'G' the Player/Partner
-    // giving up), for keeping a record on disk; FromText checks every move.
+    // The moves as text ('1'..'6' a throw, 'p' a pass, 'g'/'G' the Player/Partner
+    // giving up, '@a,b,t,h;' an arranged position), for keeping a record on
+    // disk; FromText checks every move.
     std::string ToText() const;
     static std::optional<TGameRecord> FromText(std::int32_t number, TSide starter, std::int32_t goal,
                                                TOutcome outcome, const std::string& moves);
@@ -95,11 +100,15 @@ public:
     bool operator==(const TGameRecord&) const = default;
 
 private:
-    void Apply(std::uint8_t code, TPosition& position) const;
+    // Steps over the code at i (and an arranged position's bytes), returning the next index.
+    std::size_t Apply(std::size_t i, TPosition& position) const;
+    void Append(std::uint8_t code);
 
     std::int32_t GameNumber = 0;
     std::int32_t GoalScores = 0;
     TSide First = TSide::Player;
     TOutcome Result = TOutcome::InPlay;
     std::vector<std::uint8_t> Codes;
+    std::size_t Count = 0; // moves, not counting arranged positions
+    TPosition Current;
 };

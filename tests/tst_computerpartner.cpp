@@ -18,14 +18,14 @@ using namespace std::chrono_literals;
 
 namespace {
 
-struct TPosition
+struct TArrangement
 {
     bool partnerActive;
     int partnerSum, playerSum, partnerCurrent = 0, playerCurrent = 0;
 };
 
 // What the Partner's turn should come to when the strategy plays it with these throws.
-struct TOutcome
+struct TTurnOutcome
 {
     int partnerSum;
     bool won = false;
@@ -33,10 +33,10 @@ struct TOutcome
     int throwsUsed = 0;
 };
 
-TOutcome PlayByTheBook(const TStrategy& strategy, const TPosition& from, const QList<int>& throws)
+TTurnOutcome PlayByTheBook(const TStrategy& strategy, const TArrangement& from, const QList<int>& throws)
 {
     int turn = from.partnerCurrent;
-    TOutcome outcome{from.partnerSum};
+    TTurnOutcome outcome{from.partnerSum};
     for (;;) {
         if (!strategy.ShouldThrow(from.partnerSum, from.playerSum, turn)) {
             outcome.partnerSum += turn;
@@ -56,7 +56,7 @@ TOutcome PlayByTheBook(const TStrategy& strategy, const TPosition& from, const Q
 
 } // namespace
 
-Q_DECLARE_METATYPE(TPosition)
+Q_DECLARE_METATYPE(TArrangement)
 
 // The computer playing the Partner's side, driven through the real window.
 class TestComputerPartner : public QObject
@@ -83,13 +83,13 @@ private slots:
 
 private:
     TMainForm& Open(bool computer, std::chrono::milliseconds pace);
-    void Arrange(const TPosition& p);
+    void Arrange(const TArrangement& p);
     bool PartnerHasNotMoved() const;
 
     std::optional<TStrategy> Strategy;
     std::unique_ptr<TTable> Table;
     std::unique_ptr<TMainForm> Form;
-    TPosition Arranged{};
+    TArrangement Arranged{};
 };
 
 void TestComputerPartner::initTestCase()
@@ -122,7 +122,7 @@ TMainForm& TestComputerPartner::Open(bool computer, std::chrono::milliseconds pa
     return *Form;
 }
 
-void TestComputerPartner::Arrange(const TPosition& p)
+void TestComputerPartner::Arrange(const TArrangement& p)
 {
     TGame& g = Form->CurrentGame;
     g.PartnerActive = p.partnerActive;
@@ -143,23 +143,23 @@ bool TestComputerPartner::PartnerHasNotMoved() const
 
 void TestComputerPartner::playsItsTurnByTheStrategy_data()
 {
-    QTest::addColumn<TPosition>("from");
+    QTest::addColumn<TArrangement>("from");
     QTest::addColumn<QList<int>>("throws");
     const QList<int> sixes{6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 2};
-    QTest::newRow("opening, sixes") << TPosition{true, 0, 0} << sixes;
-    QTest::newRow("ahead, small throws") << TPosition{true, 90, 20} << QList<int>{2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 2};
-    QTest::newRow("far behind, wins") << TPosition{true, 10, 110} << QList<int>(19, 6) + QList<int>{2};
-    QTest::newRow("a one ends the turn") << TPosition{true, 40, 40} << QList<int>{4, 1};
-    QTest::newRow("wins, then the Player draws the start") << TPosition{true, 115, 0} << QList<int>{6, 2};
-    QTest::newRow("goes on from a running turn") << TPosition{true, 50, 60, 12} << sixes;
+    QTest::newRow("opening, sixes") << TArrangement{true, 0, 0} << sixes;
+    QTest::newRow("ahead, small throws") << TArrangement{true, 90, 20} << QList<int>{2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 2};
+    QTest::newRow("far behind, wins") << TArrangement{true, 10, 110} << QList<int>(19, 6) + QList<int>{2};
+    QTest::newRow("a one ends the turn") << TArrangement{true, 40, 40} << QList<int>{4, 1};
+    QTest::newRow("wins, then the Player draws the start") << TArrangement{true, 115, 0} << QList<int>{6, 2};
+    QTest::newRow("goes on from a running turn") << TArrangement{true, 50, 60, 12} << sixes;
 }
 
 void TestComputerPartner::playsItsTurnByTheStrategy()
 {
-    QFETCH(TPosition, from);
+    QFETCH(TArrangement, from);
     QFETCH(QList<int>, throws);
     TMainForm& form = Open(true, 5ms);
-    const TOutcome expected = PlayByTheBook(*Strategy, from, throws);
+    const TTurnOutcome expected = PlayByTheBook(*Strategy, from, throws);
     QStringList dieNames;
     connect(&form, &TMainForm::Refreshed, this, [&] { dieNames << form.Image->accessibleName(); });
     for (int t : throws)
@@ -351,20 +351,20 @@ void TestComputerPartner::aDamagedSettingsFileMeansTwoPeople()
 void TestComputerPartner::hint_data()
 {
     QTest::addColumn<bool>("computer");
-    QTest::addColumn<TPosition>("position");
+    QTest::addColumn<TArrangement>("position");
     for (bool computer : {false, true}) {
         const char* mode = computer ? "against the computer" : "two people";
-        QTest::addRow("%s, Player opens", mode) << computer << TPosition{false, 0, 0};
-        QTest::addRow("%s, Player on a big turn", mode) << computer << TPosition{false, 60, 70, 0, 30};
-        QTest::addRow("%s, Partner about to win", mode) << computer << TPosition{true, 110, 50, 6};
-        QTest::addRow("%s, Partner far behind", mode) << computer << TPosition{true, 10, 100, 20};
+        QTest::addRow("%s, Player opens", mode) << computer << TArrangement{false, 0, 0};
+        QTest::addRow("%s, Player on a big turn", mode) << computer << TArrangement{false, 60, 70, 0, 30};
+        QTest::addRow("%s, Partner about to win", mode) << computer << TArrangement{true, 110, 50, 6};
+        QTest::addRow("%s, Partner far behind", mode) << computer << TArrangement{true, 10, 100, 20};
     }
 }
 
 void TestComputerPartner::hint()
 {
     QFETCH(bool, computer);
-    QFETCH(TPosition, position);
+    QFETCH(TArrangement, position);
     TMainForm& form = Open(computer, 1h);
     Arrange(position);
     Table->Log.Clear();
