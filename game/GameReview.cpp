@@ -6,8 +6,6 @@
 #include <stdexcept>
 #include <string>
 
-namespace {
-
 TSlip SlipOf(double chanceLost)
 {
     if (chanceLost >= MistakeFrom)
@@ -16,6 +14,8 @@ TSlip SlipOf(double chanceLost)
         return TSlip::Inaccuracy;
     return TSlip::None;
 }
+
+namespace {
 
 // The holder's chance after a throw of `face`: a 1 hands the die over, a face
 // that reaches the goal wins.

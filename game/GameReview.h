@@ -14,6 +14,8 @@ constexpr double BestMoveTolerance = 0.0001; // lost less than this: the best mo
 constexpr double InaccuracyFrom = 0.01;
 constexpr double MistakeFrom = 0.05;
 
+TSlip SlipOf(double chanceLost);
+
 // One decision of a game: every throw, pass and give-up is one.
 struct TDecisionReview
 {
