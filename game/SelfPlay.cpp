@@ -23,7 +23,7 @@ TGameRecord PlayGame(std::int32_t number, TSide starter, std::int32_t goal, cons
     std::uniform_int_distribution<std::int32_t> face(1, 6);
     TPosition p{0, 0, 0, starter};
     while (record.Outcome() == TOutcome::InPlay) {
-        if (record.MoveCount() >= MaxMoves) {
+        if (record.MoveCount() >= MaxMovesPlayed) {
             record.Abandon();
             break;
         }

@@ -2,6 +2,7 @@
 
 #include "GameRecord.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -17,10 +18,10 @@ TPolicy OptimalPolicy(const TStrategy& strategy);
 // Throws until the turn holds at least `turn` points, then passes.
 TPolicy PassAtPolicy(std::int32_t turn);
 
+// Policies that pass with nothing for ever would never finish a game.
+constexpr std::size_t MaxMovesPlayed = 10'000;
+
 // Plays a game out between two ways of playing, for measuring one against the
-// other. Policies that pass with nothing for ever would never finish, so a game
-// still going after MaxMoves is abandoned.
+// other; a game still going after MaxMovesPlayed is abandoned.
 TGameRecord PlayGame(std::int32_t number, TSide starter, std::int32_t goal, const TPolicy& player,
                      const TPolicy& partner, std::mt19937& dice);
-
-constexpr std::size_t MaxMoves = 10'000;

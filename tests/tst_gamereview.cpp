@@ -10,6 +10,7 @@
 #include <random>
 #include <stdexcept>
 
+Q_DECLARE_METATYPE(TSide)
 Q_DECLARE_METATYPE(TSlip)
 
 namespace {
@@ -66,7 +67,7 @@ TGameRecord RandomGame(std::int32_t goal, std::mt19937& random)
     return record;
 }
 
-// How many ways of checking a game's review broke, described; empty when none.
+// The first thing wrong with a game's review, described; empty when none.
 QString CheckGame(const TStrategy& strategy, const TGameRecord& record, bool allBest)
 {
     const TGameReview review = ReviewGame(strategy, record);
