@@ -2,10 +2,12 @@
 //   start-up time and peak memory, against a minimal Qt Widgets program
 //   showing one line of text;
 //   the cost of a command, against decoding its picture with TurboJPEG alone;
-//   resident memory after many commands, against just after start-up.
+//   resident memory after many commands, against just after start-up;
+//   the strategy's solve, and the review of a game by it.
 // Start-up needs an X server; the bench-run target provides one.
 
 #include "CommandBench.h"
+#include "ReviewBench.h"
 #include "Statistics.h"
 #include "StartupProbe.h"
 #include "StrategyBench.h"
@@ -188,6 +190,7 @@ int main(int argc, char** argv)
         int qtArgc = 1;
         PrintCommands(MeasureCommands(qtArgc, argv, options.Commands, options.MemoryCommands));
         PrintStrategy(MeasureStrategy(7));
+        PrintReview(MeasureReview(1001, 20'000));
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "zeradeza-bench: %s\n", failure.what());
         return 1;

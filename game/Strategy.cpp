@@ -197,7 +197,25 @@ bool TStrategy::ShouldThrow(std::int32_t own, std::int32_t other, std::int32_t t
 
 double TStrategy::WinChance(std::int32_t own, std::int32_t other, std::int32_t turn) const
 {
-    return Chance[Index(own, other, turn)];
+    // Not the stored chance of this position, which may differ by a rounding:
+    // the identity a review rests on needs chances that are their own choices' best.
+    return std::max(ThrowChance(own, other, turn), PassChance(own, other, turn));
+}
+
+double TStrategy::ThrowChance(std::int32_t own, std::int32_t other, std::int32_t turn) const
+{
+    const std::size_t at = Index(own, other, turn);
+    double chance = 1 - Chance[Index(other, own, 0)];
+    // Faces that reach the goal win; the others stay in this row, turn + face along.
+    for (std::int32_t face = 2; face <= Faces; ++face)
+        chance += turn + face >= GoalScores - own ? 1 : Chance[at + static_cast<std::size_t>(face)];
+    return chance / Faces;
+}
+
+double TStrategy::PassChance(std::int32_t own, std::int32_t other, std::int32_t turn) const
+{
+    Index(own, other, turn);
+    return 1 - Chance[Index(other, own + turn, 0)];
 }
 
 std::size_t TStrategy::MemoryKept() const

@@ -1,5 +1,7 @@
 #include "Strategy.h"
-#include "TestSupport.h"
+
+#include <QTest>
+
 
 #include <algorithm>
 #include <cmath>
@@ -39,15 +41,27 @@ QString FirstBrokenPosition(const TStrategy& strategy, std::int32_t goal)
                 const bool throws = strategy.ShouldThrow(own, other, turn);
                 const bool wrongChoice = (throwChance > passChance + Precision && !throws)
                                          || (passChance > throwChance + Precision && throws) || (turn == 0 && !throws);
+                // What the strategy says each choice is worth: its chance is exactly the
+                // better one, and its choice the better one but for a rounding.
+                const double throwing = strategy.ThrowChance(own, other, turn);
+                const double passing = strategy.PassChance(own, other, turn);
+                const bool choicesDisagree = std::abs(throwing - throwChance) > Precision
+                                             || std::abs(passing - passChance) > Precision
+                                             || chance != std::max(throwing, passing)
+                                             || (throws != (throwing >= passing)
+                                                 && std::abs(throwing - passing) > TStrategy::ChanceNoise);
                 if (chance < 0 || chance > 1 || std::abs(chance - std::max(throwChance, passChance)) > Precision
-                    || wrongChoice)
-                    return QStringLiteral("own %1, other %2, turn %3: chance %4, throw %5, pass %6, throws %7")
+                    || wrongChoice || choicesDisagree)
+                    return QStringLiteral("own %1, other %2, turn %3: chance %4, throw %5 (said %6), pass %7 (said %8), "
+                                          "throws %9")
                         .arg(own)
                         .arg(other)
                         .arg(turn)
                         .arg(chance, 0, 'g', 9)
                         .arg(throwChance, 0, 'g', 9)
+                        .arg(throwing, 0, 'g', 9)
                         .arg(passChance, 0, 'g', 9)
+                        .arg(passing, 0, 'g', 9)
                         .arg(throws);
             }
     return {};
@@ -90,24 +104,26 @@ void TestStrategy::publishedFigureForGoal100()
 //   y = 180/209.
 // - x = S(0, 0): the same with y = x, x = 1 - 7x/36 = 36/43; at (0, 0, 2)
 //   passing gives only 1 - S(0, 2) = 35/209.
-// Throwing is the better choice everywhere.
+// Throwing is the better choice everywhere; a pass leaves the mover
+// 1 - S(other, own + turn).
 void TestStrategy::goal3ByHand_data()
 {
     QTest::addColumn<int>("own");
     QTest::addColumn<int>("other");
     QTest::addColumn<int>("turn");
     QTest::addColumn<double>("chance");
-    QTest::newRow("0 0 0") << 0 << 0 << 0 << 36.0 / 43;
-    QTest::newRow("0 0 1") << 0 << 0 << 1 << 37.0 / 43;
-    QTest::newRow("0 0 2") << 0 << 0 << 2 << 37.0 / 43;
-    QTest::newRow("0 1 0") << 0 << 1 << 0 << 174.0 / 209;
-    QTest::newRow("0 2 0") << 0 << 2 << 0 << 174.0 / 209;
-    QTest::newRow("0 1 2") << 0 << 1 << 2 << 179.0 / 209;
-    QTest::newRow("1 0 0") << 1 << 0 << 0 << 180.0 / 209;
-    QTest::newRow("1 0 1") << 1 << 0 << 1 << 180.0 / 209;
-    QTest::newRow("2 0 0") << 2 << 0 << 0 << 180.0 / 209;
-    QTest::newRow("1 2 1") << 1 << 2 << 1 << 6.0 / 7;
-    QTest::newRow("2 2 0") << 2 << 2 << 0 << 6.0 / 7;
+    QTest::addColumn<double>("pass");
+    QTest::newRow("0 0 0") << 0 << 0 << 0 << 36.0 / 43 << 7.0 / 43;
+    QTest::newRow("0 0 1") << 0 << 0 << 1 << 37.0 / 43 << 35.0 / 209;
+    QTest::newRow("0 0 2") << 0 << 0 << 2 << 37.0 / 43 << 35.0 / 209;
+    QTest::newRow("0 1 0") << 0 << 1 << 0 << 174.0 / 209 << 29.0 / 209;
+    QTest::newRow("0 2 0") << 0 << 2 << 0 << 174.0 / 209 << 29.0 / 209;
+    QTest::newRow("0 1 2") << 0 << 1 << 2 << 179.0 / 209 << 1.0 / 7;
+    QTest::newRow("1 0 0") << 1 << 0 << 0 << 180.0 / 209 << 35.0 / 209;
+    QTest::newRow("1 0 1") << 1 << 0 << 1 << 180.0 / 209 << 35.0 / 209;
+    QTest::newRow("2 0 0") << 2 << 0 << 0 << 180.0 / 209 << 35.0 / 209;
+    QTest::newRow("1 2 1") << 1 << 2 << 1 << 6.0 / 7 << 1.0 / 7;
+    QTest::newRow("2 2 0") << 2 << 2 << 0 << 6.0 / 7 << 1.0 / 7;
 }
 
 void TestStrategy::goal3ByHand()
@@ -116,9 +132,12 @@ void TestStrategy::goal3ByHand()
     QFETCH(int, other);
     QFETCH(int, turn);
     QFETCH(double, chance);
+    QFETCH(double, pass);
     const TStrategy strategy(3);
-    QVERIFY2(std::abs(strategy.WinChance(own, other, turn) - chance) < Precision,
-             qPrintable(QString::number(strategy.WinChance(own, other, turn), 'g', 9)));
+    for (const double found : {strategy.WinChance(own, other, turn), strategy.ThrowChance(own, other, turn)})
+        QVERIFY2(std::abs(found - chance) < Precision, qPrintable(QString::number(found, 'g', 9)));
+    QVERIFY2(std::abs(strategy.PassChance(own, other, turn) - pass) < Precision,
+             qPrintable(QString::number(strategy.PassChance(own, other, turn), 'g', 9)));
     QVERIFY(strategy.ShouldThrow(own, other, turn));
 }
 
@@ -206,10 +225,12 @@ void TestStrategy::badPosition()
     const TStrategy strategy(10);
     for (const QString& message :
          {MessageOf<std::out_of_range>([&] { strategy.ShouldThrow(own, other, turn); }),
-          MessageOf<std::out_of_range>([&] { strategy.WinChance(own, other, turn); })})
+          MessageOf<std::out_of_range>([&] { strategy.WinChance(own, other, turn); }),
+          MessageOf<std::out_of_range>([&] { strategy.ThrowChance(own, other, turn); }),
+          MessageOf<std::out_of_range>([&] { strategy.PassChance(own, other, turn); })})
         QVERIFY2(message.contains(QStringLiteral("own %1, other %2, turn %3").arg(own).arg(other).arg(turn)),
                  qPrintable(message));
 }
 
-ZERADEZA_TEST_MAIN(TestStrategy)
+QTEST_APPLESS_MAIN(TestStrategy)
 #include "tst_strategy.moc"
