@@ -1,0 +1,23 @@
+#include "WinRate.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The normal quantile for a two-sided 95 % interval.
+constexpr double Z = 1.959963984540054;
+
+} // namespace
+
+TWinRate WinRate(std::int64_t wins, std::int64_t games)
+{
+    if (games <= 0)
+        return {};
+    const double n = static_cast<double>(games);
+    const double p = static_cast<double>(std::clamp<std::int64_t>(wins, 0, games)) / n;
+    const double z2 = Z * Z;
+    const double centre = (p + z2 / (2 * n)) / (1 + z2 / n);
+    const double half = Z / (1 + z2 / n) * std::sqrt(p * (1 - p) / n + z2 / (4 * n * n));
+    return {p, std::max(0.0, centre - half), std::min(1.0, centre + half)};
+}
