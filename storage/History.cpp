@@ -422,17 +422,34 @@ bool THistory::Write(const TStoredGame& game, qint64& id)
         State.Problem = Explain(transaction.Error, FilePath);
         return false;
     }
+    const auto winner = r.Winner();
+    QVariant streak(QMetaType(QMetaType::LongLong));
+    if (winner == TSide::Partner)
+        streak = 0;
+    if (winner == TSide::Player) {
+        // Read inside the transaction: a second copy of the game cannot slip
+        // a game in between.
+        QSqlQuery last(Db);
+        last.prepare(QStringLiteral("SELECT player_streak FROM game WHERE mode = ? AND winner IS NOT NULL "
+                                    "ORDER BY id DESC LIMIT 1"));
+        last.addBindValue(ModeCode(game.Mode));
+        if (!last.exec()) {
+            State.Problem = Explain(last.lastError(), FilePath);
+            return false;
+        }
+        streak = (last.next() ? last.value(0).toLongLong() : 0) + 1;
+    }
     QSqlQuery insert(Db);
     insert.prepare(QStringLiteral("INSERT INTO game (ended, mode, number, starter, goal, outcome, winner, "
                                   "player_banked, partner_banked, player_lost, partner_lost, player_luck, "
-                                  "partner_luck, moves) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                                  "partner_luck, moves, player_streak) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     insert.addBindValue(game.Ended.toUTC().toString(Qt::ISODate));
     insert.addBindValue(ModeCode(game.Mode));
     insert.addBindValue(r.Number());
     insert.addBindValue(SideCode(r.Starter()));
     insert.addBindValue(r.Goal());
     insert.addBindValue(OutcomeCode(r.Outcome()));
-    const auto winner = r.Winner();
     insert.addBindValue(winner ? QVariant(SideCode(*winner)) : QVariant(QMetaType(QMetaType::Int)));
     insert.addBindValue(final.PlayerBanked);
     insert.addBindValue(final.PartnerBanked);
@@ -441,6 +458,7 @@ bool THistory::Write(const TStoredGame& game, qint64& id)
     insert.addBindValue(Optional(game.PlayerLuck));
     insert.addBindValue(Optional(game.PartnerLuck));
     insert.addBindValue(QString::fromStdString(r.ToText()));
+    insert.addBindValue(streak);
     if (!insert.exec()) {
         State.Problem = Explain(insert.lastError(), FilePath);
         return false;
@@ -464,7 +482,7 @@ std::vector<TModeSummary> THistory::Summaries() const
     if (!totals.exec(QStringLiteral(
             "SELECT mode, COUNT(winner), COUNT(CASE WHEN winner = 0 THEN 1 END), "
             "COUNT(CASE WHEN winner = 1 THEN 1 END), COUNT(CASE WHEN outcome = 'abandoned' THEN 1 END), "
-            "AVG(CASE WHEN winner IS NOT NULL THEN player_lost END) FROM game GROUP BY mode")))
+            "MAX(player_streak), AVG(CASE WHEN winner IS NOT NULL THEN player_lost END) FROM game GROUP BY mode")))
         return summaries;
     while (totals.next()) {
         const auto mode = ModeFromCode(totals.value(0).toString());
@@ -476,25 +494,9 @@ std::vector<TModeSummary> THistory::Summaries() const
         s.PlayerWins = totals.value(2).toLongLong();
         s.PartnerWins = totals.value(3).toLongLong();
         s.Abandoned = totals.value(4).toLongLong();
-        s.MeanPlayerLost = OptionalDouble(totals.value(5));
+        s.BestPlayerStreak = totals.value(5).toLongLong();
+        s.MeanPlayerLost = OptionalDouble(totals.value(6));
         summaries.push_back(s);
-    }
-    // A streak is an island of the Player's wins among the finished games of
-    // a mode: numbering the games, and the wins among themselves, the two
-    // numbers differ by the same amount all through one island.
-    QSqlQuery streaks(Db);
-    streaks.setForwardOnly(true);
-    if (streaks.exec(QStringLiteral(
-            "SELECT mode, MAX(run) FROM (SELECT mode, COUNT(*) AS run FROM ("
-            "SELECT mode, winner, ROW_NUMBER() OVER (PARTITION BY mode ORDER BY id) "
-            "- ROW_NUMBER() OVER (PARTITION BY mode, winner ORDER BY id) AS island "
-            "FROM game WHERE winner IS NOT NULL) WHERE winner = 0 GROUP BY mode, island) GROUP BY mode"))) {
-        while (streaks.next()) {
-            const auto mode = ModeFromCode(streaks.value(0).toString());
-            for (TModeSummary& s : summaries)
-                if (mode && s.Mode == *mode)
-                    s.BestPlayerStreak = streaks.value(1).toLongLong();
-        }
     }
     std::sort(summaries.begin(), summaries.end(),
               [](const TModeSummary& a, const TModeSummary& b) { return a.Mode < b.Mode; });

@@ -26,11 +26,20 @@ const char* const CreateGame = R"(CREATE TABLE game (
     partner_lost REAL,
     player_luck REAL,
     partner_luck REAL,
-    moves TEXT NOT NULL))";
+    moves TEXT NOT NULL,
+    player_streak INTEGER))";
 
-// The summaries read only this index, in the order the games were added.
+// The summaries read only this index; the next game's streak reads its end.
 const char* const CreateByMode =
-    "CREATE INDEX game_by_mode ON game (mode, id, winner, outcome, player_lost)";
+    "CREATE INDEX game_by_mode ON game (mode, id, winner, outcome, player_lost, player_streak)";
+
+// Each finished game's streak, counted once for the games of an older file:
+// the finished games of its mode since the Partner last won.
+const char* const CountStreaks = R"(UPDATE game SET player_streak = CASE winner WHEN 1 THEN 0 ELSE (
+    SELECT COUNT(*) FROM game AS g WHERE g.mode = game.mode AND g.winner IS NOT NULL AND g.id <= game.id
+        AND g.id > IFNULL((SELECT MAX(l.id) FROM game AS l
+                           WHERE l.mode = game.mode AND l.winner = 1 AND l.id < game.id), 0)) END
+    WHERE winner IS NOT NULL)";
 
 QSqlError SetVersion(QSqlDatabase& db, int version)
 {
@@ -57,6 +66,8 @@ QSqlError FromVersion1(QSqlDatabase& db)
     copy.addBindValue(FinishScores);
     if (!copy.exec())
         return copy.lastError();
+    if (const QSqlError e = Run(db, QString::fromLatin1(CountStreaks)); e.isValid())
+        return e;
     return Run(db, QStringLiteral("DROP TABLE games"));
 }
 

@@ -6,7 +6,10 @@
 
 // The layout of the history file, and the way up to it from every earlier one.
 // Version 1 kept no strength of the computer, no goal, no way a game ended but
-// its winner, and no review; version 2 keeps them all.
+// its winner, and no review; version 2 keeps them all, and with each finished
+// game the Player's run of wins in its mode that it ends (0 after a loss), so
+// that the best streak is a maximum over an index rather than a walk over
+// every game.
 namespace HistorySchema {
 
 constexpr int Version = 2;

@@ -500,7 +500,9 @@ void TestHistory::upgradesVersion1KeepingEveryGame()
     TDataFolder data;
     QDir().mkpath(data.Folder());
     const std::vector<std::pair<TGameRecord, int>> old {
-        {Played(1, 11), 1}, {GivenUp(2, TSide::Player), 1}, {Abandoned(3), 0}, {Won(4, TSide::Partner), 0}};
+        {Played(1, 11), 1},           {GivenUp(2, TSide::Player), 1}, {Abandoned(3), 0},
+        {Won(4, TSide::Partner), 0},  {Won(5, TSide::Player), 1},     {Won(6, TSide::Player), 1},
+        {Abandoned(7), 1},            {Won(8, TSide::Player), 1}};
     {
         TDirect direct(data.File());
         QVERIFY(direct.Run(QStringLiteral("CREATE TABLE games (id INTEGER PRIMARY KEY, ended TEXT NOT NULL, "
@@ -541,12 +543,19 @@ void TestHistory::upgradesVersion1KeepingEveryGame()
         QCOMPARE(kept[i].Ended, QDateTime(QDate(2025, 6, int(i) + 1), QTime(10, 0), Qt::UTC));
         QVERIFY(!kept[i].PlayerLost && !kept[i].PlayerLuck);
     }
-    QVERIFY(history.Add(Stored(Won(5, TSide::Player))));
+    // The streak of the old games goes on with the new one.
+    QVERIFY(history.Add(Stored(Won(9, TSide::Player))));
     const auto summaries = history.Summaries();
     QCOMPARE(summaries.size(), std::size_t(2));
-    QCOMPARE(summaries.back().Abandoned, 0);
-    QCOMPARE(summaries.back().Finished, 3);
+    const TModeSummary& master = summaries.back();
+    QCOMPARE(master.Finished, 6);
+    QCOMPARE(master.Abandoned, 1);
+    QCOMPARE(master.PartnerWins, 1 + (old[0].first.Winner() == TSide::Partner ? 1 : 0));
+    QCOMPARE(master.BestPlayerStreak, 4);
+    QVERIFY(!master.MeanPlayerLost);
+    QCOMPARE(summaries.front().Finished, 1);
     QCOMPARE(summaries.front().Abandoned, 1);
+    QCOMPARE(summaries.front().BestPlayerStreak, 0);
 
     TDirect direct(data.File());
     QCOMPARE(direct.Value(QStringLiteral("PRAGMA user_version")).toInt(), 2);
