@@ -253,9 +253,33 @@ bool THistory::Fail(const QString& problem)
     return false;
 }
 
+bool THistory::Connect() const
+{
+    Db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Connection);
+    Db.setDatabaseName(FilePath);
+    Db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
+    if (!Db.open()) {
+        LastError = Db.lastError();
+        return false;
+    }
+    // With WAL, synchronous=NORMAL makes a commit wait for no disk; a crash
+    // may lose the last commit but never damages the file.
+    LastError = HistorySchema::Run(Db, QStringLiteral("PRAGMA synchronous = NORMAL"));
+    return !LastError.isValid();
+}
+
 bool THistory::Usable() const
 {
-    return State.State == THistoryStatus::TState::Ready && Db.isOpen();
+    if (State.State != THistoryStatus::TState::Ready)
+        return false;
+    if (Db.isOpen())
+        return true;
+    if (Connect())
+        return true;
+    State.Problem = Explain(LastError, FilePath);
+    Db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(Connection);
+    return false;
 }
 
 bool THistory::Open()
@@ -276,8 +300,11 @@ bool THistory::Open()
     // something else at work, and the history stays off.
     for (int attempt = 0; attempt < 2; ++attempt) {
         const TOpenResult result = Attach();
-        if (result == TOpenResult::Ready)
+        if (result == TOpenResult::Ready) {
+            // The thread that uses the history makes its own connection.
+            Close();
             return true;
+        }
         if (result == TOpenResult::Failed)
             return false;
         Close();
@@ -308,21 +335,16 @@ THistory::TOpenResult THistory::Attach()
         break;
     }
 
-    Db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Connection);
-    Db.setDatabaseName(FilePath);
-    Db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
-    if (!Db.open()) {
-        Fail(Explain(Db.lastError(), FilePath));
-        return TOpenResult::Failed;
-    }
-    // Only reading until the file is known to be ours: a file to be put aside
-    // stays byte for byte as it was.
     const auto failed = [this](const QSqlError& error) {
         if (Damage(error))
             return TOpenResult::Damaged;
         Fail(Explain(error, FilePath));
         return TOpenResult::Failed;
     };
+    // Only reading until the file is known to be ours: a file to be put aside
+    // stays byte for byte as it was.
+    if (!Connect())
+        return failed(LastError);
     QSqlQuery check(Db);
     if (!check.exec(QStringLiteral("PRAGMA quick_check")))
         return failed(check.lastError());
@@ -340,13 +362,10 @@ THistory::TOpenResult THistory::Attach()
             return Code(e) == SqliteError ? TOpenResult::Damaged : failed(e);
     }
 
-    // WAL lets one copy of the game read while another writes, and with
-    // synchronous=NORMAL a commit costs no wait for the disk; a crash may lose
-    // the last commit but never damages the file.
-    for (const char* pragma : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL"}) {
-        if (const QSqlError e = HistorySchema::Run(Db, QString::fromLatin1(pragma)); e.isValid())
-            return failed(e);
-    }
+    // WAL lets one copy of the game read while another writes; it stays
+    // with the file.
+    if (const QSqlError e = HistorySchema::Run(Db, QStringLiteral("PRAGMA journal_mode = WAL")); e.isValid())
+        return failed(e);
 
     if (*version != HistorySchema::Version) {
         TTransaction transaction(Db);

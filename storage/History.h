@@ -56,8 +56,10 @@ struct THistoryStatus
 // The games of every run, kept in an SQLite file. Nothing here stops the game:
 // a failure leaves the history unavailable or a game unwritten, says why in
 // Status(), and a damaged file is put aside, never deleted, for a new one.
-// Open() reads the whole file once to check it, so it belongs after the window
-// shows, or on first need. The object is used from the thread that opened it.
+// Open() reads the whole file once to check it (a few milliseconds for a
+// thousand games), so it belongs after the window shows, or on a worker
+// thread: it leaves no connection behind. Every call after it comes from one
+// thread, the one that uses the history first, once Open has returned.
 class THistory
 {
 public:
@@ -95,6 +97,7 @@ public:
 private:
     enum class TOpenResult { Ready, Failed, Damaged };
     TOpenResult Attach();
+    bool Connect() const;
     std::optional<int> ReadVersion();
     bool HasTables();
     bool Usable() const;
@@ -104,9 +107,10 @@ private:
 
     QString FilePath;
     QString Connection;
-    QSqlDatabase Db;
-    QSqlError LastError;
-    THistoryStatus State;
+    // Made on first use by the thread that uses the history.
+    mutable QSqlDatabase Db;
+    mutable QSqlError LastError;
+    mutable THistoryStatus State;
     QString Notice;
     std::vector<TStoredGame> Waiting;
 };

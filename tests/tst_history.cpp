@@ -10,9 +10,11 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 #include <QtTest>
 
 #include <csignal>
+#include <memory>
 #include <random>
 
 #include <sys/resource.h>
@@ -268,7 +270,9 @@ class TestHistory : public QObject
 {
     Q_OBJECT
 private slots:
+    void init();
     void keepsEveryFieldOfAGame();
+    void opensOnAWorkerThread();
     void defaultPathFollowsTheDataFolder();
     void keepsOnlyGamesWorthKeeping();
     void summaries_data();
@@ -289,6 +293,12 @@ private slots:
     void twoProcessesKeepAllTheirGames();
     void killedWriterLosesNoFinishedGame();
 };
+
+void TestHistory::init()
+{
+    // Qt warns of a connection used from the wrong thread, or removed while in use.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+}
 
 void TestHistory::keepsEveryFieldOfAGame()
 {
@@ -345,6 +355,24 @@ void TestHistory::keepsEveryFieldOfAGame()
                  .toString(),
              QStringLiteral("0 0 1"));
     QCOMPARE(direct.Value(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
+}
+
+void TestHistory::opensOnAWorkerThread()
+{
+    TDataFolder data;
+    {
+        THistory history(data.File());
+        QVERIFY(history.Open());
+        QVERIFY(history.Add(Stored(Won(1, TSide::Player))));
+    }
+    THistory history(data.File());
+    std::unique_ptr<QThread> worker(QThread::create([&history] { history.Open(); }));
+    worker->start();
+    QVERIFY(worker->wait(10000));
+    QCOMPARE(history.Status().State, THistoryStatus::TState::Ready);
+    QVERIFY(history.Add(Stored(Won(2, TSide::Player))));
+    QCOMPARE(history.Summaries().at(0).BestPlayerStreak, 2);
+    QCOMPARE(history.Recent(10).size(), std::size_t(2));
 }
 
 void TestHistory::defaultPathFollowsTheDataFolder()
@@ -603,7 +631,7 @@ void TestHistory::damagedFileIsPutAside()
     Write(data.File(), content);
 
     THistory history(data.File());
-    QVERIFY(history.Open());
+    QVERIFY2(history.Open(), qPrintable(history.Status().Problem));
     const THistoryStatus status = history.Status();
     QCOMPARE(status.State, THistoryStatus::TState::Ready);
     QVERIFY(status.Problem.isEmpty());
