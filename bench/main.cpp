@@ -3,10 +3,12 @@
 //   showing one line of text;
 //   the cost of a command, against decoding its picture with TurboJPEG alone;
 //   resident memory after many commands, against just after start-up;
-//   the strategy's solve, and the review of a game by it.
+//   the strategy's solve, and the review of a game by it;
+//   the history of games: what the statistics window reads, and one game added.
 // Start-up needs an X server; the bench-run target provides one.
 
 #include "CommandBench.h"
+#include "HistoryBench.h"
 #include "ReviewBench.h"
 #include "Statistics.h"
 #include "StartupProbe.h"
@@ -35,13 +37,17 @@ struct TOptions
     int Runs = 15;
     int Commands = 20'000;
     int MemoryCommands = 100'000;
+    int HistoryGames = 100'000;
+    bool OnlyHistory = false;
 };
 
 [[noreturn]] void Usage(const char* self)
 {
     std::fprintf(stderr,
                  "usage: %s --game PATH --minimal PATH --pictures DIR [--runs N] [--commands N] [--memory-commands N]\n"
-                 "  --runs 0 leaves start-up out (no X server needed)\n",
+                 "          [--history-games N] [--only history]\n"
+                 "  --runs 0 leaves start-up out (no X server needed)\n"
+                 "  --history-games 0 leaves the history out; --only history measures nothing else\n",
                  self);
     std::exit(2);
 }
@@ -66,11 +72,20 @@ TOptions Parse(int argc, char** argv)
             options.Commands = std::atoi(value);
         else if (name == "--memory-commands")
             options.MemoryCommands = std::atoi(value);
+        else if (name == "--history-games")
+            options.HistoryGames = std::atoi(value);
+        else if (name == "--only" && std::string_view(value) == "history")
+            options.OnlyHistory = true;
         else
             Usage(argv[0]);
     }
+    if (options.OnlyHistory) {
+        if (options.HistoryGames <= 0)
+            Usage(argv[0]);
+        return options;
+    }
     if (options.Pictures.empty() || (options.Runs > 0 && (options.Game.empty() || options.Minimal.empty()))
-        || options.Commands <= 0 || options.MemoryCommands < 0)
+        || options.Commands <= 0 || options.MemoryCommands < 0 || options.HistoryGames < 0)
         Usage(argv[0]);
     return options;
 }
@@ -172,6 +187,10 @@ int main(int argc, char** argv)
 {
     const TOptions options = Parse(argc, argv);
     try {
+        if (options.OnlyHistory) {
+            PrintHistory(MeasureHistory(options.HistoryGames));
+            return 0;
+        }
         const std::filesystem::path folder = EnterPicturesFolder(options.Pictures);
         struct TRemove
         {
@@ -191,6 +210,8 @@ int main(int argc, char** argv)
         PrintCommands(MeasureCommands(qtArgc, argv, options.Commands, options.MemoryCommands));
         PrintStrategy(MeasureStrategy(7));
         PrintReview(MeasureReview(1001, 20'000));
+        if (options.HistoryGames > 0)
+            PrintHistory(MeasureHistory(options.HistoryGames));
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "zeradeza-bench: %s\n", failure.what());
         return 1;

@@ -50,7 +50,7 @@ for wanted in "Package: zeradeza" "Section: games"; do
     printf '%s\n' "$fields" | grep -qx "$wanted" || fail "control file lacks '$wanted'"
 done
 depends=$(printf '%s\n' "$fields" | sed -n 's/^Depends: //p' | tr -d ' ' | tr ',' '\n' | sed 's/(.*//')
-for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins libturbojpeg0 \
+for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins libqt6sql6-sqlite libturbojpeg0 \
                fonts-liberation2 fonts-urw-base35; do
     printf '%s\n' "$depends" | grep -qx "$package" || fail "Depends lacks $package"
 done

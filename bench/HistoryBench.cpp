@@ -1,0 +1,149 @@
+#include "HistoryBench.h"
+
+#include "Game.h"
+#include "History.h"
+#include "Statistics.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <random>
+#include <stdexcept>
+
+namespace {
+
+constexpr double WindowTargetMs = 200;
+constexpr double AddTargetMs = 10;
+constexpr int Repeats = 15;
+
+using TClock = std::chrono::steady_clock;
+
+double MsSince(TClock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(TClock::now() - start).count();
+}
+
+// A game between two sides that bank at a random mark from 15 to 25; some
+// are given up or left, most are reviewed.
+TStoredGame RandomGame(int number, std::mt19937& random)
+{
+    std::uniform_int_distribution<int> die(1, 6);
+    std::uniform_int_distribution<int> mark(15, 25);
+    std::uniform_int_distribution<int> percent(0, 99);
+    TStoredGame game;
+    game.Mode = static_cast<TPlayMode>(percent(random) % 4);
+    game.Record = TGameRecord(number, percent(random) < 50 ? TSide::Player : TSide::Partner, FinishScores);
+    const int quit = percent(random);
+    const int playerMark = mark(random);
+    const int partnerMark = mark(random);
+    while (game.Record.Outcome() == TOutcome::InPlay) {
+        const TPosition now = game.Record.Final();
+        if (quit < 3 && game.Record.MoveCount() > 40) {
+            game.Record.Abandon();
+        } else if (quit >= 3 && quit < 6 && game.Record.MoveCount() > 60) {
+            game.Record.AddGiveUp(TSide::Player);
+        } else if (now.Turn >= (now.Holder == TSide::Player ? playerMark : partnerMark)) {
+            game.Record.AddPass();
+        } else {
+            game.Record.AddThrow(die(random));
+        }
+    }
+    if (percent(random) < 80) {
+        std::uniform_real_distribution<double> share(0, 0.2);
+        game.PlayerLost = share(random);
+        game.PartnerLost = share(random);
+        game.PlayerLuck = share(random) - 0.1;
+        game.PartnerLuck = share(random) - 0.1;
+    }
+    return game;
+}
+
+template <typename Step>
+std::vector<double> Timed(int times, Step step)
+{
+    std::vector<double> ms;
+    for (int i = 0; i < times; ++i) {
+        const auto start = TClock::now();
+        step();
+        ms.push_back(MsSince(start));
+    }
+    return ms;
+}
+
+} // namespace
+
+THistoryFigures MeasureHistory(int games)
+{
+    std::optional<QCoreApplication> app;
+    int argc = 1;
+    char name[] = "zeradeza-bench";
+    char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance())
+        app.emplace(argc, argv);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("history.sqlite"));
+    THistoryFigures f;
+    f.Games = games;
+    std::mt19937 random(2026);
+    {
+        THistory history(path);
+        if (!history.Open())
+            throw std::runtime_error(history.Status().Problem.toStdString());
+        std::size_t moves = 0;
+        const auto start = TClock::now();
+        for (int i = 1; i <= games; ++i) {
+            const TStoredGame game = RandomGame(i, random);
+            moves += game.Record.MoveCount();
+            if (!history.Add(game))
+                throw std::runtime_error(history.Status().Problem.toStdString());
+        }
+        f.FillSeconds = MsSince(start) / 1000;
+        f.MeanMoves = static_cast<double>(moves) / games;
+    }
+
+    // Each open is of a new object, as in a new run of the game.
+    for (int i = 0; i < Repeats; ++i) {
+        THistory history(path);
+        const auto start = TClock::now();
+        if (!history.Open())
+            throw std::runtime_error(history.Status().Problem.toStdString());
+        f.OpenMs.push_back(MsSince(start));
+    }
+    THistory history(path);
+    history.Open();
+    f.SummariesMs = Timed(Repeats, [&] { history.Summaries(); });
+    f.RecentMs = Timed(Repeats, [&] { history.Recent(100); });
+    const std::array computer {TPlayMode::ComputerNovice, TPlayMode::ComputerAmateur, TPlayMode::ComputerMaster};
+    f.RecentComputerMs = Timed(Repeats, [&] { history.Recent(100, 0, computer); });
+    int number = games;
+    f.AddMs = Timed(Repeats, [&] { history.Add(RandomGame(++number, random)); });
+    f.FileBytes = QFileInfo(path).size() + QFileInfo(path + QStringLiteral("-wal")).size();
+    return f;
+}
+
+void PrintHistory(const THistoryFigures& f)
+{
+    std::printf("\nHistory of games, %d games of %.0f moves on average, filled one Add at a time in %.1f s\n", f.Games,
+                f.MeanMoves, f.FillSeconds);
+    std::printf("  file with its journal       %10.1f MiB\n", static_cast<double>(f.FileBytes) / (1024.0 * 1024.0));
+    std::printf("  %-28s %9s %9s %9s\n", "ms, warm disk cache", "first", "median", "max");
+    const auto row = [](const char* what, const std::vector<double>& ms) {
+        std::printf("  %-28s %9.2f %9.2f %9.2f\n", what, ms.front(), Median(ms), Quantile(ms, 1));
+    };
+    row("open (with its check)", f.OpenMs);
+    row("summaries of every mode", f.SummariesMs);
+    row("recent 100", f.RecentMs);
+    row("recent 100 of the computer", f.RecentComputerMs);
+    row("add one game", f.AddMs);
+    const double window = Quantile(f.SummariesMs, 1) + Quantile(f.RecentMs, 1);
+    std::printf("  statistics window's reading  %8.1f ms, slowest (target < %.0f ms)  %s\n", window, WindowTargetMs,
+                window < WindowTargetMs ? "PASS" : "FAIL");
+    std::printf("  one game added               %8.2f ms, slowest (target < %.0f ms)  %s\n", Quantile(f.AddMs, 1),
+                AddTargetMs, Quantile(f.AddMs, 1) < AddTargetMs ? "PASS" : "FAIL");
+}

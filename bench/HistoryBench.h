@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+struct THistoryFigures
+{
+    int Games = 0;
+    double MeanMoves = 0;
+    double FillSeconds = 0;
+    std::int64_t FileBytes = 0;
+    // The first open of the full file, then more of each, in milliseconds.
+    std::vector<double> OpenMs;
+    std::vector<double> SummariesMs;
+    std::vector<double> RecentMs;
+    std::vector<double> RecentComputerMs;
+    std::vector<double> AddMs;
+};
+
+// Fills a scratch history with `games` games played at random, about a
+// hundred moves each, one Add at a time, and times what the statistics
+// window and the end of a game ask of it.
+THistoryFigures MeasureHistory(int games);
+
+void PrintHistory(const THistoryFigures& figures);

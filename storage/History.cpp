@@ -1,0 +1,587 @@
+#include "History.h"
+
+#include "HistorySchema.h"
+#include "SetAside.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QVariant>
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace {
+
+// SQLite's primary result codes that the history tells apart.
+constexpr int SqliteError = 1;
+constexpr int SqliteBusy = 5;
+constexpr int SqliteLocked = 6;
+constexpr int SqlitePerm = 3;
+constexpr int SqliteReadOnly = 8;
+constexpr int SqliteIoError = 10;
+constexpr int SqliteCorrupt = 11;
+constexpr int SqliteFull = 13;
+constexpr int SqliteCantOpen = 14;
+constexpr int SqliteNotADatabase = 26;
+
+constexpr int BusyTimeoutMs = 5000;
+constexpr qint64 HeaderBytes = 100;
+
+// Stable words on disk for the modes, in the order of TPlayMode.
+constexpr std::array<const char*, 4> ModeCodes {"people", "novice", "amateur", "master"};
+
+QString ModeCode(TPlayMode mode)
+{
+    return QString::fromLatin1(ModeCodes[static_cast<std::size_t>(mode)]);
+}
+
+std::optional<TPlayMode> ModeFromCode(const QString& code)
+{
+    for (std::size_t i = 0; i < ModeCodes.size(); ++i)
+        if (code == QLatin1String(ModeCodes[i]))
+            return static_cast<TPlayMode>(i);
+    return std::nullopt;
+}
+
+QString OutcomeCode(TOutcome outcome)
+{
+    switch (outcome) {
+    case TOutcome::Won:
+        return QStringLiteral("won");
+    case TOutcome::GivenUp:
+        return QStringLiteral("given-up");
+    default:
+        return QStringLiteral("abandoned");
+    }
+}
+
+std::optional<TOutcome> OutcomeFromCode(const QString& code)
+{
+    for (const TOutcome outcome : {TOutcome::Won, TOutcome::GivenUp, TOutcome::Abandoned})
+        if (code == OutcomeCode(outcome))
+            return outcome;
+    return std::nullopt;
+}
+
+int SideCode(TSide side)
+{
+    return side == TSide::Player ? 0 : 1;
+}
+
+QVariant Optional(const std::optional<double>& value)
+{
+    return value ? QVariant(*value) : QVariant(QMetaType(QMetaType::Double));
+}
+
+std::optional<double> OptionalDouble(const QVariant& value)
+{
+    if (value.isNull())
+        return std::nullopt;
+    return value.toDouble();
+}
+
+int Code(const QSqlError& error)
+{
+    return error.nativeErrorCode().toInt() & 0xff;
+}
+
+bool Damage(const QSqlError& error)
+{
+    const int code = Code(error);
+    return code == SqliteCorrupt || code == SqliteNotADatabase;
+}
+
+QString Shown(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// A person's words for what SQLite reported.
+QString Explain(const QSqlError& error, const QString& path)
+{
+    switch (Code(error)) {
+    case SqliteBusy:
+    case SqliteLocked:
+        return QCoreApplication::translate("THistory", "Файл истории игр «%1» занят другой программой.")
+            .arg(Shown(path));
+    case SqliteFull:
+        return QCoreApplication::translate("THistory", "На диске не хватает места для истории игр «%1».")
+            .arg(Shown(path));
+    case SqlitePerm:
+    case SqliteReadOnly:
+        return QCoreApplication::translate("THistory", "Файл истории игр «%1» нельзя изменить.").arg(Shown(path));
+    case SqliteCantOpen:
+        return QCoreApplication::translate("THistory", "Файл истории игр «%1» не открывается.").arg(Shown(path));
+    case SqliteIoError:
+        return QCoreApplication::translate("THistory", "Файл истории игр «%1» не удалось прочесть или записать.")
+            .arg(Shown(path));
+    default:
+        return QCoreApplication::translate("THistory", "Ошибка в файле истории игр «%1»: %2")
+            .arg(Shown(path), error.text());
+    }
+}
+
+// What the first bytes of a file say of it, before SQLite touches it: a file
+// of another kind, or of a later version of the game, must stay as it was
+// until it is put aside.
+enum class THeader { Empty, Ours, Foreign, Unreadable };
+
+THeader ReadHeader(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return THeader::Empty;
+    if (!file.open(QIODevice::ReadOnly))
+        return THeader::Unreadable;
+    const QByteArray header = file.read(HeaderBytes);
+    if (header.isEmpty() && file.size() == 0)
+        return THeader::Empty;
+    if (header.size() < HeaderBytes || !header.startsWith(QByteArrayLiteral("SQLite format 3\0")))
+        return THeader::Foreign;
+    const auto byte = [&header](int i) { return static_cast<quint32>(static_cast<quint8>(header[i])); };
+    const quint32 version = byte(60) << 24 | byte(61) << 16 | byte(62) << 8 | byte(63);
+    return version > HistorySchema::Version ? THeader::Foreign : THeader::Ours;
+}
+
+class TTransaction
+{
+public:
+    explicit TTransaction(QSqlDatabase& db) : Db(db)
+    {
+        // IMMEDIATE takes the write lock at once, so that a second copy of
+        // the game waits for it under the busy timeout instead of failing.
+        Error = HistorySchema::Run(Db, QStringLiteral("BEGIN IMMEDIATE"));
+        Open = !Error.isValid();
+    }
+    ~TTransaction()
+    {
+        if (Open)
+            HistorySchema::Run(Db, QStringLiteral("ROLLBACK"));
+    }
+    TTransaction(const TTransaction&) = delete;
+    TTransaction& operator=(const TTransaction&) = delete;
+
+    bool Begun() const { return Open; }
+    bool Commit()
+    {
+        Error = HistorySchema::Run(Db, QStringLiteral("COMMIT"));
+        Open = Error.isValid();
+        return !Open;
+    }
+
+    QSqlError Error;
+
+private:
+    QSqlDatabase& Db;
+    bool Open = false;
+};
+
+std::optional<TStoredGame> ReadGame(const QSqlQuery& q)
+{
+    const auto mode = ModeFromCode(q.value(2).toString());
+    const auto outcome = OutcomeFromCode(q.value(6).toString());
+    if (!mode || !outcome)
+        return std::nullopt;
+    const TSide starter = q.value(4).toInt() == 0 ? TSide::Player : TSide::Partner;
+    auto record = TGameRecord::FromText(q.value(3).toInt(), starter, q.value(5).toInt(), *outcome,
+                                        q.value(14).toString().toStdString());
+    if (!record)
+        return std::nullopt;
+    TStoredGame game;
+    game.Id = q.value(0).toLongLong();
+    game.Ended = QDateTime::fromString(q.value(1).toString(), Qt::ISODate);
+    game.Mode = *mode;
+    game.Record = std::move(*record);
+    game.PlayerLost = OptionalDouble(q.value(10));
+    game.PartnerLost = OptionalDouble(q.value(11));
+    game.PlayerLuck = OptionalDouble(q.value(12));
+    game.PartnerLuck = OptionalDouble(q.value(13));
+    return game;
+}
+
+} // namespace
+
+THistory::THistory(QString path)
+    : FilePath(std::move(path)), Connection(QStringLiteral("zeradeza-history-%1").arg(reinterpret_cast<quintptr>(this)))
+{
+}
+
+THistory::~THistory()
+{
+    Close();
+}
+
+QString THistory::DefaultPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/Zeradeza/history.sqlite");
+}
+
+bool THistory::Keeps(const TGameRecord& record)
+{
+    switch (record.Outcome()) {
+    case TOutcome::Won:
+    case TOutcome::GivenUp:
+        return true;
+    case TOutcome::Abandoned:
+        return record.HasThrows();
+    default:
+        return false;
+    }
+}
+
+void THistory::Close()
+{
+    if (!Db.isValid())
+        return;
+    Db.close();
+    Db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(Connection);
+}
+
+bool THistory::Fail(const QString& problem)
+{
+    Close();
+    State.State = THistoryStatus::TState::Unavailable;
+    State.Problem = problem;
+    return false;
+}
+
+bool THistory::Connect() const
+{
+    Db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Connection);
+    Db.setDatabaseName(FilePath);
+    Db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
+    if (!Db.open()) {
+        LastError = Db.lastError();
+        return false;
+    }
+    // With WAL, synchronous=NORMAL makes a commit wait for no disk; a crash
+    // may lose the last commit but never damages the file.
+    LastError = HistorySchema::Run(Db, QStringLiteral("PRAGMA synchronous = NORMAL"));
+    return !LastError.isValid();
+}
+
+bool THistory::Usable() const
+{
+    if (State.State != THistoryStatus::TState::Ready)
+        return false;
+    if (Db.isOpen())
+        return true;
+    if (Connect())
+        return true;
+    State.Problem = Explain(LastError, FilePath);
+    Db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(Connection);
+    return false;
+}
+
+bool THistory::Open()
+{
+    Close();
+    State = THistoryStatus();
+    const QFileInfo info(FilePath);
+    if (info.isDir())
+        return Fail(QCoreApplication::translate("THistory", "На месте файла истории игр «%1» находится папка.")
+                        .arg(Shown(FilePath)));
+    if (!QDir().mkpath(info.absolutePath()))
+        return Fail(QCoreApplication::translate("THistory", "Не удалось создать папку «%1» для истории игр.")
+                        .arg(Shown(info.absolutePath())));
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
+        return Fail(QCoreApplication::translate("THistory", "Нет драйвера SQLite для Qt: история игр не ведётся."));
+
+    // A damaged file is put aside once; a second damaged file at once is
+    // something else at work, and the history stays off.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const TOpenResult result = Attach();
+        if (result == TOpenResult::Ready) {
+            // The thread that uses the history makes its own connection.
+            Close();
+            return true;
+        }
+        if (result == TOpenResult::Failed)
+            return false;
+        Close();
+        const TSetAside aside = SetAside(FilePath, QDateTime::currentDateTimeUtc());
+        if (aside.Path.isEmpty())
+            return Fail(QCoreApplication::translate(
+                            "THistory", "Файл истории игр «%1» повреждён, и отложить его не удалось (%2); он оставлен как был.")
+                            .arg(Shown(FilePath), aside.Error));
+        State.SetAside = aside.Path;
+        Notice = QCoreApplication::translate("THistory",
+                                             "Файл истории игр оказался повреждён. Он сохранён как «%1», "
+                                             "а история начата заново.")
+                     .arg(Shown(aside.Path));
+    }
+    return Fail(QCoreApplication::translate("THistory", "Файл истории игр «%1» снова оказался повреждён.")
+                    .arg(Shown(FilePath)));
+}
+
+THistory::TOpenResult THistory::Attach()
+{
+    switch (ReadHeader(FilePath)) {
+    case THeader::Foreign:
+        return TOpenResult::Damaged;
+    case THeader::Unreadable:
+        Fail(QCoreApplication::translate("THistory", "Файл истории игр «%1» не удалось прочесть.").arg(Shown(FilePath)));
+        return TOpenResult::Failed;
+    default:
+        break;
+    }
+
+    const auto failed = [this](const QSqlError& error) {
+        if (Damage(error))
+            return TOpenResult::Damaged;
+        Fail(Explain(error, FilePath));
+        return TOpenResult::Failed;
+    };
+    // Only reading until the file is known to be ours: a file to be put aside
+    // stays byte for byte as it was.
+    if (!Connect())
+        return failed(LastError);
+    QSqlQuery check(Db);
+    if (!check.exec(QStringLiteral("PRAGMA quick_check")))
+        return failed(check.lastError());
+    if (!check.next() || check.value(0).toString() != QLatin1String("ok"))
+        return TOpenResult::Damaged;
+    check.finish();
+
+    const auto version = ReadVersion();
+    if (!version)
+        return failed(LastError);
+    if (*version > HistorySchema::Version || (*version == 0 && HasTables()))
+        return TOpenResult::Damaged;
+    if (*version > 0) {
+        if (const QSqlError e = HistorySchema::Recognise(Db, *version); e.isValid())
+            return Code(e) == SqliteError ? TOpenResult::Damaged : failed(e);
+    }
+
+    // WAL lets one copy of the game read while another writes; it stays
+    // with the file.
+    if (const QSqlError e = HistorySchema::Run(Db, QStringLiteral("PRAGMA journal_mode = WAL")); e.isValid())
+        return failed(e);
+
+    if (*version != HistorySchema::Version) {
+        TTransaction transaction(Db);
+        if (!transaction.Begun())
+            return failed(transaction.Error);
+        // Another copy of the game may have got here first.
+        const auto now = ReadVersion();
+        if (!now)
+            return failed(LastError);
+        QSqlError e;
+        if (*now == 0)
+            e = HistorySchema::Create(Db);
+        else if (*now < HistorySchema::Version)
+            e = HistorySchema::Upgrade(Db, *now);
+        if (e.isValid())
+            return failed(e);
+        if (!transaction.Commit())
+            return failed(transaction.Error);
+    }
+
+    State.State = THistoryStatus::TState::Ready;
+    return TOpenResult::Ready;
+}
+
+std::optional<int> THistory::ReadVersion()
+{
+    QSqlQuery q(Db);
+    if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
+        LastError = q.lastError();
+        return std::nullopt;
+    }
+    return q.value(0).toInt();
+}
+
+bool THistory::HasTables()
+{
+    QSqlQuery q(Db);
+    return q.exec(QStringLiteral("SELECT 1 FROM sqlite_master LIMIT 1")) && q.next();
+}
+
+QString THistory::TakeNotice()
+{
+    return std::exchange(Notice, QString());
+}
+
+std::optional<qint64> THistory::Add(const TStoredGame& game)
+{
+    if (!Keeps(game.Record))
+        return std::nullopt;
+    if (State.State == THistoryStatus::TState::NotOpened)
+        Open();
+    Waiting.push_back(game);
+    if (Waiting.back().Ended.isNull())
+        Waiting.back().Ended = QDateTime::currentDateTimeUtc();
+    if (!Usable())
+        return std::nullopt;
+    qint64 id = 0;
+    while (!Waiting.empty()) {
+        if (!Write(Waiting.front(), id))
+            return std::nullopt;
+        Waiting.erase(Waiting.begin());
+    }
+    State.Problem.clear();
+    return id;
+}
+
+bool THistory::Write(const TStoredGame& game, qint64& id)
+{
+    const TGameRecord& r = game.Record;
+    const TPosition final = r.Final();
+    TTransaction transaction(Db);
+    if (!transaction.Begun()) {
+        State.Problem = Explain(transaction.Error, FilePath);
+        return false;
+    }
+    const auto winner = r.Winner();
+    QVariant streak(QMetaType(QMetaType::LongLong));
+    if (winner == TSide::Partner)
+        streak = 0;
+    if (winner == TSide::Player) {
+        // Read inside the transaction: a second copy of the game cannot slip
+        // a game in between.
+        QSqlQuery last(Db);
+        last.prepare(QStringLiteral("SELECT player_streak FROM game WHERE mode = ? AND winner IS NOT NULL "
+                                    "ORDER BY id DESC LIMIT 1"));
+        last.addBindValue(ModeCode(game.Mode));
+        if (!last.exec()) {
+            State.Problem = Explain(last.lastError(), FilePath);
+            return false;
+        }
+        streak = (last.next() ? last.value(0).toLongLong() : 0) + 1;
+    }
+    QSqlQuery insert(Db);
+    insert.prepare(QStringLiteral("INSERT INTO game (ended, mode, number, starter, goal, outcome, winner, "
+                                  "player_banked, partner_banked, player_lost, partner_lost, player_luck, "
+                                  "partner_luck, moves, player_streak) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    insert.addBindValue(game.Ended.toUTC().toString(Qt::ISODate));
+    insert.addBindValue(ModeCode(game.Mode));
+    insert.addBindValue(r.Number());
+    insert.addBindValue(SideCode(r.Starter()));
+    insert.addBindValue(r.Goal());
+    insert.addBindValue(OutcomeCode(r.Outcome()));
+    insert.addBindValue(winner ? QVariant(SideCode(*winner)) : QVariant(QMetaType(QMetaType::Int)));
+    insert.addBindValue(final.PlayerBanked);
+    insert.addBindValue(final.PartnerBanked);
+    insert.addBindValue(Optional(game.PlayerLost));
+    insert.addBindValue(Optional(game.PartnerLost));
+    insert.addBindValue(Optional(game.PlayerLuck));
+    insert.addBindValue(Optional(game.PartnerLuck));
+    insert.addBindValue(QString::fromStdString(r.ToText()));
+    insert.addBindValue(streak);
+    if (!insert.exec()) {
+        State.Problem = Explain(insert.lastError(), FilePath);
+        return false;
+    }
+    id = insert.lastInsertId().toLongLong();
+    insert.finish();
+    if (!transaction.Commit()) {
+        State.Problem = Explain(transaction.Error, FilePath);
+        return false;
+    }
+    return true;
+}
+
+std::vector<TModeSummary> THistory::Summaries() const
+{
+    std::vector<TModeSummary> summaries;
+    if (!Usable())
+        return summaries;
+    QSqlQuery totals(Db);
+    totals.setForwardOnly(true);
+    if (!totals.exec(QStringLiteral(
+            "SELECT mode, COUNT(winner), COUNT(CASE WHEN winner = 0 THEN 1 END), "
+            "COUNT(CASE WHEN winner = 1 THEN 1 END), COUNT(CASE WHEN outcome = 'abandoned' THEN 1 END), "
+            "MAX(player_streak), AVG(CASE WHEN winner IS NOT NULL THEN player_lost END) FROM game GROUP BY mode")))
+        return summaries;
+    while (totals.next()) {
+        const auto mode = ModeFromCode(totals.value(0).toString());
+        if (!mode)
+            continue;
+        TModeSummary s;
+        s.Mode = *mode;
+        s.Finished = totals.value(1).toLongLong();
+        s.PlayerWins = totals.value(2).toLongLong();
+        s.PartnerWins = totals.value(3).toLongLong();
+        s.Abandoned = totals.value(4).toLongLong();
+        s.BestPlayerStreak = totals.value(5).toLongLong();
+        s.MeanPlayerLost = OptionalDouble(totals.value(6));
+        summaries.push_back(s);
+    }
+    std::sort(summaries.begin(), summaries.end(),
+              [](const TModeSummary& a, const TModeSummary& b) { return a.Mode < b.Mode; });
+    return summaries;
+}
+
+std::vector<TStoredGame> THistory::Recent(int limit, int offset, std::span<const TPlayMode> modes) const
+{
+    std::vector<TStoredGame> games;
+    if (!Usable() || limit <= 0)
+        return games;
+    QString where;
+    if (!modes.empty()) {
+        QStringList marks;
+        for (std::size_t i = 0; i < modes.size(); ++i)
+            marks << QStringLiteral("?");
+        where = QStringLiteral(" WHERE mode IN (%1)").arg(marks.join(QStringLiteral(", ")));
+    }
+    QSqlQuery q(Db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT %1 FROM game%2 ORDER BY id DESC LIMIT ? OFFSET ?")
+                  .arg(QString::fromLatin1(HistorySchema::GameColumns), where));
+    for (const TPlayMode mode : modes)
+        q.addBindValue(ModeCode(mode));
+    q.addBindValue(limit);
+    q.addBindValue(std::max(offset, 0));
+    if (!q.exec())
+        return games;
+    games.reserve(static_cast<std::size_t>(limit));
+    while (q.next())
+        if (auto game = ReadGame(q))
+            games.push_back(std::move(*game));
+    return games;
+}
+
+std::optional<TStoredGame> THistory::Game(qint64 id) const
+{
+    if (!Usable())
+        return std::nullopt;
+    QSqlQuery q(Db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT %1 FROM game WHERE id = ?").arg(QString::fromLatin1(HistorySchema::GameColumns)));
+    q.addBindValue(id);
+    if (!q.exec() || !q.next())
+        return std::nullopt;
+    return ReadGame(q);
+}
+
+bool THistory::Clear()
+{
+    Waiting.clear();
+    if (!Usable())
+        return false;
+    TTransaction transaction(Db);
+    if (!transaction.Begun()) {
+        State.Problem = Explain(transaction.Error, FilePath);
+        return false;
+    }
+    if (const QSqlError e = HistorySchema::Run(Db, QStringLiteral("DELETE FROM game")); e.isValid()) {
+        State.Problem = Explain(e, FilePath);
+        return false;
+    }
+    if (!transaction.Commit()) {
+        State.Problem = Explain(transaction.Error, FilePath);
+        return false;
+    }
+    State.Problem.clear();
+    return true;
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "GameRecord.h"
+#include "PlayMode.h"
+
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QString>
+
+#include <optional>
+#include <span>
+#include <vector>
+
+// One game as the history keeps it.
+struct TStoredGame
+{
+    // Given by the history when the game is added; ignored by Add.
+    qint64 Id = 0;
+    QDateTime Ended;
+    TPlayMode Mode = TPlayMode::TwoPeople;
+    TGameRecord Record;
+    // Each side's winning chance given away and luck by the exact review;
+    // empty when the game was not reviewed.
+    std::optional<double> PlayerLost;
+    std::optional<double> PartnerLost;
+    std::optional<double> PlayerLuck;
+    std::optional<double> PartnerLuck;
+};
+
+// The figures of one mode over the whole history.
+struct TModeSummary
+{
+    TPlayMode Mode = TPlayMode::TwoPeople;
+    // Won by reaching the goal or given up.
+    qint64 Finished = 0;
+    qint64 PlayerWins = 0;
+    qint64 PartnerWins = 0;
+    qint64 Abandoned = 0;
+    // The longest run of finished games in a row that the Player won.
+    qint64 BestPlayerStreak = 0;
+    // Over the finished games that were reviewed.
+    std::optional<double> MeanPlayerLost;
+};
+
+struct THistoryStatus
+{
+    enum class TState { NotOpened, Ready, Unavailable };
+    TState State = TState::NotOpened;
+    // What went wrong last, in plain words for a person; empty when all went well.
+    QString Problem;
+    // Where a damaged file was put aside when it was opened; empty otherwise.
+    QString SetAside;
+};
+
+// The games of every run, kept in an SQLite file. Nothing here stops the game:
+// a failure leaves the history unavailable or a game unwritten, says why in
+// Status(), and a damaged file is put aside, never deleted, for a new one.
+// Open() reads the whole file once to check it (a few milliseconds for a
+// thousand games), so it belongs after the window shows, or on a worker
+// thread: it leaves no connection behind. Every call after it comes from one
+// thread, the one that uses the history first, once Open has returned.
+class THistory
+{
+public:
+    explicit THistory(QString path = DefaultPath());
+    ~THistory();
+    THistory(const THistory&) = delete;
+    THistory& operator=(const THistory&) = delete;
+
+    // $XDG_DATA_HOME/Zeradeza/history.sqlite, ~/.local/share/... by default.
+    static QString DefaultPath();
+    // The games worth keeping: ended, or abandoned after a throw.
+    static bool Keeps(const TGameRecord& record);
+
+    const QString& Path() const { return FilePath; }
+    bool Open();
+    THistoryStatus Status() const { return State; }
+    // The words telling a person their damaged file was put aside, once;
+    // empty afterwards and when nothing was.
+    QString TakeNotice();
+
+    // Writes the game in a transaction of its own, after any game an earlier
+    // failure left unwritten; its id, or nothing if it was not written now.
+    std::optional<qint64> Add(const TStoredGame& game);
+    // Games a failure left unwritten, to be written with the next Add.
+    std::size_t Unwritten() const { return Waiting.size(); }
+
+    // One summary per mode that has games, in the order of TPlayMode.
+    std::vector<TModeSummary> Summaries() const;
+    // Newest first; `modes` empty means every mode.
+    std::vector<TStoredGame> Recent(int limit, int offset = 0, std::span<const TPlayMode> modes = {}) const;
+    std::optional<TStoredGame> Game(qint64 id) const;
+    // Forgets every game, at the person's word.
+    bool Clear();
+
+private:
+    enum class TOpenResult { Ready, Failed, Damaged };
+    TOpenResult Attach();
+    bool Connect() const;
+    std::optional<int> ReadVersion();
+    bool HasTables();
+    bool Usable() const;
+    bool Fail(const QString& problem);
+    bool Write(const TStoredGame& game, qint64& id);
+    void Close();
+
+    QString FilePath;
+    QString Connection;
+    // Made on first use by the thread that uses the history.
+    mutable QSqlDatabase Db;
+    mutable QSqlError LastError;
+    mutable THistoryStatus State;
+    QString Notice;
+    std::vector<TStoredGame> Waiting;
+};

@@ -1,0 +1,110 @@
+#include "HistorySchema.h"
+
+#include "Game.h"
+
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace HistorySchema {
+
+namespace {
+
+// Sides are 0 for the Player and 1 for the Partner; modes and outcomes are
+// words so that the file reads plainly and new ones can come without renumbering.
+const char* const CreateGame = R"(CREATE TABLE game (
+    id INTEGER PRIMARY KEY,
+    ended TEXT NOT NULL,
+    mode TEXT NOT NULL CHECK (mode IN ('people', 'novice', 'amateur', 'master')),
+    number INTEGER NOT NULL,
+    starter INTEGER NOT NULL CHECK (starter IN (0, 1)),
+    goal INTEGER NOT NULL,
+    outcome TEXT NOT NULL CHECK (outcome IN ('won', 'given-up', 'abandoned')),
+    winner INTEGER CHECK (winner IN (0, 1)),
+    player_banked INTEGER NOT NULL,
+    partner_banked INTEGER NOT NULL,
+    player_lost REAL,
+    partner_lost REAL,
+    player_luck REAL,
+    partner_luck REAL,
+    moves TEXT NOT NULL,
+    player_streak INTEGER))";
+
+// The summaries read only this index; the next game's streak reads its end.
+const char* const CreateByMode =
+    "CREATE INDEX game_by_mode ON game (mode, id, winner, outcome, player_lost, player_streak)";
+
+// Each finished game's streak, counted once for the games of an older file:
+// the finished games of its mode since the Partner last won.
+const char* const CountStreaks = R"(UPDATE game SET player_streak = CASE winner WHEN 1 THEN 0 ELSE (
+    SELECT COUNT(*) FROM game AS g WHERE g.mode = game.mode AND g.winner IS NOT NULL AND g.id <= game.id
+        AND g.id > IFNULL((SELECT MAX(l.id) FROM game AS l
+                           WHERE l.mode = game.mode AND l.winner = 1 AND l.id < game.id), 0)) END
+    WHERE winner IS NOT NULL)";
+
+QSqlError SetVersion(QSqlDatabase& db, int version)
+{
+    // PRAGMA takes no bound values; the number is ours, not from outside.
+    return Run(db, QStringLiteral("PRAGMA user_version = %1").arg(version));
+}
+
+QSqlError FromVersion1(QSqlDatabase& db)
+{
+    for (const char* sql : {CreateGame, CreateByMode}) {
+        if (const QSqlError e = Run(db, QString::fromLatin1(sql)); e.isValid())
+            return e;
+    }
+    // Version 1 knew one computer, the perfect one, and the goal of 120; a
+    // game given up ends with the give-up's letter, an abandoned one has no winner.
+    QSqlQuery copy(db);
+    if (!copy.prepare(QStringLiteral(
+            "INSERT INTO game (id, ended, mode, number, starter, goal, outcome, winner, player_banked, "
+            "partner_banked, moves) "
+            "SELECT id, ended, CASE computer WHEN 0 THEN 'people' ELSE 'master' END, number, starter, ?, "
+            "CASE WHEN winner IS NULL THEN 'abandoned' WHEN substr(moves, -1) IN ('g', 'G') THEN 'given-up' "
+            "ELSE 'won' END, winner, player_banked, partner_banked, moves FROM games ORDER BY id")))
+        return copy.lastError();
+    copy.addBindValue(FinishScores);
+    if (!copy.exec())
+        return copy.lastError();
+    if (const QSqlError e = Run(db, QString::fromLatin1(CountStreaks)); e.isValid())
+        return e;
+    return Run(db, QStringLiteral("DROP TABLE games"));
+}
+
+} // namespace
+
+QSqlError Run(QSqlDatabase& db, const QString& sql)
+{
+    QSqlQuery query(db);
+    if (!query.exec(sql))
+        return query.lastError();
+    return {};
+}
+
+QSqlError Create(QSqlDatabase& db)
+{
+    for (const char* sql : {CreateGame, CreateByMode}) {
+        if (const QSqlError e = Run(db, QString::fromLatin1(sql)); e.isValid())
+            return e;
+    }
+    return SetVersion(db, Version);
+}
+
+QSqlError Upgrade(QSqlDatabase& db, int from)
+{
+    if (from == 1) {
+        if (const QSqlError e = FromVersion1(db); e.isValid())
+            return e;
+    }
+    return SetVersion(db, Version);
+}
+
+QSqlError Recognise(QSqlDatabase& db, int version)
+{
+    if (version == 1)
+        return Run(db, QStringLiteral("SELECT id, ended, computer, number, starter, winner, player_banked, "
+                                      "partner_banked, moves FROM games LIMIT 0"));
+    return Run(db, QStringLiteral("SELECT %1 FROM game LIMIT 0").arg(QString::fromLatin1(GameColumns)));
+}
+
+} // namespace HistorySchema

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QString>
+
+// The layout of the history file, and the way up to it from every earlier one.
+// Version 1 kept no strength of the computer, no goal, no way a game ended but
+// its winner, and no review; version 2 keeps them all, and with each finished
+// game the Player's run of wins in its mode that it ends (0 after a loss), so
+// that the best streak is a maximum over an index rather than a walk over
+// every game.
+namespace HistorySchema {
+
+constexpr int Version = 2;
+
+// The columns of a game, in the order the history reads them.
+inline constexpr const char* GameColumns =
+    "id, ended, mode, number, starter, goal, outcome, winner, player_banked, partner_banked, "
+    "player_lost, partner_lost, player_luck, partner_luck, moves";
+
+// Each runs inside the caller's transaction and gives the first error, if any.
+QSqlError Create(QSqlDatabase& db);
+QSqlError Upgrade(QSqlDatabase& db, int from);
+// Whether a file that says it is at this version has the tables that version
+// had; an error of SQLite's kind 1 means it has not, and is not ours.
+QSqlError Recognise(QSqlDatabase& db, int version);
+
+// Runs one statement without values.
+QSqlError Run(QSqlDatabase& db, const QString& sql);
+
+} // namespace HistorySchema

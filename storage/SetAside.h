@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+struct TSetAside
+{
+    // Where the file went; empty if it stayed where it was.
+    QString Path;
+    // Why it could not be moved.
+    QString Error;
+};
+
+// Renames a damaged file, byte for byte, to a name beside it that says so and
+// when (history.sqlite.damaged-20261214-153000), with the journal files SQLite
+// keeps next to it, so that nothing of it is lost and a new file can begin.
+// Either all move or none does; nothing is ever overwritten.
+TSetAside SetAside(const QString& path, const QDateTime& when);

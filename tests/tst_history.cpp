@@ -1,0 +1,901 @@
+#include "Game.h"
+#include "History.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QThread>
+#include <QtTest>
+
+#include <csignal>
+#include <memory>
+#include <random>
+
+#include <sys/resource.h>
+
+Q_DECLARE_METATYPE(TPlayMode)
+
+namespace {
+
+// A game played out at random by a side that banks at 20, about a hundred moves.
+TGameRecord Played(int number, std::uint32_t seed)
+{
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> die(1, 6);
+    TGameRecord record(number, seed % 2 ? TSide::Partner : TSide::Player, FinishScores);
+    while (record.Outcome() == TOutcome::InPlay) {
+        if (record.Final().Turn >= 20)
+            record.AddPass();
+        else
+            record.AddThrow(die(random));
+    }
+    return record;
+}
+
+// The winner begins and throws sixes to the goal.
+TGameRecord Won(int number, TSide winner)
+{
+    TGameRecord record(number, winner, FinishScores);
+    while (record.Outcome() == TOutcome::InPlay)
+        record.AddThrow(6);
+    return record;
+}
+
+TGameRecord GivenUp(int number, TSide loser)
+{
+    TGameRecord record(number, loser, FinishScores);
+    record.AddThrow(4);
+    record.AddGiveUp(loser);
+    return record;
+}
+
+TGameRecord Abandoned(int number)
+{
+    TGameRecord record(number, TSide::Player, FinishScores);
+    record.AddThrow(5);
+    record.AddPass();
+    record.Abandon();
+    return record;
+}
+
+TStoredGame Stored(TGameRecord record, TPlayMode mode = TPlayMode::ComputerMaster,
+                   std::optional<double> playerLost = std::nullopt)
+{
+    TStoredGame game;
+    game.Ended = QDateTime::currentDateTimeUtc();
+    game.Mode = mode;
+    game.Record = std::move(record);
+    game.PlayerLost = playerLost;
+    return game;
+}
+
+// A place for the history, in a folder that does not exist yet.
+struct TDataFolder
+{
+    QTemporaryDir Dir;
+    QString File() const { return Dir.filePath(QStringLiteral("Zeradeza/history.sqlite")); }
+    QString Folder() const { return Dir.filePath(QStringLiteral("Zeradeza")); }
+};
+
+// A connection of the test's own to a file, beside any the history holds.
+class TDirect
+{
+public:
+    explicit TDirect(const QString& path) : Name(QStringLiteral("direct-%1").arg(reinterpret_cast<quintptr>(this)))
+    {
+        Db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Name);
+        Db.setDatabaseName(path);
+        Db.open();
+    }
+    ~TDirect()
+    {
+        Db.close();
+        Db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(Name);
+    }
+
+    bool Run(const QString& sql)
+    {
+        QSqlQuery q(Db);
+        const bool ok = q.exec(sql);
+        if (!ok)
+            qWarning() << sql << q.lastError().text();
+        return ok;
+    }
+    QVariant Value(const QString& sql)
+    {
+        QSqlQuery q(Db);
+        return q.exec(sql) && q.next() ? q.value(0) : QVariant();
+    }
+
+private:
+    QString Name;
+    QSqlDatabase Db;
+};
+
+QByteArray Bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void Write(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// The bytes of an SQLite file built by `build`, closed and complete.
+template <typename Build>
+QByteArray DatabaseBytes(Build build)
+{
+    QTemporaryDir scratch;
+    const QString path = scratch.filePath(QStringLiteral("scratch.sqlite"));
+    {
+        TDirect direct(path);
+        build(direct);
+    }
+    return Bytes(path);
+}
+
+// A history with enough games to fill many pages.
+QByteArray RealHistoryBytes()
+{
+    QTemporaryDir scratch;
+    const QString path = scratch.filePath(QStringLiteral("real.sqlite"));
+    {
+        THistory history(path);
+        history.Open();
+        for (int i = 1; i <= 300; ++i)
+            history.Add(Stored(Played(i, std::uint32_t(i))));
+    }
+    return Bytes(path);
+}
+
+// The files in a folder, but for the history's own journal files.
+QStringList Entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+// The test runs itself again as a second copy of the game. Each child prints
+// one line per step and flushes it, so that the parent knows what it did even
+// when it is killed.
+QProcess* StartChild(QObject* parent, const QStringList& arguments)
+{
+    auto* child = new QProcess(parent);
+    child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child->start(QCoreApplication::applicationFilePath(), arguments);
+    return child;
+}
+
+void Say(const QString& line)
+{
+    QTextStream out(stdout);
+    out << line << '\n';
+    out.flush();
+}
+
+// --add PATH COUNT MODE: adds COUNT games numbered 1.., printing each id.
+int ChildAdd(const QStringList& args)
+{
+    THistory history(args.at(0));
+    const int count = args.at(1).toInt();
+    const auto mode = static_cast<TPlayMode>(args.at(2).toInt());
+    if (!history.Open())
+        Say(QStringLiteral("problem ") + history.Status().Problem);
+    for (int i = 1; i <= count; ++i) {
+        const auto id = history.Add(Stored(Played(i, std::uint32_t(i)), mode));
+        Say(id ? QString::number(*id) : QStringLiteral("failed ") + history.Status().Problem);
+    }
+    return 0;
+}
+
+// --fill PATH HOW: adds games until one cannot be written, for want of room
+// (HOW "limit": the files may grow to a few hundred kilobytes, as for a
+// process whose file size is limited; "ballast": the disk is filled but for
+// a few hundred kilobytes); then makes room and adds one more; then reads
+// the file afresh.
+int ChildFill(const QStringList& args)
+{
+    const QString path = args.at(0);
+    const bool ballast = args.at(1) == QLatin1String("ballast");
+    THistory history(path);
+    if (!history.Open())
+        return 1;
+    constexpr qint64 Room = 300 * 1024;
+    QFile filler(QFileInfo(path).absolutePath() + QStringLiteral("/ballast"));
+    rlimit normal {};
+    getrlimit(RLIMIT_FSIZE, &normal);
+    if (ballast) {
+        if (!filler.open(QIODevice::WriteOnly))
+            return 2;
+        const QByteArray block(64 * 1024, 'b');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+        filler.resize(std::max<qint64>(0, filler.size() - Room));
+    } else {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = normal;
+        small.rlim_cur = Room + 100;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    int written = 0;
+    for (int i = 1; i <= 10000; ++i) {
+        if (!history.Add(Stored(Played(i, std::uint32_t(i)))))
+            break;
+        ++written;
+    }
+    Say(QStringLiteral("written %1").arg(written));
+    Say(QStringLiteral("unwritten %1").arg(history.Unwritten()));
+    Say(QStringLiteral("problem ") + history.Status().Problem);
+    if (ballast)
+        filler.remove();
+    else
+        setrlimit(RLIMIT_FSIZE, &normal);
+    const bool later = history.Add(Stored(Played(20000, 20000))).has_value();
+    Say(QStringLiteral("later %1 unwritten %2").arg(later).arg(history.Unwritten()));
+
+    // Every game written, the one that waited for room, and the later one.
+    THistory again(path);
+    if (!again.Open() || !again.Status().SetAside.isEmpty())
+        return 3;
+    const auto games = again.Recent(100000);
+    bool whole = int(games.size()) == written + 2 && games.front().Record.Number() == 20000;
+    for (std::size_t i = 1; whole && i < games.size(); ++i)
+        whole = games[i].Record == Played(written + 2 - int(i), std::uint32_t(written + 2 - int(i)));
+    Say(QStringLiteral("kept %1 %2").arg(games.size()).arg(whole ? "whole" : "broken"));
+    return 0;
+}
+
+QStringList ReadLines(QProcess& child)
+{
+    QStringList lines;
+    while (child.canReadLine())
+        lines << QString::fromUtf8(child.readLine()).trimmed();
+    return lines;
+}
+
+} // namespace
+
+class TestHistory : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void keepsEveryFieldOfAGame();
+    void opensOnAWorkerThread();
+    void defaultPathFollowsTheDataFolder();
+    void keepsOnlyGamesWorthKeeping();
+    void summaries_data();
+    void summaries();
+    void recentIsNewestFirst();
+    void clearForgetsEveryGame();
+    void upgradesVersion1KeepingEveryGame();
+    void damagedFileIsPutAside_data();
+    void damagedFileIsPutAside();
+    void journalFilesGoAlongWithTheDamagedFile();
+    void emptyFileBeginsAHistory();
+    void failedSetAsideLeavesTheFileAlone();
+    void unusablePlaceFailsSoftly_data();
+    void unusablePlaceFailsSoftly();
+    void fullDiskKeepsWhatWasWritten_data();
+    void fullDiskKeepsWhatWasWritten();
+    void twoHistoriesOnOneFile();
+    void twoProcessesKeepAllTheirGames();
+    void killedWriterLosesNoFinishedGame();
+};
+
+void TestHistory::init()
+{
+    // Qt warns of a connection used from the wrong thread, or removed while in use.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+}
+
+void TestHistory::keepsEveryFieldOfAGame()
+{
+    TDataFolder data;
+    std::vector<TStoredGame> games;
+    games.push_back(Stored(Played(1, 7), TPlayMode::ComputerNovice, 0.125));
+    games.back().PartnerLost = 0.0;
+    games.back().PlayerLuck = -0.25;
+    games.back().PartnerLuck = 0.5;
+    games.push_back(Stored(GivenUp(2, TSide::Player), TPlayMode::TwoPeople));
+    games.push_back(Stored(Abandoned(3), TPlayMode::ComputerAmateur));
+    games.push_back(Stored(Played(4, 8), TPlayMode::ComputerMaster));
+    games.back().Ended = QDateTime(QDate(2026, 12, 14), QTime(15, 30, 0), Qt::UTC);
+    {
+        THistory history(data.File());
+        QVERIFY(history.Open());
+        QCOMPARE(history.Status().State, THistoryStatus::TState::Ready);
+        for (TStoredGame& game : games) {
+            const auto id = history.Add(game);
+            QVERIFY(id);
+            game.Id = *id;
+        }
+    }
+    // Read back by another object, as the next run does.
+    THistory history(data.File());
+    QVERIFY(history.Open());
+    QVERIFY(history.Status().Problem.isEmpty());
+    const auto recent = history.Recent(10);
+    QCOMPARE(recent.size(), games.size());
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        const TStoredGame& kept = recent[games.size() - 1 - i];
+        const auto byId = history.Game(games[i].Id);
+        QVERIFY(byId);
+        for (const TStoredGame* read : {&kept, &*byId}) {
+            QCOMPARE(read->Id, games[i].Id);
+            QCOMPARE(read->Mode, games[i].Mode);
+            QVERIFY(read->Record == games[i].Record);
+            QCOMPARE(read->Ended.toSecsSinceEpoch(), games[i].Ended.toSecsSinceEpoch());
+            QCOMPARE(read->Ended.timeSpec(), Qt::UTC);
+            QCOMPARE(read->PlayerLost, games[i].PlayerLost);
+            QCOMPARE(read->PartnerLost, games[i].PartnerLost);
+            QCOMPARE(read->PlayerLuck, games[i].PlayerLuck);
+            QCOMPARE(read->PartnerLuck, games[i].PartnerLuck);
+        }
+    }
+    QVERIFY(!history.Game(games.back().Id + 1));
+
+    // The figures a table reads without replaying the moves are there too.
+    TDirect direct(data.File());
+    QCOMPARE(direct.Value(QStringLiteral("SELECT ended FROM game WHERE number = 4")).toString(),
+             QStringLiteral("2026-12-14T15:30:00Z"));
+    QCOMPARE(direct.Value(QStringLiteral("SELECT player_banked || ' ' || partner_banked || ' ' || IFNULL(winner, "
+                                         "'-') FROM game WHERE number = 2"))
+                 .toString(),
+             QStringLiteral("0 0 1"));
+    QCOMPARE(direct.Value(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
+}
+
+void TestHistory::opensOnAWorkerThread()
+{
+    TDataFolder data;
+    {
+        THistory history(data.File());
+        QVERIFY(history.Open());
+        QVERIFY(history.Add(Stored(Won(1, TSide::Player))));
+    }
+    THistory history(data.File());
+    std::unique_ptr<QThread> worker(QThread::create([&history] { history.Open(); }));
+    worker->start();
+    QVERIFY(worker->wait(10000));
+    QCOMPARE(history.Status().State, THistoryStatus::TState::Ready);
+    QVERIFY(history.Add(Stored(Won(2, TSide::Player))));
+    QCOMPARE(history.Summaries().at(0).BestPlayerStreak, 2);
+    QCOMPARE(history.Recent(10).size(), std::size_t(2));
+}
+
+void TestHistory::defaultPathFollowsTheDataFolder()
+{
+    QTemporaryDir home;
+    const QByteArray previous = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+    const QString path = THistory::DefaultPath();
+    qputenv("XDG_DATA_HOME", previous);
+    QCOMPARE(path, home.path() + QStringLiteral("/Zeradeza/history.sqlite"));
+
+    THistory history(path);
+    QVERIFY(history.Open());
+    QVERIFY(QFileInfo(path).isFile());
+}
+
+void TestHistory::keepsOnlyGamesWorthKeeping()
+{
+    TDataFolder data;
+    THistory history(data.File());
+    QVERIFY(history.Open());
+    TGameRecord inPlay(1, TSide::Player, FinishScores);
+    inPlay.AddThrow(3);
+    TGameRecord leftUnthrown(2, TSide::Player, FinishScores);
+    leftUnthrown.Abandon();
+    QVERIFY(!THistory::Keeps(inPlay));
+    QVERIFY(!THistory::Keeps(leftUnthrown));
+    QVERIFY(!history.Add(Stored(inPlay)));
+    QVERIFY(!history.Add(Stored(leftUnthrown)));
+    QCOMPARE(history.Unwritten(), std::size_t(0));
+    QVERIFY(history.Status().Problem.isEmpty());
+
+    // Adding opens a history not yet opened.
+    THistory later(data.File());
+    QVERIFY(later.Add(Stored(Abandoned(3))));
+    QCOMPARE(history.Recent(10).size(), std::size_t(1));
+}
+
+void TestHistory::summaries_data()
+{
+    // One letter a game of the computer at its best: W the Player wins, L the
+    // Partner wins, g the Partner gives up, a abandoned; between every two of
+    // them, a game of two people that the Player wins, which must not join
+    // the computer's streaks.
+    QTest::addColumn<QString>("games");
+    QTest::addColumn<int>("playerWins");
+    QTest::addColumn<int>("partnerWins");
+    QTest::addColumn<int>("abandoned");
+    QTest::addColumn<int>("streak");
+    QTest::newRow("no win") << "LLaL" << 0 << 3 << 1 << 0;
+    QTest::newRow("one win") << "LWL" << 1 << 2 << 0 << 1;
+    QTest::newRow("longest in the middle") << "WWLWWWLWW" << 7 << 2 << 0 << 3;
+    QTest::newRow("longest at the end") << "WLWWWW" << 5 << 1 << 0 << 4;
+    QTest::newRow("given up counts as a win") << "WgWLW" << 4 << 1 << 0 << 3;
+    QTest::newRow("abandoned does not break a streak") << "WWaWLaW" << 4 << 1 << 2 << 3;
+    QTest::newRow("abandoned only") << "aa" << 0 << 0 << 2 << 0;
+}
+
+void TestHistory::summaries()
+{
+    QFETCH(QString, games);
+    QFETCH(int, playerWins);
+    QFETCH(int, partnerWins);
+    QFETCH(int, abandoned);
+    QFETCH(int, streak);
+    TDataFolder data;
+    THistory history(data.File());
+    QVERIFY(history.Open());
+    QVERIFY(history.Summaries().empty());
+    int number = 0;
+    // The chance lost is known for every other finished game.
+    double lostSum = 0;
+    int lostCount = 0;
+    int people = 0;
+    for (const QChar c : games) {
+        ++number;
+        std::optional<double> lost;
+        if (c != QLatin1Char('a') && number % 2 == 1) {
+            lost = 0.01 * number;
+            lostSum += *lost;
+            ++lostCount;
+        }
+        const TGameRecord record = c == QLatin1Char('W')   ? Won(number, TSide::Player)
+                                   : c == QLatin1Char('L') ? Won(number, TSide::Partner)
+                                   : c == QLatin1Char('g') ? GivenUp(number, TSide::Partner)
+                                                           : Abandoned(number);
+        QVERIFY(history.Add(Stored(record, TPlayMode::ComputerMaster, lost)));
+        if (number < games.size()) {
+            QVERIFY(history.Add(Stored(Won(number, TSide::Player), TPlayMode::TwoPeople, 0.5)));
+            ++people;
+        }
+    }
+    const auto summaries = history.Summaries();
+    QCOMPARE(summaries.size(), std::size_t(people > 0 ? 2 : 1));
+    const TModeSummary& master = summaries.back();
+    QCOMPARE(master.Mode, TPlayMode::ComputerMaster);
+    QCOMPARE(master.Finished, playerWins + partnerWins);
+    QCOMPARE(master.PlayerWins, playerWins);
+    QCOMPARE(master.PartnerWins, partnerWins);
+    QCOMPARE(master.Abandoned, abandoned);
+    QCOMPARE(master.BestPlayerStreak, streak);
+    QCOMPARE(master.MeanPlayerLost.has_value(), lostCount > 0);
+    if (lostCount > 0)
+        QVERIFY(std::abs(*master.MeanPlayerLost - lostSum / lostCount) < 1e-12);
+    if (people > 0) {
+        const TModeSummary& two = summaries.front();
+        QCOMPARE(two.Mode, TPlayMode::TwoPeople);
+        QCOMPARE(two.Finished, people);
+        QCOMPARE(two.BestPlayerStreak, people);
+        QCOMPARE(two.MeanPlayerLost, std::optional<double>(0.5));
+    }
+}
+
+void TestHistory::recentIsNewestFirst()
+{
+    TDataFolder data;
+    THistory history(data.File());
+    QVERIFY(history.Open());
+    for (int i = 1; i <= 10; ++i)
+        QVERIFY(history.Add(Stored(Won(i, TSide::Player), i % 2 ? TPlayMode::TwoPeople : TPlayMode::ComputerNovice)));
+    const auto numbers = [](const std::vector<TStoredGame>& games) {
+        QList<int> list;
+        for (const TStoredGame& g : games)
+            list << g.Record.Number();
+        return list;
+    };
+    QCOMPARE(numbers(history.Recent(3)), QList<int>({10, 9, 8}));
+    QCOMPARE(numbers(history.Recent(3, 8)), QList<int>({2, 1}));
+    const std::array computer {TPlayMode::ComputerNovice, TPlayMode::ComputerMaster};
+    QCOMPARE(numbers(history.Recent(100, 0, computer)), QList<int>({10, 8, 6, 4, 2}));
+    QCOMPARE(numbers(history.Recent(2, 1, computer)), QList<int>({8, 6}));
+    QVERIFY(history.Recent(0).empty());
+}
+
+void TestHistory::clearForgetsEveryGame()
+{
+    TDataFolder data;
+    THistory history(data.File());
+    QVERIFY(history.Open());
+    for (int i = 1; i <= 5; ++i)
+        QVERIFY(history.Add(Stored(Won(i, TSide::Partner))));
+    QVERIFY(history.Clear());
+    QVERIFY(history.Recent(10).empty());
+    QVERIFY(history.Summaries().empty());
+    QVERIFY(history.Add(Stored(Won(6, TSide::Partner))));
+    QCOMPARE(history.Recent(10).size(), std::size_t(1));
+}
+
+void TestHistory::upgradesVersion1KeepingEveryGame()
+{
+    // The file as the first release of the history wrote it: one computer,
+    // the goal always 120, no review.
+    TDataFolder data;
+    QDir().mkpath(data.Folder());
+    const std::vector<std::pair<TGameRecord, int>> old {
+        {Played(1, 11), 1},           {GivenUp(2, TSide::Player), 1}, {Abandoned(3), 0},
+        {Won(4, TSide::Partner), 0},  {Won(5, TSide::Player), 1},     {Won(6, TSide::Player), 1},
+        {Abandoned(7), 1},            {Won(8, TSide::Player), 1}};
+    {
+        TDirect direct(data.File());
+        QVERIFY(direct.Run(QStringLiteral("CREATE TABLE games (id INTEGER PRIMARY KEY, ended TEXT NOT NULL, "
+                                          "computer INTEGER NOT NULL, number INTEGER NOT NULL, starter INTEGER NOT "
+                                          "NULL, winner INTEGER, player_banked INTEGER NOT NULL, partner_banked "
+                                          "INTEGER NOT NULL, moves TEXT NOT NULL)")));
+        QVERIFY(direct.Run(QStringLiteral("PRAGMA user_version = 1")));
+        int id = 40;
+        for (const auto& [record, computer] : old) {
+            const TPosition end = record.Final();
+            const auto winner = record.Winner();
+            QVERIFY(direct.Run(QStringLiteral("INSERT INTO games VALUES (%1, '2025-06-0%2T10:00:00Z', %3, %4, %5, %6, "
+                                              "%7, %8, '%9')")
+                                   .arg(id++)
+                                   .arg(record.Number())
+                                   .arg(computer)
+                                   .arg(record.Number())
+                                   .arg(record.Starter() == TSide::Player ? 0 : 1)
+                                   .arg(winner ? QString::number(winner == TSide::Player ? 0 : 1)
+                                               : QStringLiteral("NULL"))
+                                   .arg(end.PlayerBanked)
+                                   .arg(end.PartnerBanked)
+                                   .arg(QString::fromStdString(record.ToText()))));
+        }
+    }
+
+    THistory history(data.File());
+    QVERIFY(history.Open());
+    QVERIFY(history.Status().SetAside.isEmpty());
+    QVERIFY(history.TakeNotice().isEmpty());
+    auto kept = history.Recent(10);
+    QCOMPARE(kept.size(), old.size());
+    std::reverse(kept.begin(), kept.end());
+    for (std::size_t i = 0; i < old.size(); ++i) {
+        QCOMPARE(kept[i].Id, qint64(40 + i));
+        QVERIFY(kept[i].Record == old[i].first);
+        QCOMPARE(kept[i].Mode, old[i].second ? TPlayMode::ComputerMaster : TPlayMode::TwoPeople);
+        QCOMPARE(kept[i].Ended, QDateTime(QDate(2025, 6, int(i) + 1), QTime(10, 0), Qt::UTC));
+        QVERIFY(!kept[i].PlayerLost && !kept[i].PlayerLuck);
+    }
+    // The streak of the old games goes on with the new one.
+    QVERIFY(history.Add(Stored(Won(9, TSide::Player))));
+    const auto summaries = history.Summaries();
+    QCOMPARE(summaries.size(), std::size_t(2));
+    const TModeSummary& master = summaries.back();
+    QCOMPARE(master.Finished, 6);
+    QCOMPARE(master.Abandoned, 1);
+    QCOMPARE(master.PartnerWins, 1 + (old[0].first.Winner() == TSide::Partner ? 1 : 0));
+    QCOMPARE(master.BestPlayerStreak, 4);
+    QVERIFY(!master.MeanPlayerLost);
+    QCOMPARE(summaries.front().Finished, 1);
+    QCOMPARE(summaries.front().Abandoned, 1);
+    QCOMPARE(summaries.front().BestPlayerStreak, 0);
+
+    TDirect direct(data.File());
+    QCOMPARE(direct.Value(QStringLiteral("PRAGMA user_version")).toInt(), 2);
+    QVERIFY(!direct.Value(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = 'games'")).isValid());
+}
+
+void TestHistory::damagedFileIsPutAside_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QByteArray garbage(5000, '\0');
+    std::mt19937 random(5);
+    for (char& c : garbage)
+        c = char(random());
+    QTest::newRow("garbage") << garbage;
+    QTest::newRow("a line of text") << QByteArray("history\n");
+    const QByteArray real = RealHistoryBytes();
+    QVERIFY(real.size() > 64 * 1024);
+    QTest::newRow("a truncated history") << real.left(real.size() / 2);
+    QByteArray scrambled = real;
+    for (qsizetype i = 8192; i < scrambled.size(); i += 4096)
+        scrambled[i + 100] = char(scrambled[i + 100] ^ 0x5a);
+    QTest::newRow("a history with damaged pages") << scrambled;
+    QTest::newRow("another program's database") << DatabaseBytes([](TDirect& d) {
+        d.Run(QStringLiteral("CREATE TABLE photos (path TEXT, taken INTEGER)"));
+        d.Run(QStringLiteral("INSERT INTO photos VALUES ('a.jpg', 1)"));
+    });
+    QTest::newRow("a later version") << DatabaseBytes([](TDirect& d) {
+        d.Run(QStringLiteral("CREATE TABLE game (id INTEGER PRIMARY KEY, moves TEXT, players TEXT)"));
+        d.Run(QStringLiteral("PRAGMA user_version = 3"));
+    });
+    QTest::newRow("version 2 without the games") << DatabaseBytes([](TDirect& d) {
+        d.Run(QStringLiteral("CREATE TABLE notes (text TEXT)"));
+        d.Run(QStringLiteral("PRAGMA user_version = 2"));
+    });
+    QTest::newRow("version 1 without the games") << DatabaseBytes([](TDirect& d) {
+        d.Run(QStringLiteral("CREATE TABLE games (id INTEGER PRIMARY KEY)"));
+        d.Run(QStringLiteral("PRAGMA user_version = 1"));
+    });
+}
+
+void TestHistory::damagedFileIsPutAside()
+{
+    QFETCH(QByteArray, content);
+    TDataFolder data;
+    Write(data.File(), content);
+
+    THistory history(data.File());
+    QVERIFY2(history.Open(), qPrintable(history.Status().Problem));
+    const THistoryStatus status = history.Status();
+    QCOMPARE(status.State, THistoryStatus::TState::Ready);
+    QVERIFY(status.Problem.isEmpty());
+    QVERIFY2(QRegularExpression(QStringLiteral("^history\\.sqlite\\.damaged-\\d{8}-\\d{6}$"))
+                 .match(QFileInfo(status.SetAside).fileName())
+                 .hasMatch(),
+             qPrintable(status.SetAside));
+    QCOMPARE(QFileInfo(status.SetAside).absolutePath(), data.Folder());
+    QVERIFY(Bytes(status.SetAside) == content);
+    const QString notice = history.TakeNotice();
+    QVERIFY(notice.contains(QDir::toNativeSeparators(status.SetAside)));
+    QVERIFY(history.TakeNotice().isEmpty());
+
+    // A new history began where the old one was.
+    QVERIFY(history.Recent(10).empty());
+    QVERIFY(history.Add(Stored(Played(1, 1))));
+    QCOMPARE(history.Recent(10).size(), std::size_t(1));
+    THistory again(data.File());
+    QVERIFY(again.Open());
+    QVERIFY(again.Status().SetAside.isEmpty());
+    QCOMPARE(Entries(data.Folder()).filter(QStringLiteral("damaged")).size(), 1);
+}
+
+void TestHistory::journalFilesGoAlongWithTheDamagedFile()
+{
+    TDataFolder data;
+    Write(data.File(), QByteArray("not a database at all, but long enough to have a header of a hundred bytes")
+                           .repeated(3));
+    Write(data.File() + QStringLiteral("-wal"), QByteArray("a journal of something"));
+    Write(data.File() + QStringLiteral("-shm"), QByteArray(32768, '\x01'));
+    QString aside;
+    {
+        THistory history(data.File());
+        QVERIFY(history.Open());
+        aside = history.Status().SetAside;
+        QVERIFY(!aside.isEmpty());
+        QCOMPARE(Bytes(aside + QStringLiteral("-wal")), QByteArray("a journal of something"));
+        QCOMPARE(Bytes(aside + QStringLiteral("-shm")), QByteArray(32768, '\x01'));
+        QVERIFY(history.Add(Stored(Played(1, 1))));
+    }
+
+    // Damaged again within the same second: the second one gets a name of its own.
+    Write(data.File(), QByteArray(4096, 'x'));
+    THistory history(data.File());
+    QVERIFY(history.Open());
+    QVERIFY(!history.Status().SetAside.isEmpty());
+    QVERIFY(history.Status().SetAside != aside);
+    QCOMPARE(Bytes(history.Status().SetAside), QByteArray(4096, 'x'));
+    QCOMPARE(Bytes(aside + QStringLiteral("-wal")), QByteArray("a journal of something"));
+}
+
+void TestHistory::emptyFileBeginsAHistory()
+{
+    // SQLite takes an empty file for a new database; so does the history.
+    TDataFolder data;
+    Write(data.File(), QByteArray());
+    THistory history(data.File());
+    QVERIFY(history.Open());
+    QVERIFY(history.Status().SetAside.isEmpty());
+    QVERIFY(history.TakeNotice().isEmpty());
+    QVERIFY(history.Add(Stored(Played(1, 1))));
+    QCOMPARE(Entries(data.Folder()).filter(QStringLiteral("damaged")).size(), 0);
+}
+
+void TestHistory::failedSetAsideLeavesTheFileAlone()
+{
+    // A name so long that the dated name beside it is longer than a folder
+    // allows: the rename fails, even for root.
+    TDataFolder data;
+    const QString path = data.Folder() + QLatin1Char('/') + QString(240, QLatin1Char('h'));
+    const QByteArray content(3000, '\x7f');
+    Write(path, content);
+    THistory history(path);
+    // Qt's own complaint when it looks whether the dated name is free.
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("File name too long")));
+    QVERIFY(!history.Open());
+    const THistoryStatus status = history.Status();
+    QCOMPARE(status.State, THistoryStatus::TState::Unavailable);
+    QVERIFY(status.Problem.contains(QDir::toNativeSeparators(path)));
+    QVERIFY(status.SetAside.isEmpty());
+    QVERIFY(history.TakeNotice().isEmpty());
+    QCOMPARE(Bytes(path), content);
+    QCOMPARE(Entries(data.Folder()), QStringList({QString(240, QLatin1Char('h'))}));
+    QVERIFY(!history.Add(Stored(Played(1, 1))));
+    QVERIFY(history.Summaries().empty());
+    QVERIFY(history.Recent(10).empty());
+    QVERIFY(!history.Clear());
+}
+
+void TestHistory::unusablePlaceFailsSoftly_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("the folder is a file") << "folder-is-file"
+                                          << QStringLiteral("Не удалось создать папку");
+    QTest::newRow("a folder where the file should be") << "file-is-folder"
+                                                       << QStringLiteral("находится папка");
+}
+
+void TestHistory::unusablePlaceFailsSoftly()
+{
+    // Root writes anywhere, so the places are made unusable by their shape.
+    QFETCH(QString, layout);
+    QFETCH(QString, expected);
+    TDataFolder data;
+    if (layout == QLatin1String("folder-is-file"))
+        Write(data.Folder(), QByteArray("a file where the folder should be"));
+    else
+        QVERIFY(QDir().mkpath(data.File()));
+
+    THistory history(data.File());
+    QVERIFY(!history.Open());
+    QCOMPARE(history.Status().State, THistoryStatus::TState::Unavailable);
+    QVERIFY2(history.Status().Problem.contains(expected), qPrintable(history.Status().Problem));
+    QVERIFY(!history.Add(Stored(Played(1, 1))));
+    QCOMPARE(history.Unwritten(), std::size_t(1));
+    QVERIFY(history.Summaries().empty());
+    if (layout == QLatin1String("folder-is-file"))
+        QCOMPARE(Bytes(data.Folder()), QByteArray("a file where the folder should be"));
+    else
+        QVERIFY(Entries(data.File()).isEmpty());
+}
+
+void TestHistory::fullDiskKeepsWhatWasWritten_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("expected");
+    // The kernel refuses to let a file grow: SQLite reports a failed write.
+    QTest::newRow("file size limit") << "limit" << QStringLiteral("не удалось прочесть или записать");
+    // A real full disk: a small memory file system of the child's own, in a
+    // mount namespace it may make without being root.
+    QTest::newRow("full file system") << "ballast" << QStringLiteral("не хватает места");
+}
+
+void TestHistory::fullDiskKeepsWhatWasWritten()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, expected);
+    TDataFolder data;
+    QProcess* child = nullptr;
+    if (how == QLatin1String("limit")) {
+        child = StartChild(this, {QStringLiteral("--fill"), data.File(), how});
+    } else {
+        const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+        if (unshare.isEmpty())
+            QSKIP("no unshare to make a small file system with");
+        child = new QProcess(this);
+        child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child->start(unshare, {QStringLiteral("--mount"), QStringLiteral("--map-root-user"), QStringLiteral("sh"),
+                               QStringLiteral("-c"),
+                               QStringLiteral("mount -t tmpfs -o size=2m tmpfs \"$1\" || exit 77; exec \"$2\" --fill "
+                                              "\"$1/Zeradeza/history.sqlite\" ballast"),
+                               QStringLiteral("sh"), data.Dir.path(), QCoreApplication::applicationFilePath()});
+    }
+    QVERIFY(child->waitForFinished(60000));
+    QCOMPARE(child->exitStatus(), QProcess::NormalExit);
+    if (child->exitCode() != 0 && how == QLatin1String("ballast"))
+        QSKIP("this system lets no one make a file system of their own");
+    QCOMPARE(child->exitCode(), 0);
+    const QStringList lines = ReadLines(*child);
+    QCOMPARE(lines.size(), 5);
+    const int written = lines[0].section(QLatin1Char(' '), 1).toInt();
+    QVERIFY2(written > 5, qPrintable(lines[0]));
+    QCOMPARE(lines[1], QStringLiteral("unwritten 1"));
+    QVERIFY2(lines[2].contains(expected), qPrintable(lines[2]));
+    // With room again, the game that did not fit went in before the next.
+    QCOMPARE(lines[3], QStringLiteral("later 1 unwritten 0"));
+    QCOMPARE(lines[4], QStringLiteral("kept %1 whole").arg(written + 2));
+}
+
+void TestHistory::twoHistoriesOnOneFile()
+{
+    TDataFolder data;
+    THistory first(data.File());
+    THistory second(data.File());
+    QVERIFY(first.Open());
+    QVERIFY(second.Open());
+    for (int i = 1; i <= 50; ++i) {
+        QVERIFY(first.Add(Stored(Won(i, TSide::Player), TPlayMode::TwoPeople)));
+        QVERIFY(second.Add(Stored(Won(i, TSide::Partner), TPlayMode::ComputerAmateur)));
+    }
+    for (const THistory* history : {&first, &second}) {
+        const auto summaries = history->Summaries();
+        QCOMPARE(summaries.size(), std::size_t(2));
+        QCOMPARE(summaries[0].PlayerWins, 50);
+        QCOMPARE(summaries[0].BestPlayerStreak, 50);
+        QCOMPARE(summaries[1].PartnerWins, 50);
+    }
+}
+
+void TestHistory::twoProcessesKeepAllTheirGames()
+{
+    // Two copies of the game begin on the same new file at once, each adding
+    // its games as fast as it can.
+    TDataFolder data;
+    constexpr int Count = 150;
+    std::vector<QProcess*> children;
+    for (const TPlayMode mode : {TPlayMode::TwoPeople, TPlayMode::ComputerMaster})
+        children.push_back(StartChild(this, {QStringLiteral("--add"), data.File(), QString::number(Count),
+                                             QString::number(int(mode))}));
+    for (QProcess* child : children) {
+        QVERIFY(child->waitForFinished(120000));
+        QCOMPARE(child->exitCode(), 0);
+        const QStringList lines = ReadLines(*child);
+        QCOMPARE(lines.size(), Count);
+        QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^\\d+$"))).size(), Count);
+    }
+    THistory history(data.File());
+    QVERIFY(history.Open());
+    const auto games = history.Recent(1000);
+    QCOMPARE(int(games.size()), 2 * Count);
+    for (const TPlayMode mode : {TPlayMode::TwoPeople, TPlayMode::ComputerMaster}) {
+        QList<int> numbers;
+        for (const TStoredGame& game : games)
+            if (game.Mode == mode)
+                numbers.prepend(game.Record.Number());
+        QCOMPARE(numbers.size(), Count);
+        for (int i = 0; i < Count; ++i)
+            QCOMPARE(numbers[i], i + 1);
+    }
+}
+
+void TestHistory::killedWriterLosesNoFinishedGame()
+{
+    TDataFolder data;
+    QProcess* child = StartChild(this, {QStringLiteral("--add"), data.File(), QStringLiteral("1000000"),
+                                        QString::number(int(TPlayMode::ComputerNovice))});
+    QStringList ids;
+    QElapsedTimer waited;
+    waited.start();
+    while (ids.size() < 200 && waited.elapsed() < 60000) {
+        child->waitForReadyRead(1000);
+        ids << ReadLines(*child);
+    }
+    child->kill();
+    QVERIFY(child->waitForFinished(10000));
+    QCOMPARE(child->exitStatus(), QProcess::CrashExit);
+    ids << ReadLines(*child);
+    QVERIFY(ids.size() >= 200);
+
+    THistory history(data.File());
+    QVERIFY(history.Open());
+    QVERIFY(history.Status().SetAside.isEmpty());
+    for (const QString& id : ids) {
+        const auto game = history.Game(id.toLongLong());
+        QVERIFY2(game, qPrintable(id));
+        QVERIFY(game->Record == Played(game->Record.Number(), std::uint32_t(game->Record.Number())));
+    }
+    // At most the game being written when the kill came is there unreported.
+    const auto newest = history.Recent(1);
+    QVERIFY(newest.front().Id - ids.last().toLongLong() <= 1);
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (args.size() == 4 && args[0] == QLatin1String("--add"))
+        return ChildAdd(args.mid(1));
+    if (args.size() == 3 && args[0] == QLatin1String("--fill"))
+        return ChildFill(args.mid(1));
+    TestHistory test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_history.moc"
