@@ -6,6 +6,7 @@
 #include "Dialogs.h"
 #include "FormScaling.h"
 #include "Glyph.h"
+#include "MenuBarKeys.h"
 #include "RulesBox.h"
 #include "WindowMessage.h"
 
@@ -197,6 +198,7 @@ void TMainForm::BindKeys()
     HintItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     ComputerPartnerItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     RulesItem->setShortcuts(QKeySequence::HelpContents);
+    PassEscapeThroughMenuBar(*MainMenu);
 }
 
 bool TMainForm::event(QEvent* event)
