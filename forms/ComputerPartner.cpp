@@ -4,18 +4,11 @@
 #include "MainForm.h"
 #include "StrategySolver.h"
 
-#include <QSettings>
-
 #include <stdexcept>
 
 using namespace std::chrono_literals;
 
 namespace {
-
-QString PreferenceKey()
-{
-    return QStringLiteral("Partner/Computer");
-}
 
 // Another window's modal loop, or an open menu, holds the game still.
 bool SomethingElseHasTheUser()
@@ -103,18 +96,4 @@ void TComputerPartner::LockPartnerControls(bool lock)
         }
         button->setPalette(refused);
     }
-}
-
-bool TComputerPartner::Preferred()
-{
-    const QSettings settings;
-    return settings.status() == QSettings::NoError
-        && settings.value(PreferenceKey()).toString() == QLatin1String("true");
-}
-
-void TComputerPartner::SetPreferred(bool on)
-{
-    QSettings settings;
-    settings.setValue(PreferenceKey(), on);
-    settings.sync(); // a settings file we cannot write costs only the memory of the choice
 }

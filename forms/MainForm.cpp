@@ -7,6 +7,7 @@
 #include "FormScaling.h"
 #include "Glyph.h"
 #include "MenuBarKeys.h"
+#include "Preferences.h"
 #include "RulesBox.h"
 #include "WindowMessage.h"
 
@@ -105,7 +106,7 @@ TMainForm::TMainForm(QWidget* owner)
         if (std::exchange(HintWanted, false))
             TApplication::Guard([this] { ShowHint(); });
     });
-    ComputerPartnerItem->setChecked(TComputerPartner::Preferred());
+    ComputerPartnerItem->setChecked(TPreferences().ComputerPartner());
     Computer->SetOn(ComputerPartnerItem->isChecked());
 
     PictureObject = TJPEGImage::Create();
@@ -278,7 +279,7 @@ void TMainForm::AboutClick(QObject*)
 void TMainForm::ComputerPartnerItemClick(QObject*)
 {
     const bool on = ComputerPartnerItem->isChecked();
-    TComputerPartner::SetPreferred(on);
+    TPreferences().SetComputerPartner(on);
     if (on)
         Solver.Request(); // the computer should be ready by its first turn
     Computer->SetOn(on);
