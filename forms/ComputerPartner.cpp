@@ -4,18 +4,12 @@
 #include "StrategySolver.h"
 
 #include <QApplication>
-#include <QSettings>
 
 #include <stdexcept>
 
 using namespace std::chrono_literals;
 
 namespace {
-
-QString PreferenceKey()
-{
-    return QStringLiteral("Partner/Computer");
-}
 
 // Another window's modal loop, or an open menu, holds the game still.
 bool SomethingElseHasTheUser()
@@ -80,18 +74,4 @@ void TComputerPartner::Step()
         emit ThrowWanted();
     else
         emit PassWanted();
-}
-
-bool TComputerPartner::Preferred()
-{
-    const QSettings settings;
-    return settings.status() == QSettings::NoError
-        && settings.value(PreferenceKey()).toString() == QLatin1String("true");
-}
-
-void TComputerPartner::SetPreferred(bool on)
-{
-    QSettings settings;
-    settings.setValue(PreferenceKey(), on);
-    settings.sync(); // a settings file we cannot write costs only the memory of the choice
 }

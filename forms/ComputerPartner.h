@@ -25,11 +25,6 @@ public:
     // After every refresh of the game's display: the computer takes the die or lets go.
     void Refreshed();
 
-    // The choice between two people and the computer is kept between runs; a
-    // settings file that is missing, unreadable or damaged means two people.
-    static bool Preferred();
-    static void SetPreferred(bool on);
-
 signals:
     void ThrowWanted();
     void PassWanted();

@@ -6,6 +6,8 @@
 #include "Dialogs.h"
 #include "FormScaling.h"
 #include "Glyph.h"
+#include "MenuBarKeys.h"
+#include "Preferences.h"
 #include "RulesBox.h"
 #include "WindowMessage.h"
 
@@ -106,7 +108,7 @@ TMainForm::TMainForm(QWidget* owner)
         if (std::exchange(HintWanted, false))
             TApplication::Guard([this] { ShowHint(); });
     });
-    ComputerPartnerItem->setChecked(TComputerPartner::Preferred());
+    ComputerPartnerItem->setChecked(TPreferences().ComputerPartner());
     Computer->SetOn(ComputerPartnerItem->isChecked());
 
     PictureObject = TJPEGImage::Create();
@@ -249,6 +251,7 @@ void TMainForm::BindKeys()
     HintItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     ComputerPartnerItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     RulesItem->setShortcuts(QKeySequence::HelpContents);
+    PassEscapeThroughMenuBar(*MainMenu);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)
@@ -315,7 +318,7 @@ void TMainForm::AboutClick(QObject*)
 void TMainForm::ComputerPartnerItemClick(QObject*)
 {
     const bool on = ComputerPartnerItem->isChecked();
-    TComputerPartner::SetPreferred(on);
+    TPreferences().SetComputerPartner(on);
     if (on)
         Solver.Request(); // the computer should be ready by its first turn
     Computer->SetOn(on);

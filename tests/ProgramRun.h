@@ -23,6 +23,7 @@ public:
 
     // Whether the program ends, by itself, within ms.
     bool Finished(int ms);
+    qint64 Id() const { return Process.processId(); }
     int ExitCode() const { return Process.exitCode(); }
     bool Crashed() const { return Process.exitStatus() == QProcess::CrashExit; }
     QByteArray Output() { return Process.readAllStandardOutput(); }

@@ -7,6 +7,7 @@
 #include "WindowSystem.h"
 
 #include <QMenu>
+#include <QMenuBar>
 
 #include <functional>
 
@@ -24,6 +25,8 @@ private slots:
     void keys();
     void menusShowTheKeys_data();
     void menusShowTheKeys();
+    void everyPressActsAfterAMenu_data();
+    void everyPressActsAfterAMenu();
 
 private:
     std::unique_ptr<TTable> Table;
@@ -84,6 +87,22 @@ QString Press(const QList<TKey>& keys)
     return opened;
 }
 
+// The Player holds the die on 40 banked and 7 this turn, the window is active
+// and the focus in the Player's victory box.
+void ShowWithPlayerTurn(TMainForm& form)
+{
+    TGame& g = form.CurrentGame;
+    g.PartnerActive = false;
+    g.Player.SumScores = 40;
+    g.Player.CurrentScores = 7;
+    winsys::SendMessageA(&form, winsys::WM_USER, 0, 0);
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.PlayerVictoryCount->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form.PlayerVictoryCount));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(TKey)
@@ -117,15 +136,9 @@ void TestKeyboard::keys()
 
     TMainForm form;
     TGame& g = form.CurrentGame;
-    g.PartnerActive = false;
-    g.Player.SumScores = 40;
-    g.Player.CurrentScores = 7;
-    winsys::SendMessageA(&form, winsys::WM_USER, 0, 0);
-    form.show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    form.PlayerVictoryCount->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form.PlayerVictoryCount));
+    ShowWithPlayerTurn(form);
+    if (QTest::currentTestFailed())
+        return;
     g.Dice.ScriptThrows({5, 2});
     const int games = g.GetGameCount();
 
@@ -179,6 +192,90 @@ void TestKeyboard::menusShowTheKeys()
     for (const QKeySequence& k : item->shortcuts())
         shown << k.toString(QKeySequence::PortableText);
     QCOMPARE(shown.join(QStringLiteral(", ")), keys);
+}
+
+// What a person does with the menus before pressing a key again.
+enum class TMenuStep { ClickHoMenu, ClickPanel, AltHo, AltHelp, Esc };
+
+Q_DECLARE_METATYPE(TMenuStep)
+
+void TestKeyboard::everyPressActsAfterAMenu_data()
+{
+    QTest::addColumn<QList<TMenuStep>>("steps");
+    QTest::addColumn<int>("key");
+    using S = TMenuStep;
+    const QList<QPair<const char*, QList<S>>> ways = {
+        {"menu clicked, closed by Esc, panel clicked", {S::ClickHoMenu, S::Esc, S::ClickPanel}},
+        {"menu clicked, closed by Esc", {S::ClickHoMenu, S::Esc}},
+        {"menu clicked, closed by a click on the panel", {S::ClickHoMenu, S::ClickPanel}},
+        {"menu clicked twice", {S::ClickHoMenu, S::ClickHoMenu}},
+        {"Alt+Х, closed by Esc", {S::AltHo, S::Esc}},
+        {"Alt+Х, closed by Esc, panel clicked", {S::AltHo, S::Esc, S::ClickPanel}},
+        {"Alt+С, closed by a click on the panel", {S::AltHelp, S::ClickPanel}},
+        {"two menus, each closed by Esc", {S::AltHelp, S::Esc, S::ClickHoMenu, S::Esc}},
+    };
+    for (const auto& [name, steps] : ways) {
+        QTest::addRow("%s; Esc", name) << steps << int(Qt::Key_Escape);
+        QTest::addRow("%s; Enter", name) << steps << int(Qt::Key_Return);
+    }
+}
+
+// A menu closed by its own Esc leaves the menu bar too: the next Esc is the
+// game's pass, as every other press of it.
+void TestKeyboard::everyPressActsAfterAMenu()
+{
+    QFETCH(QList<TMenuStep>, steps);
+    QFETCH(int, key);
+
+    TMainForm form;
+    TGame& g = form.CurrentGame;
+    ShowWithPlayerTurn(form);
+    if (QTest::currentTestFailed())
+        return;
+    g.Dice.ScriptThrows({5, 2, 3, 4});
+
+    QMenuBar* bar = form.menuBar();
+    for (TMenuStep step : steps) {
+        switch (step) {
+        case TMenuStep::ClickHoMenu:
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(form.N2->menuAction()).center());
+            break;
+        case TMenuStep::ClickPanel:
+            // Where a popup is open, the click lands on the window below it.
+            if (QWidget* popup = QApplication::activePopupWidget())
+                QTest::mouseClick(popup, Qt::LeftButton, {},
+                                  popup->mapFromGlobal(form.PanelInfo->mapToGlobal(QPoint(5, 5))));
+            else
+                QTest::mouseClick(form.PanelInfo, Qt::LeftButton, {}, QPoint(5, 5));
+            break;
+        case TMenuStep::AltHo:
+            Press({{0x0425, Qt::AltModifier}});
+            break;
+        case TMenuStep::AltHelp:
+            Press({{0x0421, Qt::AltModifier}});
+            break;
+        case TMenuStep::Esc:
+            Press({{Qt::Key_Escape}});
+            break;
+        }
+        QTest::qWait(50);
+    }
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(g.Player.GetCurrentScores(), 7); // nothing but the menus so far
+
+    Press({{key}});
+    if (key == Qt::Key_Escape) {
+        QVERIFY2(g.PartnerActive, "the first Esc passed");
+        QCOMPARE(g.Player.GetSumScores(), 47);
+        // ...and so does the next one, for the Partner.
+        Press({{Qt::Key_Escape}});
+        QVERIFY(!g.PartnerActive);
+    } else {
+        QCOMPARE(g.Player.GetCurrentScores(), 12);
+        Press({{key}});
+        QCOMPARE(g.Player.GetCurrentScores(), 14);
+    }
+    QVERIFY(Table->Log.Records.isEmpty());
 }
 
 ZERADEZA_TEST_MAIN(TestKeyboard)

@@ -1,0 +1,78 @@
+#include "Preferences.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSettings>
+
+#include <cerrno>
+#include <sys/stat.h>
+
+namespace {
+
+const QString Organization = QStringLiteral("Zeradeza");
+const QString ComputerPartnerKey = QStringLiteral("Partner/Computer");
+
+// Where QSettings keeps this application's file, honouring XDG_CONFIG_HOME and
+// QSettings::setPath. A QSettings object opens its files as it is made, so the
+// one that names the file must look for files that cannot be there: it is
+// asked for a file one folder below the settings file itself, which every
+// look-up finds missing whatever the settings path holds.
+QString SettingsPath()
+{
+    const QString file = Organization + QLatin1Char('/') + QCoreApplication::applicationName() + QStringLiteral(".conf");
+    const QString probe = QStringLiteral("probe");
+    const QSettings below(QSettings::NativeFormat, QSettings::UserScope, file + QLatin1Char('/') + probe, probe);
+    const QString name = below.fileName();
+    const QString tail = QLatin1Char('/') + probe + QLatin1Char('/') + probe + QStringLiteral(".conf");
+    return name.endsWith(tail) ? name.chopped(tail.size()) : QString();
+}
+
+// Missing, or a regular file once links are followed. A link that leads
+// nowhere is not missing: writing through it would make a file elsewhere.
+bool MissingOrRegular(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    const QByteArray native = QFile::encodeName(path);
+    struct stat target {};
+    if (::stat(native.constData(), &target) == 0)
+        return S_ISREG(target.st_mode);
+    if (errno != ENOENT)
+        return false;
+    struct stat link {};
+    return ::lstat(native.constData(), &link) != 0 && errno == ENOENT;
+}
+
+} // namespace
+
+TPreferences::TPreferences()
+    : Path(SettingsPath()), FileUsable(MissingOrRegular(Path))
+{
+}
+
+bool TPreferences::ComputerPartner() const
+{
+    return Value(ComputerPartnerKey).toString() == QLatin1String("true");
+}
+
+void TPreferences::SetComputerPartner(bool on)
+{
+    SetValue(ComputerPartnerKey, on);
+}
+
+QVariant TPreferences::Value(const QString& key) const
+{
+    if (!FileUsable)
+        return {};
+    const QSettings settings(Path, QSettings::NativeFormat);
+    return settings.status() == QSettings::NoError ? settings.value(key) : QVariant();
+}
+
+void TPreferences::SetValue(const QString& key, const QVariant& value)
+{
+    if (!FileUsable)
+        return;
+    QSettings settings(Path, QSettings::NativeFormat);
+    settings.setValue(key, value);
+    settings.sync(); // a file we cannot write costs only the memory of the choice
+}

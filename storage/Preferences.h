@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+// The choices kept between runs, in the file QSettings would keep them in
+// (~/.config/Zeradeza/<application>.conf). Anything there but a regular file,
+// or a link to one, is never opened: a FIFO or a device would hold the start
+// for ever. Then every choice is its default and nothing is written.
+class TPreferences
+{
+public:
+    TPreferences();
+
+    // Whether the computer plays the Partner: only a stored "true" says so.
+    bool ComputerPartner() const;
+    void SetComputerPartner(bool on);
+
+    QString FileName() const { return Path; }
+    // The file is missing or a regular file: it may be read and written.
+    bool Usable() const { return FileUsable; }
+
+private:
+    // The stored value of a key; a null QVariant when there is none, or no
+    // file that can be read.
+    QVariant Value(const QString& key) const;
+    void SetValue(const QString& key, const QVariant& value);
+
+    QString Path;
+    bool FileUsable = false;
+};

@@ -1,0 +1,161 @@
+#include "Preferences.h"
+#include "ProgramRun.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+// The choices kept between runs, and what the game does when the settings file
+// is something it must not open.
+class TestPreferences : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void fileIsWhereQSettingsKeepsIt();
+    void theChoiceIsKept();
+    void notAFileMeansTheDefaults_data();
+    void notAFileMeansTheDefaults();
+    void theGameStartsWhateverTheFileIs_data();
+    void theGameStartsWhateverTheFileIs();
+};
+
+namespace {
+
+bool IsFifo(const QString& path)
+{
+    struct stat s {};
+    return ::stat(QFile::encodeName(path).constData(), &s) == 0 && S_ISFIFO(s.st_mode);
+}
+
+// Puts in place of the settings file what the row names: a FIFO, a link to
+// one, a link to a device. The FIFO (if any) is returned so the test can look
+// at it afterwards.
+QString PlaceInstead(const QString& path, const QString& kind, const QString& scratch)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile::remove(path);
+    const QString fifo = kind == QLatin1String("FIFO") ? path : scratch + QStringLiteral("/elsewhere.fifo");
+    if (kind.contains(QLatin1String("FIFO"))) {
+        QFile::remove(fifo);
+        if (::mkfifo(QFile::encodeName(fifo).constData(), 0600) != 0)
+            return {};
+    }
+    if (kind == QLatin1String("link to a FIFO"))
+        QFile::link(fifo, path);
+    else if (kind == QLatin1String("link to /dev/null"))
+        QFile::link(QStringLiteral("/dev/null"), path);
+    return kind.contains(QLatin1String("FIFO")) ? fifo : QString();
+}
+
+void AddKinds()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char* kind : {"FIFO", "link to a FIFO", "link to /dev/null"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+} // namespace
+
+void TestPreferences::init()
+{
+    QFile::remove(TPreferences().FileName());
+}
+
+void TestPreferences::fileIsWhereQSettingsKeepsIt()
+{
+    const TPreferences preferences;
+    QCOMPARE(preferences.FileName(), QSettings().fileName());
+    QVERIFY(preferences.Usable());
+}
+
+void TestPreferences::theChoiceIsKept()
+{
+    QVERIFY(!TPreferences().ComputerPartner());
+    TPreferences().SetComputerPartner(true);
+    QVERIFY(TPreferences().ComputerPartner());
+    QCOMPARE(QSettings().value(QStringLiteral("Partner/Computer")).toString(), QStringLiteral("true"));
+    TPreferences().SetComputerPartner(false);
+    QVERIFY(!TPreferences().ComputerPartner());
+    // A link to a regular file is as good as the file.
+    QTemporaryDir scratch;
+    const QString target = scratch.filePath(QStringLiteral("kept.conf"));
+    QVERIFY(QFile::rename(TPreferences().FileName(), target));
+    QVERIFY(QFile::link(target, TPreferences().FileName()));
+    TPreferences().SetComputerPartner(true);
+    QVERIFY(TPreferences().Usable());
+    QVERIFY(TPreferences().ComputerPartner());
+    QVERIFY(QFileInfo(TPreferences().FileName()).isSymLink());
+}
+
+void TestPreferences::notAFileMeansTheDefaults_data()
+{
+    AddKinds();
+    QTest::newRow("link that leads nowhere") << QStringLiteral("dangling link");
+}
+
+void TestPreferences::notAFileMeansTheDefaults()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir scratch;
+    const QString path = TPreferences().FileName();
+    QString fifo;
+    if (kind == QLatin1String("dangling link")) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QVERIFY(QFile::link(scratch.filePath(QStringLiteral("nothing")), path));
+    } else {
+        fifo = PlaceInstead(path, kind, scratch.path());
+    }
+    // Opening a FIFO for reading would wait here for a writer that never comes.
+    TPreferences preferences;
+    QVERIFY(!preferences.Usable());
+    QVERIFY(!preferences.ComputerPartner());
+    preferences.SetComputerPartner(true);
+    QVERIFY(!TPreferences().ComputerPartner());
+    if (!fifo.isEmpty())
+        QVERIFY(IsFifo(fifo));
+    if (kind == QLatin1String("dangling link"))
+        QVERIFY(!QFileInfo::exists(scratch.filePath(QStringLiteral("nothing"))));
+    QFile::remove(path);
+}
+
+void TestPreferences::theGameStartsWhateverTheFileIs_data()
+{
+    AddKinds();
+}
+
+// The real program, with its settings in a scratch XDG_CONFIG_HOME: its window
+// shows, and the FIFO is left as it was.
+void TestPreferences::theGameStartsWhateverTheFileIs()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir config;
+    const QString path = config.filePath(QStringLiteral("Zeradeza/Zeradeza.conf"));
+    const QString fifo = PlaceInstead(path, kind, config.path());
+    QVERIFY(QFileInfo(path).isSymLink() || IsFifo(path));
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    TProgramRun game(QStringLiteral(ZERADEZA_EXECUTABLE), {}, environment,
+                     QFileInfo(QStringLiteral(ZERADEZA_PICTURES_DIR)).absolutePath());
+    QProcess search;
+    search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                                             QStringLiteral("--pid"), QString::number(game.Id()),
+                                             QStringLiteral("--name"), QStringLiteral("^Zeradeza$")});
+    const bool found = search.waitForFinished(20000) && search.exitCode() == 0
+        && !search.readAllStandardOutput().trimmed().isEmpty();
+    if (search.state() != QProcess::NotRunning)
+        search.kill();
+    QVERIFY2(found, "no window within 20 s");
+    QVERIFY(!game.Finished(0));
+    if (!fifo.isEmpty())
+        QVERIFY(IsFifo(fifo));
+}
+
+ZERADEZA_TEST_MAIN(TestPreferences)
+#include "tst_preferences.moc"
