@@ -108,21 +108,21 @@ QString Explain(const QSqlError& error, const QString& path)
     switch (Code(error)) {
     case SqliteBusy:
     case SqliteLocked:
-        return QCoreApplication::translate("THistory", "Файл истории игр «%1» занят другой программой.")
+        return THistory::tr("Файл истории игр «%1» занят другой программой.")
             .arg(Shown(path));
     case SqliteFull:
-        return QCoreApplication::translate("THistory", "На диске не хватает места для истории игр «%1».")
+        return THistory::tr("На диске не хватает места для истории игр «%1».")
             .arg(Shown(path));
     case SqlitePerm:
     case SqliteReadOnly:
-        return QCoreApplication::translate("THistory", "Файл истории игр «%1» нельзя изменить.").arg(Shown(path));
+        return THistory::tr("Файл истории игр «%1» нельзя изменить.").arg(Shown(path));
     case SqliteCantOpen:
-        return QCoreApplication::translate("THistory", "Файл истории игр «%1» не открывается.").arg(Shown(path));
+        return THistory::tr("Файл истории игр «%1» не открывается.").arg(Shown(path));
     case SqliteIoError:
-        return QCoreApplication::translate("THistory", "Файл истории игр «%1» не удалось прочесть или записать.")
+        return THistory::tr("Файл истории игр «%1» не удалось прочесть или записать.")
             .arg(Shown(path));
     default:
-        return QCoreApplication::translate("THistory", "Ошибка в файле истории игр «%1»: %2")
+        return THistory::tr("Ошибка в файле истории игр «%1»: %2")
             .arg(Shown(path), error.text());
     }
 }
@@ -236,7 +236,7 @@ bool THistory::Keeps(const TGameRecord& record)
     }
 }
 
-void THistory::Close()
+void THistory::Close() const
 {
     if (!Db.isValid())
         return;
@@ -277,8 +277,7 @@ bool THistory::Usable() const
     if (Connect())
         return true;
     State.Problem = Explain(LastError, FilePath);
-    Db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(Connection);
+    Close();
     return false;
 }
 
@@ -288,13 +287,13 @@ bool THistory::Open()
     State = THistoryStatus();
     const QFileInfo info(FilePath);
     if (info.isDir())
-        return Fail(QCoreApplication::translate("THistory", "На месте файла истории игр «%1» находится папка.")
+        return Fail(tr("На месте файла истории игр «%1» находится папка.")
                         .arg(Shown(FilePath)));
     if (!QDir().mkpath(info.absolutePath()))
-        return Fail(QCoreApplication::translate("THistory", "Не удалось создать папку «%1» для истории игр.")
+        return Fail(tr("Не удалось создать папку «%1» для истории игр.")
                         .arg(Shown(info.absolutePath())));
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
-        return Fail(QCoreApplication::translate("THistory", "Нет драйвера SQLite для Qt: история игр не ведётся."));
+        return Fail(tr("Нет драйвера SQLite для Qt: история игр не ведётся."));
 
     // A damaged file is put aside once; a second damaged file at once is
     // something else at work, and the history stays off.
@@ -310,16 +309,13 @@ bool THistory::Open()
         Close();
         const TSetAside aside = SetAside(FilePath, QDateTime::currentDateTimeUtc());
         if (aside.Path.isEmpty())
-            return Fail(QCoreApplication::translate(
-                            "THistory", "Файл истории игр «%1» повреждён, и отложить его не удалось (%2); он оставлен как был.")
+            return Fail(tr("Файл истории игр «%1» повреждён, и отложить его не удалось (%2); он оставлен как был.")
                             .arg(Shown(FilePath), aside.Error));
         State.SetAside = aside.Path;
-        Notice = QCoreApplication::translate("THistory",
-                                             "Файл истории игр оказался повреждён. Он сохранён как «%1», "
-                                             "а история начата заново.")
+        Notice = tr("Файл истории игр оказался повреждён. Он сохранён как «%1», а история начата заново.")
                      .arg(Shown(aside.Path));
     }
-    return Fail(QCoreApplication::translate("THistory", "Файл истории игр «%1» снова оказался повреждён.")
+    return Fail(tr("Файл истории игр «%1» снова оказался повреждён.")
                     .arg(Shown(FilePath)));
 }
 
@@ -329,7 +325,7 @@ THistory::TOpenResult THistory::Attach()
     case THeader::Foreign:
         return TOpenResult::Damaged;
     case THeader::Unreadable:
-        Fail(QCoreApplication::translate("THistory", "Файл истории игр «%1» не удалось прочесть.").arg(Shown(FilePath)));
+        Fail(tr("Файл истории игр «%1» не удалось прочесть.").arg(Shown(FilePath)));
         return TOpenResult::Failed;
     default:
         break;

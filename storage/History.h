@@ -3,6 +3,7 @@
 #include "GameRecord.h"
 #include "PlayMode.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -62,6 +63,8 @@ struct THistoryStatus
 // thread, the one that uses the history first, once Open has returned.
 class THistory
 {
+    Q_DECLARE_TR_FUNCTIONS(THistory)
+
 public:
     explicit THistory(QString path = DefaultPath());
     ~THistory();
@@ -103,7 +106,7 @@ private:
     bool Usable() const;
     bool Fail(const QString& problem);
     bool Write(const TStoredGame& game, qint64& id);
-    void Close();
+    void Close() const;
 
     QString FilePath;
     QString Connection;
