@@ -5,11 +5,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QThread>
 #include <QVariant>
 
 #include <algorithm>
@@ -152,11 +154,13 @@ THeader ReadHeader(const QString& path)
 class TTransaction
 {
 public:
-    explicit TTransaction(QSqlDatabase& db) : Db(db)
+    enum TKind { Read, Write };
+
+    explicit TTransaction(QSqlDatabase& db, TKind kind = Write) : Db(db)
     {
         // IMMEDIATE takes the write lock at once, so that a second copy of
         // the game waits for it under the busy timeout instead of failing.
-        Error = HistorySchema::Run(Db, QStringLiteral("BEGIN IMMEDIATE"));
+        Error = HistorySchema::Run(Db, kind == Write ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
         Open = !Error.isValid();
     }
     ~TTransaction()
@@ -341,65 +345,79 @@ THistory::TOpenResult THistory::Attach()
     // stays byte for byte as it was.
     if (!Connect())
         return failed(LastError);
-    QSqlQuery check(Db);
-    if (!check.exec(QStringLiteral("PRAGMA quick_check")))
-        return failed(check.lastError());
-    if (!check.next() || check.value(0).toString() != QLatin1String("ok"))
-        return TOpenResult::Damaged;
-    check.finish();
-
-    const auto version = ReadVersion();
-    if (!version)
-        return failed(LastError);
-    if (*version > HistorySchema::Version || (*version == 0 && HasTables()))
-        return TOpenResult::Damaged;
-    if (*version > 0) {
-        if (const QSqlError e = HistorySchema::Recognise(Db, *version); e.isValid())
-            return Code(e) == SqliteError ? TOpenResult::Damaged : failed(e);
+    // One read transaction, so that the checks see the file in one state
+    // while another copy of the game may be creating or upgrading it.
+    std::optional<TFileVersion> version;
+    {
+        TTransaction reading(Db, TTransaction::Read);
+        if (!reading.Begun())
+            return failed(reading.Error);
+        QSqlQuery check(Db);
+        if (!check.exec(QStringLiteral("PRAGMA quick_check")))
+            return failed(check.lastError());
+        if (!check.next() || check.value(0).toString() != QLatin1String("ok"))
+            return TOpenResult::Damaged;
+        check.finish();
+        version = ReadVersion();
+        if (!version)
+            return failed(LastError);
+        if (version->Number > HistorySchema::Version || (version->Number == 0 && version->Tables))
+            return TOpenResult::Damaged;
+        if (version->Number > 0) {
+            if (const QSqlError e = HistorySchema::Recognise(Db, version->Number); e.isValid())
+                return Code(e) == SqliteError ? TOpenResult::Damaged : failed(e);
+        }
+        if (!reading.Commit())
+            return failed(reading.Error);
     }
 
     // WAL lets one copy of the game read while another writes; it stays
-    // with the file.
-    if (const QSqlError e = HistorySchema::Run(Db, QStringLiteral("PRAGMA journal_mode = WAL")); e.isValid())
-        return failed(e);
+    // with the file. Changing to it fails at once, without the busy
+    // timeout, while another copy is changing to it too: once that one is
+    // done the file is in WAL for both.
+    for (QElapsedTimer waited; !waited.isValid() || waited.elapsed() < BusyTimeoutMs;) {
+        if (!waited.isValid())
+            waited.start();
+        const QSqlError e = HistorySchema::Run(Db, QStringLiteral("PRAGMA journal_mode = WAL"));
+        if (!e.isValid())
+            break;
+        if (Code(e) != SqliteBusy && Code(e) != SqliteLocked)
+            return failed(e);
+        QThread::msleep(10);
+    }
 
-    if (*version != HistorySchema::Version) {
-        TTransaction transaction(Db);
-        if (!transaction.Begun())
-            return failed(transaction.Error);
+    if (version->Number != HistorySchema::Version) {
+        TTransaction writing(Db);
+        if (!writing.Begun())
+            return failed(writing.Error);
         // Another copy of the game may have got here first.
         const auto now = ReadVersion();
         if (!now)
             return failed(LastError);
         QSqlError e;
-        if (*now == 0)
+        if (now->Number == 0 && !now->Tables)
             e = HistorySchema::Create(Db);
-        else if (*now < HistorySchema::Version)
-            e = HistorySchema::Upgrade(Db, *now);
+        else if (now->Number < HistorySchema::Version)
+            e = HistorySchema::Upgrade(Db, now->Number);
         if (e.isValid())
             return failed(e);
-        if (!transaction.Commit())
-            return failed(transaction.Error);
+        if (!writing.Commit())
+            return failed(writing.Error);
     }
 
     State.State = THistoryStatus::TState::Ready;
     return TOpenResult::Ready;
 }
 
-std::optional<int> THistory::ReadVersion()
+std::optional<THistory::TFileVersion> THistory::ReadVersion()
 {
     QSqlQuery q(Db);
-    if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
+    if (!q.exec(QStringLiteral("SELECT user_version, EXISTS (SELECT 1 FROM sqlite_master) FROM pragma_user_version"))
+        || !q.next()) {
         LastError = q.lastError();
         return std::nullopt;
     }
-    return q.value(0).toInt();
-}
-
-bool THistory::HasTables()
-{
-    QSqlQuery q(Db);
-    return q.exec(QStringLiteral("SELECT 1 FROM sqlite_master LIMIT 1")) && q.next();
+    return TFileVersion {q.value(0).toInt(), q.value(1).toBool()};
 }
 
 QString THistory::TakeNotice()

@@ -101,8 +101,13 @@ private:
     enum class TOpenResult { Ready, Failed, Damaged };
     TOpenResult Attach();
     bool Connect() const;
-    std::optional<int> ReadVersion();
-    bool HasTables();
+    // The schema's version, and whether the file has any tables at all.
+    struct TFileVersion
+    {
+        int Number = 0;
+        bool Tables = false;
+    };
+    std::optional<TFileVersion> ReadVersion();
     bool Usable() const;
     bool Fail(const QString& problem);
     bool Write(const TStoredGame& game, qint64& id);
