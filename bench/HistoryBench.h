@@ -8,12 +8,19 @@ struct THistoryFigures
     int Games = 0;
     double MeanMoves = 0;
     double FillSeconds = 0;
+    // Every Add of the filling.
+    std::vector<double> FillAddMs;
     std::int64_t FileBytes = 0;
-    // The first open of the full file, then more of each, in milliseconds.
+    // In milliseconds, each step once per run of the game: a new history on
+    // the full file opened, then used as the statistics window and the end of
+    // a game use it.
     std::vector<double> OpenMs;
+    // Connects on first use.
+    std::vector<double> FirstSummariesMs;
     std::vector<double> SummariesMs;
     std::vector<double> RecentMs;
     std::vector<double> RecentComputerMs;
+    std::vector<double> FirstAddMs;
     std::vector<double> AddMs;
 };
 

@@ -5,11 +5,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QThread>
 #include <QVariant>
 
 #include <algorithm>
@@ -108,21 +110,21 @@ QString Explain(const QSqlError& error, const QString& path)
     switch (Code(error)) {
     case SqliteBusy:
     case SqliteLocked:
-        return QCoreApplication::translate("THistory", "Файл истории игр «%1» занят другой программой.")
+        return THistory::tr("Файл истории игр «%1» занят другой программой.")
             .arg(Shown(path));
     case SqliteFull:
-        return QCoreApplication::translate("THistory", "На диске не хватает места для истории игр «%1».")
+        return THistory::tr("На диске не хватает места для истории игр «%1».")
             .arg(Shown(path));
     case SqlitePerm:
     case SqliteReadOnly:
-        return QCoreApplication::translate("THistory", "Файл истории игр «%1» нельзя изменить.").arg(Shown(path));
+        return THistory::tr("Файл истории игр «%1» нельзя изменить.").arg(Shown(path));
     case SqliteCantOpen:
-        return QCoreApplication::translate("THistory", "Файл истории игр «%1» не открывается.").arg(Shown(path));
+        return THistory::tr("Файл истории игр «%1» не открывается.").arg(Shown(path));
     case SqliteIoError:
-        return QCoreApplication::translate("THistory", "Файл истории игр «%1» не удалось прочесть или записать.")
+        return THistory::tr("Файл истории игр «%1» не удалось прочесть или записать.")
             .arg(Shown(path));
     default:
-        return QCoreApplication::translate("THistory", "Ошибка в файле истории игр «%1»: %2")
+        return THistory::tr("Ошибка в файле истории игр «%1»: %2")
             .arg(Shown(path), error.text());
     }
 }
@@ -152,11 +154,13 @@ THeader ReadHeader(const QString& path)
 class TTransaction
 {
 public:
-    explicit TTransaction(QSqlDatabase& db) : Db(db)
+    enum TKind { Read, Write };
+
+    explicit TTransaction(QSqlDatabase& db, TKind kind = Write) : Db(db)
     {
         // IMMEDIATE takes the write lock at once, so that a second copy of
         // the game waits for it under the busy timeout instead of failing.
-        Error = HistorySchema::Run(Db, QStringLiteral("BEGIN IMMEDIATE"));
+        Error = HistorySchema::Run(Db, kind == Write ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
         Open = !Error.isValid();
     }
     ~TTransaction()
@@ -236,7 +240,7 @@ bool THistory::Keeps(const TGameRecord& record)
     }
 }
 
-void THistory::Close()
+void THistory::Close() const
 {
     if (!Db.isValid())
         return;
@@ -277,8 +281,7 @@ bool THistory::Usable() const
     if (Connect())
         return true;
     State.Problem = Explain(LastError, FilePath);
-    Db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(Connection);
+    Close();
     return false;
 }
 
@@ -288,13 +291,13 @@ bool THistory::Open()
     State = THistoryStatus();
     const QFileInfo info(FilePath);
     if (info.isDir())
-        return Fail(QCoreApplication::translate("THistory", "На месте файла истории игр «%1» находится папка.")
+        return Fail(tr("На месте файла истории игр «%1» находится папка.")
                         .arg(Shown(FilePath)));
     if (!QDir().mkpath(info.absolutePath()))
-        return Fail(QCoreApplication::translate("THistory", "Не удалось создать папку «%1» для истории игр.")
+        return Fail(tr("Не удалось создать папку «%1» для истории игр.")
                         .arg(Shown(info.absolutePath())));
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
-        return Fail(QCoreApplication::translate("THistory", "Нет драйвера SQLite для Qt: история игр не ведётся."));
+        return Fail(tr("Нет драйвера SQLite для Qt: история игр не ведётся."));
 
     // A damaged file is put aside once; a second damaged file at once is
     // something else at work, and the history stays off.
@@ -310,16 +313,13 @@ bool THistory::Open()
         Close();
         const TSetAside aside = SetAside(FilePath, QDateTime::currentDateTimeUtc());
         if (aside.Path.isEmpty())
-            return Fail(QCoreApplication::translate(
-                            "THistory", "Файл истории игр «%1» повреждён, и отложить его не удалось (%2); он оставлен как был.")
+            return Fail(tr("Файл истории игр «%1» повреждён, и отложить его не удалось (%2); он оставлен как был.")
                             .arg(Shown(FilePath), aside.Error));
         State.SetAside = aside.Path;
-        Notice = QCoreApplication::translate("THistory",
-                                             "Файл истории игр оказался повреждён. Он сохранён как «%1», "
-                                             "а история начата заново.")
+        Notice = tr("Файл истории игр оказался повреждён. Он сохранён как «%1», а история начата заново.")
                      .arg(Shown(aside.Path));
     }
-    return Fail(QCoreApplication::translate("THistory", "Файл истории игр «%1» снова оказался повреждён.")
+    return Fail(tr("Файл истории игр «%1» снова оказался повреждён.")
                     .arg(Shown(FilePath)));
 }
 
@@ -329,7 +329,7 @@ THistory::TOpenResult THistory::Attach()
     case THeader::Foreign:
         return TOpenResult::Damaged;
     case THeader::Unreadable:
-        Fail(QCoreApplication::translate("THistory", "Файл истории игр «%1» не удалось прочесть.").arg(Shown(FilePath)));
+        Fail(tr("Файл истории игр «%1» не удалось прочесть.").arg(Shown(FilePath)));
         return TOpenResult::Failed;
     default:
         break;
@@ -345,65 +345,79 @@ THistory::TOpenResult THistory::Attach()
     // stays byte for byte as it was.
     if (!Connect())
         return failed(LastError);
-    QSqlQuery check(Db);
-    if (!check.exec(QStringLiteral("PRAGMA quick_check")))
-        return failed(check.lastError());
-    if (!check.next() || check.value(0).toString() != QLatin1String("ok"))
-        return TOpenResult::Damaged;
-    check.finish();
-
-    const auto version = ReadVersion();
-    if (!version)
-        return failed(LastError);
-    if (*version > HistorySchema::Version || (*version == 0 && HasTables()))
-        return TOpenResult::Damaged;
-    if (*version > 0) {
-        if (const QSqlError e = HistorySchema::Recognise(Db, *version); e.isValid())
-            return Code(e) == SqliteError ? TOpenResult::Damaged : failed(e);
+    // One read transaction, so that the checks see the file in one state
+    // while another copy of the game may be creating or upgrading it.
+    std::optional<TFileVersion> version;
+    {
+        TTransaction reading(Db, TTransaction::Read);
+        if (!reading.Begun())
+            return failed(reading.Error);
+        QSqlQuery check(Db);
+        if (!check.exec(QStringLiteral("PRAGMA quick_check")))
+            return failed(check.lastError());
+        if (!check.next() || check.value(0).toString() != QLatin1String("ok"))
+            return TOpenResult::Damaged;
+        check.finish();
+        version = ReadVersion();
+        if (!version)
+            return failed(LastError);
+        if (version->Number > HistorySchema::Version || (version->Number == 0 && version->Tables))
+            return TOpenResult::Damaged;
+        if (version->Number > 0) {
+            if (const QSqlError e = HistorySchema::Recognise(Db, version->Number); e.isValid())
+                return Code(e) == SqliteError ? TOpenResult::Damaged : failed(e);
+        }
+        if (!reading.Commit())
+            return failed(reading.Error);
     }
 
     // WAL lets one copy of the game read while another writes; it stays
-    // with the file.
-    if (const QSqlError e = HistorySchema::Run(Db, QStringLiteral("PRAGMA journal_mode = WAL")); e.isValid())
-        return failed(e);
+    // with the file. Changing to it fails at once, without the busy
+    // timeout, while another copy is changing to it too: once that one is
+    // done the file is in WAL for both.
+    for (QElapsedTimer waited; !waited.isValid() || waited.elapsed() < BusyTimeoutMs;) {
+        if (!waited.isValid())
+            waited.start();
+        const QSqlError e = HistorySchema::Run(Db, QStringLiteral("PRAGMA journal_mode = WAL"));
+        if (!e.isValid())
+            break;
+        if (Code(e) != SqliteBusy && Code(e) != SqliteLocked)
+            return failed(e);
+        QThread::msleep(10);
+    }
 
-    if (*version != HistorySchema::Version) {
-        TTransaction transaction(Db);
-        if (!transaction.Begun())
-            return failed(transaction.Error);
+    if (version->Number != HistorySchema::Version) {
+        TTransaction writing(Db);
+        if (!writing.Begun())
+            return failed(writing.Error);
         // Another copy of the game may have got here first.
         const auto now = ReadVersion();
         if (!now)
             return failed(LastError);
         QSqlError e;
-        if (*now == 0)
+        if (now->Number == 0 && !now->Tables)
             e = HistorySchema::Create(Db);
-        else if (*now < HistorySchema::Version)
-            e = HistorySchema::Upgrade(Db, *now);
+        else if (now->Number < HistorySchema::Version)
+            e = HistorySchema::Upgrade(Db, now->Number);
         if (e.isValid())
             return failed(e);
-        if (!transaction.Commit())
-            return failed(transaction.Error);
+        if (!writing.Commit())
+            return failed(writing.Error);
     }
 
     State.State = THistoryStatus::TState::Ready;
     return TOpenResult::Ready;
 }
 
-std::optional<int> THistory::ReadVersion()
+std::optional<THistory::TFileVersion> THistory::ReadVersion()
 {
     QSqlQuery q(Db);
-    if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
+    if (!q.exec(QStringLiteral("SELECT user_version, EXISTS (SELECT 1 FROM sqlite_master) FROM pragma_user_version"))
+        || !q.next()) {
         LastError = q.lastError();
         return std::nullopt;
     }
-    return q.value(0).toInt();
-}
-
-bool THistory::HasTables()
-{
-    QSqlQuery q(Db);
-    return q.exec(QStringLiteral("SELECT 1 FROM sqlite_master LIMIT 1")) && q.next();
+    return TFileVersion {q.value(0).toInt(), q.value(1).toBool()};
 }
 
 QString THistory::TakeNotice()

@@ -3,6 +3,7 @@
 #include "GameRecord.h"
 #include "PlayMode.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -47,7 +48,8 @@ struct THistoryStatus
 {
     enum class TState { NotOpened, Ready, Unavailable };
     TState State = TState::NotOpened;
-    // What went wrong last, in plain words for a person; empty when all went well.
+    // What went wrong last, in plain words for a person; empty when all went
+    // well. Ready with a problem: the last write failed, and its game waits.
     QString Problem;
     // Where a damaged file was put aside when it was opened; empty otherwise.
     QString SetAside;
@@ -56,12 +58,15 @@ struct THistoryStatus
 // The games of every run, kept in an SQLite file. Nothing here stops the game:
 // a failure leaves the history unavailable or a game unwritten, says why in
 // Status(), and a damaged file is put aside, never deleted, for a new one.
-// Open() reads the whole file once to check it (a few milliseconds for a
-// thousand games), so it belongs after the window shows, or on a worker
-// thread: it leaves no connection behind. Every call after it comes from one
-// thread, the one that uses the history first, once Open has returned.
+// Open() reads the whole file once to check it (a millisecond or two for a
+// thousand games, a sixth of a second for a hundred thousand), so it belongs
+// after the window shows, or on a worker thread: it leaves no connection
+// behind. Every call after it comes from one thread, the one that uses the
+// history first, once Open has returned.
 class THistory
 {
+    Q_DECLARE_TR_FUNCTIONS(THistory)
+
 public:
     explicit THistory(QString path = DefaultPath());
     ~THistory();
@@ -81,7 +86,9 @@ public:
     QString TakeNotice();
 
     // Writes the game in a transaction of its own, after any game an earlier
-    // failure left unwritten; its id, or nothing if it was not written now.
+    // failure left unwritten; its id, or nothing if it was not written now or
+    // is not worth keeping. Opens a history not yet opened; an Ended left
+    // empty is now.
     std::optional<qint64> Add(const TStoredGame& game);
     // Games a failure left unwritten, to be written with the next Add.
     std::size_t Unwritten() const { return Waiting.size(); }
@@ -98,12 +105,17 @@ private:
     enum class TOpenResult { Ready, Failed, Damaged };
     TOpenResult Attach();
     bool Connect() const;
-    std::optional<int> ReadVersion();
-    bool HasTables();
+    // The schema's version, and whether the file has any tables at all.
+    struct TFileVersion
+    {
+        int Number = 0;
+        bool Tables = false;
+    };
+    std::optional<TFileVersion> ReadVersion();
     bool Usable() const;
     bool Fail(const QString& problem);
     bool Write(const TStoredGame& game, qint64& id);
-    void Close();
+    void Close() const;
 
     QString FilePath;
     QString Connection;

@@ -19,8 +19,6 @@
 
 #include <sys/resource.h>
 
-Q_DECLARE_METATYPE(TPlayMode)
-
 namespace {
 
 // A game played out at random by a side that banks at 20, about a hundred moves.
@@ -825,32 +823,37 @@ void TestHistory::twoHistoriesOnOneFile()
 void TestHistory::twoProcessesKeepAllTheirGames()
 {
     // Two copies of the game begin on the same new file at once, each adding
-    // its games as fast as it can.
-    TDataFolder data;
-    constexpr int Count = 150;
-    std::vector<QProcess*> children;
-    for (const TPlayMode mode : {TPlayMode::TwoPeople, TPlayMode::ComputerMaster})
-        children.push_back(StartChild(this, {QStringLiteral("--add"), data.File(), QString::number(Count),
-                                             QString::number(int(mode))}));
-    for (QProcess* child : children) {
-        QVERIFY(child->waitForFinished(120000));
-        QCOMPARE(child->exitCode(), 0);
-        const QStringList lines = ReadLines(*child);
-        QCOMPARE(lines.size(), Count);
-        QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^\\d+$"))).size(), Count);
-    }
-    THistory history(data.File());
-    QVERIFY(history.Open());
-    const auto games = history.Recent(1000);
-    QCOMPARE(int(games.size()), 2 * Count);
-    for (const TPlayMode mode : {TPlayMode::TwoPeople, TPlayMode::ComputerMaster}) {
-        QList<int> numbers;
-        for (const TStoredGame& game : games)
-            if (game.Mode == mode)
-                numbers.prepend(game.Record.Number());
-        QCOMPARE(numbers.size(), Count);
-        for (int i = 0; i < Count; ++i)
-            QCOMPARE(numbers[i], i + 1);
+    // its games as fast as it can; the race to make the file is the one that
+    // goes wrong, so it is run several times.
+    constexpr int Count = 60;
+    for (int round = 0; round < 6; ++round) {
+        TDataFolder data;
+        std::vector<QProcess*> children;
+        for (const TPlayMode mode : {TPlayMode::TwoPeople, TPlayMode::ComputerMaster})
+            children.push_back(StartChild(this, {QStringLiteral("--add"), data.File(), QString::number(Count),
+                                                 QString::number(int(mode))}));
+        for (QProcess* child : children) {
+            QVERIFY(child->waitForFinished(120000));
+            QCOMPARE(child->exitCode(), 0);
+            const QStringList lines = ReadLines(*child);
+            QCOMPARE(lines.size(), Count);
+            QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^\\d+$"))).size(), Count);
+            delete child;
+        }
+        QCOMPARE(Entries(data.Folder()).filter(QStringLiteral("damaged")), QStringList());
+        THistory history(data.File());
+        QVERIFY(history.Open());
+        const auto games = history.Recent(1000);
+        QCOMPARE(int(games.size()), 2 * Count);
+        for (const TPlayMode mode : {TPlayMode::TwoPeople, TPlayMode::ComputerMaster}) {
+            QList<int> numbers;
+            for (const TStoredGame& game : games)
+                if (game.Mode == mode)
+                    numbers.prepend(game.Record.Number());
+            QCOMPARE(numbers.size(), Count);
+            for (int i = 0; i < Count; ++i)
+                QCOMPARE(numbers[i], i + 1);
+        }
     }
 }
 
