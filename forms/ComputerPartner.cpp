@@ -10,6 +10,22 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// The style keeps its pictures of a control by its palette's key, and a widget
+// given a palette with any colour left to inherit gets a copy with a key never
+// seen before: new pictures at every change. A palette that sets every colour
+// is taken as it is, key and all, and also hides the panel's colours.
+QPalette EveryColourSet(QPalette palette)
+{
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = static_cast<QPalette::ColorGroup>(group);
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            palette.setBrush(g, r, palette.brush(g, r));
+        }
+    }
+    return palette;
+}
+
 // Another window's modal loop, or an open menu, holds the game still.
 bool SomethingElseHasTheUser()
 {
@@ -26,6 +42,10 @@ TComputerPartner::TComputerPartner(TMainForm& form, TStrategySolver& solver)
     connect(&Timer, &QTimer::timeout, this, &TComputerPartner::Step);
     connect(&Form, &TMainForm::Refreshed, this, &TComputerPartner::Refreshed);
     connect(&Solver, &TStrategySolver::Ready, this, &TComputerPartner::Refreshed);
+    // The panel draws its disabled children as enabled; the Partner's buttons
+    // should look refused while the computer has them.
+    Refused = EveryColourSet(QApplication::palette(Form.Button1));
+    Usual = EveryColourSet(Form.Button1->palette());
 }
 
 void TComputerPartner::SetOn(bool on)
@@ -86,14 +106,6 @@ void TComputerPartner::LockPartnerControls(bool lock)
     Form.StepItemBtn->setEnabled(!lock);
     for (QPushButton* button : {Form.Button1, Form.PartnerStep}) {
         button->setEnabled(!lock);
-        // The panel draws its disabled children as enabled; these two should
-        // look refused while the computer has them. Every colour counts as set,
-        // or the panel's would still show through.
-        QPalette refused;
-        if (lock) {
-            refused = QApplication::palette(button);
-            refused.setResolveMask(~QPalette::ResolveMask(0));
-        }
-        button->setPalette(refused);
+        button->setPalette(lock ? Refused : Usual);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPalette>
 #include <QTimer>
 
 #include <chrono>
@@ -34,4 +35,6 @@ private:
     QTimer Timer;
     bool On = false;
     bool Locked = false;
+    QPalette Refused;
+    QPalette Usual;
 };
