@@ -1,5 +1,6 @@
 #include "ReviewBench.h"
 
+#include "Game.h"
 #include "GameReview.h"
 #include "SelfPlay.h"
 #include "Statistics.h"
@@ -30,9 +31,28 @@ TGameRecord LongGame(const TStrategy& strategy)
     throw std::runtime_error("no game lasted 300 moves");
 }
 
+// The records a live game keeps over `games` games, both sides playing by the strategy.
+std::size_t RecordsBytes(const TStrategy& strategy, int games)
+{
+    TGame game;
+    game.NewGame();
+    while (game.GetGameCount() <= games) {
+        const TPlayer& mover = game.Side(game.Holder());
+        const TPlayer& other = game.Side(Opponent(game.Holder()));
+        if (strategy.ShouldThrow(mover.GetSumScores(), other.GetSumScores(), mover.GetCurrentScores()))
+            game.ThrowDice();
+        else
+            game.PassStep();
+    }
+    std::size_t bytes = (game.Records().capacity() - game.Records().size()) * sizeof(TGameRecord);
+    for (const TGameRecord& record : game.Records())
+        bytes += record.MemoryKept();
+    return bytes;
+}
+
 } // namespace
 
-TReviewFigures MeasureReview(int reviews, int games)
+TReviewFigures MeasureReview(int reviews, int games, int recorded)
 {
     const TStrategy strategy(FinishScores);
     TReviewFigures f;
@@ -65,6 +85,8 @@ TReviewFigures MeasureReview(int reviews, int games)
         f.Wins += record.Winner() == TSide::Player;
     }
     f.Games = games;
+    f.RecordedGames = recorded;
+    f.RecordsBytes = RecordsBytes(strategy, recorded);
     return f;
 }
 
@@ -75,6 +97,9 @@ void PrintReview(const TReviewFigures& f)
     std::printf("  review of %zu moves %8.4f ms median, %.4f-%.4f quartiles (target < %.0f ms)  %s\n", f.Moves,
                 reviewMs, Quantile(f.ReviewMs, 0.25), Quantile(f.ReviewMs, 0.75), ReviewTargetMs,
                 reviewMs < ReviewTargetMs ? "PASS" : "FAIL");
+    std::printf("  records of %d games of a run %8zu bytes, %.0f per game (target well under 1 MiB)  %s\n",
+                f.RecordedGames, f.RecordsBytes, f.RecordsBytes / double(f.RecordedGames),
+                f.RecordsBytes < 512 * 1024 ? "PASS" : "FAIL");
     if (f.Games == 0)
         return;
     const double games = f.Games;

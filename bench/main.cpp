@@ -209,7 +209,7 @@ int main(int argc, char** argv)
         int qtArgc = 1;
         PrintCommands(MeasureCommands(qtArgc, argv, options.Commands, options.MemoryCommands));
         PrintStrategy(MeasureStrategy(7));
-        PrintReview(MeasureReview(1001, 20'000));
+        PrintReview(MeasureReview(1001, 20'000, 1000));
         if (options.HistoryGames > 0)
             PrintHistory(MeasureHistory(options.HistoryGames));
     } catch (const std::exception& failure) {

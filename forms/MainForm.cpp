@@ -63,6 +63,22 @@ void SetBold(QWidget* widget, bool bold)
     FitLabels(widget);
 }
 
+// The style keeps its pictures of a control by its palette's key, and a widget
+// given a palette with any colour left to inherit gets a copy with a key never
+// seen before: new pictures at every change. A palette that sets every colour
+// is taken as it is, key and all, and also hides the panel's colours.
+QPalette EveryColourSet(QPalette palette)
+{
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = static_cast<QPalette::ColorGroup>(group);
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            palette.setBrush(g, r, palette.brush(g, r));
+        }
+    }
+    return palette;
+}
+
 void SetCaption(QLabel* label, const QString& text)
 {
     label->setText(text);
@@ -207,6 +223,10 @@ void TMainForm::ListenToGame()
 
 void TMainForm::BindComputer()
 {
+    // The panel draws its disabled children as enabled; the Partner's buttons
+    // should look refused while the computer has them.
+    RefusedButton = EveryColourSet(QApplication::palette(Button1));
+    UsualButton = EveryColourSet(Button1->palette());
     Computer = new TComputerPartner(CurrentGame, Solver, this);
     connect(this, &TMainForm::Refreshed, Computer, &TComputerPartner::Refreshed);
     // A closed window has left the game.
@@ -228,15 +248,7 @@ void TMainForm::LockPartnerControls(bool lock)
     StepItemBtn->setEnabled(!lock);
     for (QPushButton* button : {Button1, PartnerStep}) {
         button->setEnabled(!lock);
-        // The panel draws its disabled children as enabled; these two should
-        // look refused while the computer has them. Every colour counts as set,
-        // or the panel's would still show through.
-        QPalette refused;
-        if (lock) {
-            refused = QApplication::palette(button);
-            refused.setResolveMask(~QPalette::ResolveMask(0));
-        }
-        button->setPalette(refused);
+        button->setPalette(lock ? RefusedButton : UsualButton);
     }
 }
 

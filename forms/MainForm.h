@@ -68,6 +68,8 @@ private:
     TStrategySolver Solver;
     TComputerPartner* Computer = nullptr;
     bool HintWanted = false;
+    QPalette RefusedButton;
+    QPalette UsualButton;
 };
 
 extern TMainForm* MainForm;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -96,6 +97,9 @@ public:
     std::string ToText() const;
     static std::optional<TGameRecord> FromText(std::int32_t number, TSide starter, std::int32_t goal,
                                                TOutcome outcome, const std::string& moves);
+
+    // Bytes this record holds, itself included.
+    std::size_t MemoryKept() const { return sizeof(*this) + Codes.capacity(); }
 
     bool operator==(const TGameRecord&) const = default;
 

@@ -1,8 +1,25 @@
+#include "AboutBox.h"
+#include "Dialogs.h"
+#include "Exception.h"
 #include "MainForm.h"
+#include "RulesBox.h"
 #include "TestSupport.h"
+#include "Translations.h"
+#include "WindowSystem.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QDirIterator>
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QTextDocumentFragment>
+#include <QTranslator>
+
+Q_DECLARE_METATYPE(TLanguage)
 
 // What a screen reader hears of the main window, read through Qt's
 // accessibility interfaces.
@@ -12,12 +29,16 @@ class TestAccessibility : public QObject
 private slots:
     void initTestCase() { QAccessible::setActive(true); }
     void init() { Table = std::make_unique<TTable>(); }
-    void cleanup() { Table.reset(); }
+    void cleanup();
     void everyControlHasAName();
     void toolBarIsAToolBar();
     void computerOptionShowsItsState();
     void namesAndValuesFollowTheRefresh_data();
     void namesAndValuesFollowTheRefresh();
+    void rulesAreReadLineByLine_data();
+    void rulesAreReadLineByLine();
+    void everyShownTextIsExposed_data();
+    void everyShownTextIsExposed();
 
 private:
     std::unique_ptr<TTable> Table;
@@ -116,6 +137,236 @@ void TestAccessibility::namesAndValuesFollowTheRefresh()
     QCOMPARE(Spoken(form.Image), QStringLiteral("Кубик: пусто"));
     QCOMPARE(Spoken(form.PlayerSumScores, QAccessible::Value), QString::number(10 + face));
     QCOMPARE(Spoken(form.ActivePlayer), QStringLiteral("Бросает Партнер"));
+}
+
+namespace {
+
+// Drops whatever catalogues an earlier case installed, then installs the language's.
+void Use(TLanguage language)
+{
+    for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+    InstallTranslations(*QCoreApplication::instance(), language);
+}
+
+// Every language the game speaks: Russian, as written, and one for each
+// catalogue built into it, named by its code.
+void AddLanguages()
+{
+    QTest::addColumn<TLanguage>("language");
+    Use(TLanguage::Russian); // brings the catalogues' resource in
+    QTest::newRow("ru") << TLanguage::Russian;
+    QDirIterator catalogues(QStringLiteral(":/i18n"), {QStringLiteral("zeradeza_*.qm")});
+    while (catalogues.hasNext()) {
+        const QString code = catalogues.next().section(QLatin1Char('/'), -1).section(QLatin1Char('_'), 1).chopped(3);
+        QTest::newRow(qPrintable(code)) << PreferredLanguage({code});
+    }
+}
+
+QString Simplified(QString text)
+{
+    // What a menu or a button underlines for Alt is not read out.
+    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    return text.simplified();
+}
+
+// Everything assistive technology can read of one control: its name, value and
+// description, and the whole of its text if it offers a text interface.
+QString Exposed(QAccessibleInterface* iface)
+{
+    QStringList parts;
+    for (QAccessible::Text what : {QAccessible::Name, QAccessible::Value, QAccessible::Description})
+        parts << iface->text(what);
+    if (QAccessibleTextInterface* text = iface->textInterface())
+        parts << text->text(0, text->characterCount());
+    return Simplified(parts.join(QLatin1Char(' ')));
+}
+
+// The text a control shows on the screen, as plain text; empty for controls
+// that show none of their own.
+QString Shown(QWidget* w)
+{
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        const bool rich = label->textFormat() == Qt::RichText
+            || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+        return rich ? QTextDocumentFragment::fromHtml(label->text()).toPlainText() : label->text();
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(w))
+        return button->text();
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        return edit->echoMode() == QLineEdit::Normal ? edit->text() : QString();
+    if (auto* box = qobject_cast<QGroupBox*>(w))
+        return box->title();
+    if (auto* text = qobject_cast<QTextEdit*>(w))
+        return text->toPlainText();
+    return {};
+}
+
+// What each control of the window shows but does not expose, one line each.
+QStringList Unexposed(QWidget* window)
+{
+    QStringList missing;
+    const auto check = [&missing](const QString& where, const QString& shown, QAccessibleInterface* iface) {
+        const QString wanted = Simplified(shown);
+        if (wanted.isEmpty())
+            return;
+        const QString exposed = iface ? Exposed(iface) : QString();
+        if (!exposed.contains(wanted))
+            missing << QStringLiteral("%1 shows \"%2\" but exposes \"%3\"").arg(where, wanted, exposed);
+    };
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    check(QStringLiteral("the window"), window->windowTitle(), QAccessible::queryAccessibleInterface(window));
+    for (QWidget* w : widgets) {
+        // A menu's items are its children to a screen reader, shown or not.
+        if (qobject_cast<QMenu*>(w) || qobject_cast<QMenuBar*>(w)) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+            for (QAction* action : w->actions()) {
+                if (action->isSeparator() || !action->isVisible())
+                    continue;
+                QAccessibleInterface* item = nullptr;
+                for (int i = 0; iface && i < iface->childCount() && !item; ++i)
+                    if (iface->child(i)->object() == action)
+                        item = iface->child(i);
+                check(w->objectName() + QLatin1Char('/') + action->objectName(), action->text(), item);
+            }
+            continue;
+        }
+        if (w != window && !w->isVisibleTo(window))
+            continue;
+        check(w->objectName(), Shown(w), QAccessible::queryAccessibleInterface(w));
+    }
+    return missing;
+}
+
+// Opens the real box the game shows, and gives what it does not expose.
+QStringList UnexposedInBox(const std::function<void()>& show)
+{
+    QStringList missing;
+    bool seen = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        seen = true;
+        missing = Unexposed(box);
+        box->accept();
+    });
+    poll.start(20);
+    show();
+    if (!seen)
+        missing << QStringLiteral("no box came up");
+    return missing;
+}
+
+} // namespace
+
+void TestAccessibility::cleanup()
+{
+    Table.reset();
+    Use(TLanguage::Russian);
+}
+
+void TestAccessibility::rulesAreReadLineByLine_data()
+{
+    QTest::addColumn<TLanguage>("language");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    QTest::newRow("Russian") << TLanguage::Russian << QStringLiteral("Игрок и Партнер по очереди бросают один кубик.")
+                             << QStringLiteral("и играет он наилучшим образом.");
+    QTest::newRow("English") << TLanguage::English << QStringLiteral("Player and Partner take turns rolling one die.")
+                             << QStringLiteral("and plays it perfectly.");
+}
+
+void TestAccessibility::rulesAreReadLineByLine()
+{
+    QFETCH(TLanguage, language);
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    Use(language);
+    TRulesBox rules;
+    // Found as a screen reader finds it: among the window's children, the one
+    // that offers its text.
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&rules);
+    QVERIFY(window);
+    QAccessibleTextInterface* text = nullptr;
+    QString name;
+    for (int i = 0; i < window->childCount() && !text; ++i) {
+        if ((text = window->child(i)->textInterface()))
+            name = window->child(i)->text(QAccessible::Name);
+    }
+    QVERIFY2(text, "no control of the rules offers its text");
+    QCOMPARE(name, rules.windowTitle());
+    const QString all = text->text(0, text->characterCount());
+    QVERIFY2(all.startsWith(first), qPrintable(all));
+    QVERIFY2(all.trimmed().endsWith(last), qPrintable(all));
+    QCOMPARE(all, rules.Rules->toPlainText());
+    // Line by line, from the top, every line is reached and they make up the whole.
+    QStringList lines;
+    int previous = -1;
+    for (int offset = 0; offset < text->characterCount(); ++offset) {
+        int start = 0, end = 0;
+        const QString line = text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+        if (start == previous)
+            continue;
+        QVERIFY(start <= offset && offset <= end);
+        lines << line;
+        previous = start;
+        offset = qMax(offset, end - 1);
+    }
+    QVERIFY2(lines.size() >= 8, qPrintable(lines.join(QLatin1Char('|'))));
+    QCOMPARE(lines.join(QLatin1Char(' ')).simplified(), all.simplified());
+
+    // And it looks like the text of the window: no frame, no scroll bar, the
+    // window's background and font.
+    rules.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rules));
+    QCOMPARE(rules.Rules->frameShape(), QFrame::NoFrame);
+    QVERIFY(!rules.Rules->verticalScrollBar()->isVisible());
+    QVERIFY(!rules.Rules->horizontalScrollBar()->isVisible());
+    QCOMPARE(rules.Rules->viewport()->palette().color(QPalette::Base), rules.palette().color(QPalette::Window));
+    QCOMPARE(rules.Rules->font(), rules.font());
+    // Just tall enough for its lines, as they wrap once shown.
+    QCOMPARE(rules.Rules->height(), qCeil(rules.Rules->document()->size().height()));
+}
+
+void TestAccessibility::everyShownTextIsExposed_data()
+{
+    AddLanguages();
+}
+
+void TestAccessibility::everyShownTextIsExposed()
+{
+    QFETCH(TLanguage, language);
+    Use(language);
+    {
+        TMainForm form;
+        form.CurrentGame.Player.CurrentScores = 12;
+        form.CurrentGame.Partner.VictoryCount = 3;
+        winsys::SendMessageA(&form, winsys::WM_USER, 0, 0);
+        const QStringList missing = Unexposed(&form);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
+    }
+    {
+        TAboutBox about;
+        const QStringList missing = Unexposed(&about);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
+    }
+    {
+        TRulesBox rules;
+        const QStringList missing = Unexposed(&rules);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
+    }
+    // The real boxes, not the recorded ones.
+    Table.reset();
+    const QString note = QCoreApplication::translate("TMainForm", "Новая Игра!");
+    QStringList missing = UnexposedInBox([&] { ShowMessage(note); });
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
+    missing = UnexposedInBox([&] { ShowException(Exception(note.toStdString())); });
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
 }
 
 ZERADEZA_TEST_MAIN(TestAccessibility)

@@ -69,6 +69,7 @@ private slots:
     void playsItsTurnByTheStrategy_data();
     void playsItsTurnByTheStrategy();
     void refusesThePersonsCommandsForThePartner();
+    void partnerButtonsLookRefusedOnlyWhileItHoldsThem();
     void givingUpAlwaysMeansThePerson_data();
     void givingUpAlwaysMeansThePerson();
     void commandsDuringItsTurn_data();
@@ -188,6 +189,37 @@ void TestComputerPartner::playsItsTurnByTheStrategy()
         QCOMPARE(dieNames.at(i + 1), QStringLiteral("Кубик: %1").arg(throws.at(i)));
     // The Player's controls answer again.
     QVERIFY(form.UseDiceItem->isEnabled() && form.NextItem->isEnabled() && form.StepItemBtn->isEnabled());
+}
+
+// Greyed while the computer has the die; as the panel draws them otherwise,
+// the same as for two people, however often the die changes hands.
+void TestComputerPartner::partnerButtonsLookRefusedOnlyWhileItHoldsThem()
+{
+    const auto looks = [this](bool computer, bool partnerActive) {
+        Open(computer, 1h);
+        Arrange({partnerActive, 30, 20});
+        QList<QImage> images;
+        for (QPushButton* button : {Form->Button1, Form->PartnerStep})
+            images << button->grab().toImage();
+        Form.reset();
+        return images;
+    };
+    const QList<QImage> twoPeoplePartner = looks(false, true);
+    const QList<QImage> twoPeoplePlayer = looks(false, false);
+    QCOMPARE(looks(true, false), twoPeoplePlayer);
+    const QList<QImage> held = looks(true, true);
+    for (int i = 0; i < held.size(); ++i)
+        QVERIFY2(held[i] != twoPeoplePartner[i] && held[i] != twoPeoplePlayer[i], "greyed while the computer holds it");
+
+    TMainForm& form = Open(true, 1h);
+    for (int i = 0; i < 3; ++i) {
+        Arrange({true, 30, 20});
+        QCOMPARE(form.Button1->grab().toImage(), held[0]);
+        QCOMPARE(form.Button1->palette().color(QPalette::Disabled, QPalette::ButtonText),
+                 QApplication::palette(form.Button1).color(QPalette::Disabled, QPalette::ButtonText));
+        Arrange({false, 30, 20});
+        QCOMPARE(form.Button1->grab().toImage(), twoPeoplePlayer[0]);
+    }
 }
 
 void TestComputerPartner::refusesThePersonsCommandsForThePartner()

@@ -5,6 +5,8 @@
 
 #include <random>
 
+#include <unistd.h>
+
 // A long seeded run of random commands through the real handlers, checking
 // after each one that the window tells the truth and the rules hold; once for
 // two people, once against the computer, which then plays whenever events run.
@@ -14,7 +16,29 @@ class TestRandomPlay : public QObject
 private slots:
     void longRun_data();
     void longRun();
+    void memoryStaysFlatWhileTheWindowPaints();
 };
+
+namespace {
+
+// A run's length: the variable's value if it names one, else the usual.
+int CountFromEnvironment(const char* variable, int usual)
+{
+    const int count = qEnvironmentVariableIntValue(variable);
+    return count > 0 ? count : usual;
+}
+
+// Resident memory of this process, in KiB.
+long ResidentKiB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : -1;
+}
+
+} // namespace
 
 void TestRandomPlay::longRun_data()
 {
@@ -26,9 +50,7 @@ void TestRandomPlay::longRun_data()
 void TestRandomPlay::longRun()
 {
     QFETCH(bool, computer);
-    const int commands = qEnvironmentVariableIntValue("ZERADEZA_RANDOM_COMMANDS") > 0
-        ? qEnvironmentVariableIntValue("ZERADEZA_RANDOM_COMMANDS")
-        : 100000;
+    const int commands = CountFromEnvironment("ZERADEZA_RANDOM_COMMANDS", 100000);
     TPicturesFolder folder;
     TDialogLog log(*TApplication::Instance());
     TMainForm form;
@@ -132,6 +154,45 @@ void TestRandomPlay::longRun()
     qInfo("%d commands, %d games, wins %d : %d", commands, games, playerWins, partnerWins);
     if (computer)
         QVERIFY2(computerWins > 0, "the computer won games of its own");
+}
+
+// New games against the computer, each painted on a real display: the die
+// changes hands at random and the Partner's buttons lock and unlock with it.
+// What the style paints for them must be reused, not made anew each time.
+void TestRandomPlay::memoryStaysFlatWhileTheWindowPaints()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("measured where the window is painted for an X server");
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the sanitizer's own memory would hide ours");
+#endif
+    const int games = CountFromEnvironment("ZERADEZA_MEMORY_GAMES", 2000);
+    TPicturesFolder folder;
+    TDialogLog log(*TApplication::Instance());
+    TMainForm form;
+    // The computer holds the die without moving, so only the new games count.
+    form.ComputerPartner().SetPace(std::chrono::hours(1));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.ComputerPartnerItem->trigger();
+    int locks = 0;
+    const auto play = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            const bool before = form.CurrentGame.PartnerActive;
+            form.NewGameItemBtn->click();
+            locks += form.CurrentGame.PartnerActive != before;
+            QCoreApplication::processEvents(); // paints what changed
+        }
+    };
+    play(200); // fonts, glyphs and the first pictures of every control
+    const long before = ResidentKiB();
+    play(games);
+    const long after = ResidentKiB();
+    qInfo("%d new games against the computer, %d changes of hands: resident %ld KiB -> %ld KiB (%+ld KiB)",
+          games, locks, before, after, after - before);
+    QVERIFY(before > 0 && after > 0);
+    QVERIFY2(after - before < 2048, "resident memory grew by 2 MiB or more");
+    QVERIFY(log.Records.isEmpty());
 }
 
 ZERADEZA_TEST_MAIN(TestRandomPlay)

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QTextEdit>
 #include <QTranslator>
 
 Q_DECLARE_METATYPE(TLanguage)
@@ -90,6 +91,8 @@ QStringList TextsOf(QWidget* window)
             texts << box->title();
         else if (auto* menu = qobject_cast<QMenu*>(w))
             texts << menu->title();
+        else if (auto* text = qobject_cast<QTextEdit*>(w))
+            texts << text->toPlainText();
     }
     for (QAction* action : window->findChildren<QAction*>())
         texts << action->text() << action->toolTip();
