@@ -70,7 +70,7 @@ void TGameRecord::AddThrow(std::int32_t face)
     Append(static_cast<std::uint8_t>(face));
     const std::int32_t banked = before.Holder == TSide::Player ? before.PlayerBanked : before.PartnerBanked;
     if (face != 1 && banked + before.Turn + face >= GoalScores)
-        Result = TOutcome::Won;
+        End(TOutcome::Won);
 }
 
 void TGameRecord::AddPass()
@@ -81,13 +81,21 @@ void TGameRecord::AddPass()
 void TGameRecord::AddGiveUp(TSide side)
 {
     Append(side == TSide::Player ? PlayerGivesUp : PartnerGivesUp);
-    Result = TOutcome::GivenUp;
+    End(TOutcome::GivenUp);
 }
 
 void TGameRecord::Abandon()
 {
     if (Result == TOutcome::InPlay)
-        Result = TOutcome::Abandoned;
+        End(TOutcome::Abandoned);
+}
+
+// A run keeps every game it played: an ended one gives back what it had
+// reserved for more moves.
+void TGameRecord::End(TOutcome outcome)
+{
+    Result = outcome;
+    Codes.shrink_to_fit();
 }
 
 void TGameRecord::AddArranged(const TPosition& p)

@@ -107,6 +107,7 @@ private:
     // Steps over the code at i (and an arranged position's bytes), returning the next index.
     std::size_t Apply(std::size_t i, TPosition& position) const;
     void Append(std::uint8_t code);
+    void End(TOutcome outcome);
 
     std::int32_t GameNumber = 0;
     std::int32_t GoalScores = 0;
