@@ -2,12 +2,12 @@
 
 #include "Application.h"
 #include "MainForm.h"
+#include "ProcStatus.h"
 
 #include <turbojpeg.h>
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -19,16 +19,6 @@ using Clock = std::chrono::steady_clock;
 double Microseconds(Clock::time_point from, Clock::time_point to)
 {
     return std::chrono::duration<double, std::micro>(to - from).count();
-}
-
-long SelfKiB(const std::string& field)
-{
-    std::ifstream status("/proc/self/status");
-    const std::string key = field + ':';
-    for (std::string line; std::getline(status, line);)
-        if (line.compare(0, key.size(), key) == 0)
-            return std::stol(line.substr(key.size()));
-    return -1;
 }
 
 // Only the active side's button works; the other side's panel is disabled.
@@ -138,7 +128,7 @@ TCommandFigures MeasureCommands(int& argc, char** argv, int timedRuns, int memor
 
     // Memory first, from the state just after start-up: a mix of commands as
     // in play, each followed by the event-loop pass that paints it.
-    figures.StartKiB = SelfKiB("VmRSS");
+    figures.StartKiB = StatusKiB("self", "VmRSS");
     std::mt19937 pick(2026);
     std::discrete_distribution<int> kind({70, 25, 5});
     for (int i = 0; i < memoryCommands; ++i) {
@@ -149,7 +139,7 @@ TCommandFigures MeasureCommands(int& argc, char** argv, int timedRuns, int memor
         }
         QCoreApplication::processEvents();
     }
-    figures.EndKiB = SelfKiB("VmRSS");
+    figures.EndKiB = StatusKiB("self", "VmRSS");
     figures.MemoryCommands = memoryCommands;
 
     TBareDecode bare;

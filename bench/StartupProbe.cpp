@@ -1,12 +1,13 @@
 #include "StartupProbe.h"
 
+#include "ProcStatus.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include <chrono>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 #include <stdexcept>
 #include <thread>
 
@@ -26,16 +27,6 @@ double NowMs()
     timespec now {};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-long StatusKiB(pid_t pid, const std::string& field)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    const std::string key = field + ':';
-    for (std::string line; std::getline(status, line);)
-        if (line.compare(0, key.size(), key) == 0)
-            return std::stol(line.substr(key.size()));
-    return -1;
 }
 
 // A window may be gone by the time we ask about it; that is no error here.
@@ -215,7 +206,7 @@ TStartupSample TStartupProbe::Run(const std::vector<std::string>& command, const
     std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
     if (!child.Running())
         throw std::runtime_error(program + " quit after showing its window");
-    sample.PeakKiB = StatusKiB(pid, "VmHWM");
+    sample.PeakKiB = StatusKiB(std::to_string(pid), "VmHWM");
     return sample;
 }
 

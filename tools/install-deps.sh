@@ -12,7 +12,7 @@ libturbojpeg0-dev libjpeg62-turbo-dev
 fonts-liberation2 fonts-urw-base35
 libx11-dev
 xvfb xauth xdotool x11-utils
-desktop-file-utils appstream groff-base
+desktop-file-utils appstream groff-base lintian
 "
 
 missing=""

@@ -3,11 +3,7 @@
 # starts the game the way its menu entry does: the entry's Exec, run in the
 # entry's Path. Needs an X server (run under xvfb-run).
 #
-# Environment:
-#   CPACK, CPACK_CONFIG, PACKAGE_DIR  how to (re)build the package, and where
-#   PACKAGE_VERSION                   the version in the package's file name
-#   BUILT_EXECUTABLE                  a package older than this is rebuilt
-#   PACKAGE_SOURCES                   ...and so is one older than any file here
+#   sh deb-starts.sh PACKAGE.deb
 set -eu
 
 fail() {
@@ -15,21 +11,9 @@ fail() {
     exit 1
 }
 
-deb="$PACKAGE_DIR/zeradeza_${PACKAGE_VERSION}_$(dpkg --print-architecture).deb"
-
-stale=
-if [ ! -f "$deb" ] || [ "$BUILT_EXECUTABLE" -nt "$deb" ]; then
-    stale=yes
-else
-    # shellcheck disable=SC2086 # a list of folders
-    [ -z "$(find $PACKAGE_SOURCES -newer "$deb" -print 2>/dev/null | head -n 1)" ] || stale=yes
-fi
-if [ -n "$stale" ]; then
-    echo "Building $deb"
-    "$CPACK" --config "$CPACK_CONFIG" -B "$PACKAGE_DIR" >"$PACKAGE_DIR.log" 2>&1 \
-        || { cat "$PACKAGE_DIR.log" >&2; fail "cpack failed"; }
-fi
-[ -f "$deb" ] || fail "cpack made no $deb"
+[ $# -eq 1 ] || fail "usage: $0 PACKAGE.deb"
+deb=$1
+[ -f "$deb" ] || fail "there is no $deb"
 
 root=$(mktemp -d)
 game=
