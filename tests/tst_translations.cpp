@@ -85,7 +85,7 @@ QList<TLanguageCase> LanguageCases()
           "No se encuentra la imagen del dado - archivo \" 0.jpg! \" "}},
         {"it",
          {},
-         {"Partita", "Vittorie  12 : 10", "Tira il giocatore", "Partita a 120", "&Partita", "&Turno", "&Aiuto",
+         {"Gioco:", "Vittorie  12 : 10", "Tira il giocatore", "Partita a 120", "&Partita", "&Turno", "&Aiuto",
           "Gioca contro il computer", "Suggerimento", "Regole del gioco", "Informazioni su Zeradeza...",
           "Informazioni...", "Barra degli strumenti"},
          {"Probabilità di vittoria: 53%. Suggerimento: tira.", "Immagine del dado non trovata - file Pictures/4.jpg",

@@ -181,7 +181,7 @@ della cartella corrente o, se lì non c’è, dalla prima di queste cartelle che
     </message>
     <message>
         <source>Игра: </source>
-        <translation>Partita</translation>
+        <translation>Gioco:</translation>
     </message>
     <message>
         <source>Партия до 100</source>
