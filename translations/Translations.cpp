@@ -1,7 +1,6 @@
 #include "Translations.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -32,11 +31,7 @@ static void InitCatalogues()
 
 QStringList GameLanguages()
 {
-    InitCatalogues();
-    QStringList languages{Source};
-    for (const QString& file : QDir(Catalogues).entryList({CataloguePrefix + QLatin1String("*.qm")}, QDir::Files))
-        languages << file.mid(CataloguePrefix.size()).chopped(3);
-    return languages;
+    return QStringList{Source} + QStringLiteral(ZERADEZA_CATALOGUES).split(QLatin1Char('|'));
 }
 
 QString PreferredLanguage(const QStringList& uiLanguages, const QStringList& languages)
