@@ -147,7 +147,7 @@ void TestCatalogues::complete()
     QXmlStreamReader xml(&file);
     QVERIFY(xml.readNextStartElement());
     const QLocale declared(xml.attributes().value(QLatin1String("language")).toString());
-    const QLocale named(QFileInfo(catalogue).completeBaseName().section(QLatin1Char('_'), 1));
+    const QLocale named(QFileInfo(catalogue).completeBaseName().section(QLatin1Char('_'), 1, -1));
     QCOMPARE(declared.language(), named.language());
     QCOMPARE(declared.script(), named.script());
     file.close();
