@@ -356,8 +356,8 @@ void TMainForm::ShowHint()
     const auto own = mover.GetSumScores(), opponent = other.GetSumScores(), turn = mover.GetCurrentScores();
     const int percent = qRound(100 * strategy.WinChance(own, opponent, turn));
     ShowMessage(strategy.ShouldThrow(own, opponent, turn)
-                    ? tr("Шанс на победу: %1 %. Совет: бросать.").arg(percent)
-                    : tr("Шанс на победу: %1 %. Совет: передать ход.").arg(percent));
+                    ? tr("Шанс на победу: %L1 %. Совет: бросать.").arg(percent)
+                    : tr("Шанс на победу: %L1 %. Совет: передать ход.").arg(percent));
 }
 
 void TMainForm::RulesItemClick(QObject*)
@@ -392,7 +392,7 @@ void TMainForm::UpdateDisplay(TMessage&)
     SetCaption(Balance, tr("Счет  %1 : %2")
                             .arg(CurrentGame.Player.GetVictoryCount())
                             .arg(CurrentGame.Partner.GetVictoryCount()));
-    SetCaption(GameFinishScores, tr("Партия до ") + QString::number(FinishScores));
+    SetCaption(GameFinishScores, tr("Партия до %1").arg(FinishScores));
     emit Refreshed();
 }
 
@@ -403,7 +403,7 @@ void TMainForm::ShowDice()
     try {
         LoadPicture(path, face);
     } catch (const std::exception&) {
-        ShowMessage(tr("Не могу найти изображение кубика - файл ") + path);
+        ShowMessage(tr("Не могу найти изображение кубика - файл %1").arg(path));
     }
 }
 
@@ -416,5 +416,5 @@ void TMainForm::LoadPicture(const QString& path, const QString& spokenFace)
 {
     PictureObject->LoadFromFile(path);
     Image->SetPicture(PictureObject->Picture());
-    Image->setAccessibleName(tr("Кубик: ") + spokenFace);
+    Image->setAccessibleName(tr("Кубик: %1").arg(spokenFace));
 }

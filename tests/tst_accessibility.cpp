@@ -86,6 +86,7 @@ void TestAccessibility::toolBarIsAToolBar()
     QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(form.ToolBar);
     QVERIFY(bar);
     QCOMPARE(bar->role(), QAccessible::ToolBar);
+    QCOMPARE(bar->text(QAccessible::Name), QStringLiteral("Панель инструментов")); // a name, not "ToolBar"
     QStringList buttons;
     for (int i = 0; i < bar->childCount(); ++i) {
         QAccessibleInterface* child = bar->child(i);

@@ -1,5 +1,6 @@
 #include "AboutBox.h"
 #include "MainForm.h"
+#include "ProgramRun.h"
 #include "RulesBox.h"
 #include "TestSupport.h"
 #include "Translations.h"
@@ -12,9 +13,8 @@
 #include <QTextEdit>
 #include <QTranslator>
 
-Q_DECLARE_METATYPE(TLanguage)
-
-// The game in Russian, as written, and in English, read back from the live windows.
+// The game in each of its languages, read back from the live windows, and the
+// choice among them.
 class TestTranslations : public QObject
 {
     Q_OBJECT
@@ -22,56 +22,84 @@ private slots:
     void cleanup();
     void preferredLanguage_data();
     void preferredLanguage();
+    void languageFromTheEnvironment_data();
+    void languageFromTheEnvironment();
+    void everyLanguageIsTested();
     void everyText_data();
     void everyText();
 
 private:
-    static void Use(TLanguage language);
+    static void Use(const QString& language);
 };
 
-void TestTranslations::cleanup()
-{
-    Use(TLanguage::Russian);
-}
-
-// Drops whatever catalogues an earlier case installed, then installs the language's.
-void TestTranslations::Use(TLanguage language)
-{
-    for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
-        QCoreApplication::removeTranslator(t);
-        delete t;
-    }
-    InstallTranslations(*QCoreApplication::instance(), language);
-}
-
-void TestTranslations::preferredLanguage_data()
-{
-    QTest::addColumn<QStringList>("uiLanguages");
-    QTest::addColumn<TLanguage>("expected");
-    QTest::newRow("English") << QStringList{"en-US", "en"} << TLanguage::English;
-    QTest::newRow("British, underscore") << QStringList{"en_GB"} << TLanguage::English;
-    QTest::newRow("Russian") << QStringList{"ru-RU", "ru"} << TLanguage::Russian;
-    QTest::newRow("Russian before English") << QStringList{"ru", "en"} << TLanguage::Russian;
-    QTest::newRow("English before Russian") << QStringList{"en", "ru"} << TLanguage::English;
-    QTest::newRow("German, then English") << QStringList{"de-DE", "en-GB"} << TLanguage::English;
-    QTest::newRow("German only") << QStringList{"de-DE", "de"} << TLanguage::Russian;
-    QTest::newRow("nothing") << QStringList{} << TLanguage::Russian;
-    QTest::newRow("C locale") << QLocale::c().uiLanguages() << TLanguage::Russian;
-    QTest::newRow("POSIX locale") << QLocale(QStringLiteral("POSIX")).uiLanguages() << TLanguage::Russian;
-    QTest::newRow("en_US locale") << QLocale(QStringLiteral("en_US")).uiLanguages() << TLanguage::English;
-    QTest::newRow("ru_RU locale") << QLocale(QStringLiteral("ru_RU")).uiLanguages() << TLanguage::Russian;
-    // "engl" is no English.
-    QTest::newRow("a look-alike") << QStringList{"eng-XX", "enx"} << TLanguage::Russian;
-}
-
-void TestTranslations::preferredLanguage()
-{
-    QFETCH(QStringList, uiLanguages);
-    QFETCH(TLanguage, expected);
-    QCOMPARE(PreferredLanguage(uiLanguages), expected);
-}
-
 namespace {
+
+// One language as its windows show it: the scripts its letters come from
+// besides the Latin of names and keys ("Zeradeza", "Ctrl+N"); texts of the
+// window after a refresh (the panel's lines, the menus, the tool bar's name);
+// the messages of the hint at the start, of a missing picture, of a win and of
+// a missing blank die.
+struct TLanguageCase
+{
+    const char* code;
+    QStringList scripts;
+    QStringList expected;
+    QStringList messages;
+};
+
+QList<TLanguageCase> LanguageCases()
+{
+    return {
+        {"ru",
+         {"Cyrillic"},
+         {"Игра: ", "Счет  12 : 10", "Бросает Игрок", "Партия до 120", "&Игра", "&Ход", "&Справка",
+          "Партнер — компьютер", "Совет", "Правила игры", "О программе...", "About...", "Панель инструментов"},
+         {"Шанс на победу: 53 %. Совет: бросать.", "Не могу найти изображение кубика - файл Pictures/4.jpg",
+          "Новая Игра!", "Не могу найти изображение кубика - файл \" 0.jpg! \" "}},
+        {"en",
+         {},
+         {"Game:", "Score  12 : 10", "Player rolls", "Playing to 120", "&Game", "&Turn", "&Help",
+          "Computer plays Partner", "Hint", "Rules of the game", "About Zeradeza...", "About...", "Toolbar"},
+         {"Chance to win: 53%. Hint: roll.", "Cannot find the die picture - file Pictures/4.jpg", "New game!",
+          "Cannot find the die picture - file \" 0.jpg! \" "}},
+        {"de",
+         {},
+         {"Spiel:", "Stand  12 : 10", "Spieler würfelt", "Spiel bis 120", "&Spiel", "&Zug", "&Hilfe",
+          "Gegen den Computer spielen", "Tipp", "Spielregeln", "Über Zeradeza...", "Über...", "Werkzeugleiste"},
+         {"Gewinnchance: 53\u00a0%. Tipp: würfeln.", "Würfelbild nicht gefunden - Datei Pictures/4.jpg",
+          "Neues Spiel!", "Würfelbild nicht gefunden - Datei \" 0.jpg! \" "}},
+        {"fr",
+         {},
+         {"Partie", "Score  12 : 10", "Le joueur lance", "Partie en 120", "&Partie", "&Tour", "&Aide",
+          "Jouer contre l’ordinateur", "Conseil", "Règles du jeu", "À propos de Zeradeza...", "À propos...",
+          "Barre d’outils"},
+         {"Chances de gagner\u00a0: 53\u202f%. Conseil\u00a0: lancer.",
+          "Image du dé introuvable - fichier Pictures/4.jpg", "Nouvelle partie\u202f!",
+          "Image du dé introuvable - fichier \" 0.jpg! \" "}},
+        {"es",
+         {},
+         {"Juego:", "Tanteo  12 : 10", "Tira el jugador", "Se juega a 120", "&Juego", "&Turno", "&Ayuda",
+          "Jugar contra el ordenador", "Consejo", "Reglas del juego", "Acerca de Zeradeza...", "Acerca de...",
+          "Barra de herramientas"},
+         {"Probabilidad de ganar: 53\u00a0%. Consejo: tirar.",
+          "No se encuentra la imagen del dado - archivo Pictures/4.jpg", "¡Nuevo juego!",
+          "No se encuentra la imagen del dado - archivo \" 0.jpg! \" "}},
+        {"it",
+         {},
+         {"Gioco:", "Vittorie  12 : 10", "Tira il giocatore", "Partita a 120", "&Partita", "&Turno", "&Aiuto",
+          "Gioca contro il computer", "Suggerimento", "Regole del gioco", "Informazioni su Zeradeza...",
+          "Informazioni...", "Barra degli strumenti"},
+         {"Probabilità di vittoria: 53%. Suggerimento: tira.", "Immagine del dado non trovata - file Pictures/4.jpg",
+          "Nuova partita!", "Immagine del dado non trovata - file \" 0.jpg! \" "}},
+        {"pt_BR",
+         {},
+         {"Jogo:", "Placar  12 : 10", "Vez do jogador", "Jogo até 120", "&Jogo", "&Vez", "&Ajuda",
+          "Jogar contra o computador", "Dica", "Regras do jogo", "Sobre o Zeradeza...", "Sobre...",
+          "Barra de ferramentas"},
+         {"Chance de vitória: 53%. Dica: jogar.", "Imagem do dado não encontrada - arquivo Pictures/4.jpg",
+          "Novo jogo!", "Imagem do dado não encontrada - arquivo \" 0.jpg! \" "}},
+    };
+}
 
 // Every text a person or a screen reader meets in the window.
 QStringList TextsOf(QWidget* window)
@@ -117,28 +145,131 @@ QStringList Overlaps(QList<QWidget*> row)
 
 } // namespace
 
+void TestTranslations::cleanup()
+{
+    Use(QStringLiteral("ru"));
+}
+
+// Drops whatever catalogues an earlier case installed, then installs the language's.
+void TestTranslations::Use(const QString& language)
+{
+    for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+    InstallTranslations(*QCoreApplication::instance(), language);
+}
+
+void TestTranslations::preferredLanguage_data()
+{
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("English") << QStringList{"en-US", "en"} << "en";
+    QTest::newRow("British, underscore") << QStringList{"en_GB"} << "en";
+    QTest::newRow("Russian") << QStringList{"ru-RU", "ru"} << "ru";
+    QTest::newRow("Russian before English") << QStringList{"ru", "en"} << "ru";
+    QTest::newRow("English before Russian") << QStringList{"en", "ru"} << "en";
+    QTest::newRow("German, then English") << QStringList{"de-DE", "en-GB"} << "de";
+    QTest::newRow("Austrian German") << QStringList{"de-AT", "de-Latn-AT"} << "de";
+    QTest::newRow("Canadian French") << QStringList{"fr-CA"} << "fr";
+    QTest::newRow("Mexican Spanish") << QStringList{"es-MX", "es"} << "es";
+    QTest::newRow("Italian, Swiss") << QStringList{"it-CH"} << "it";
+    QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR", "pt-Latn-BR", "pt"} << "pt_BR";
+    QTest::newRow("Portuguese of Portugal, the nearest") << QStringList{"pt-PT", "pt-Latn-PT"} << "pt_BR";
+    QTest::newRow("Ukrainian") << QStringList{"uk-UA", "uk"} << "uk";
+    QTest::newRow("Chinese of China") << QStringList{"zh-CN", "zh-Hans-CN", "zh"} << "zh_CN";
+    QTest::newRow("Chinese, the language alone") << QStringList{"zh"} << "zh_CN";
+    QTest::newRow("Chinese of Singapore, simplified too") << QStringList{"zh-SG"} << "zh_CN";
+    QTest::newRow("Chinese of Taiwan, traditional: missing") << QStringList{"zh-TW", "zh-Hant-TW"} << "en";
+    QTest::newRow("Chinese of Hong Kong, then Japanese") << QStringList{"zh-HK", "ja-JP"} << "ja";
+    QTest::newRow("a missing language") << QStringList{"fi-FI", "fi"} << "en";
+    QTest::newRow("a missing language, then French") << QStringList{"fi", "fr"} << "fr";
+    QTest::newRow("Belarusian, then Russian") << QStringList{"be", "ru"} << "ru";
+    QTest::newRow("no language at all") << QStringList{"xx-YY"} << "en";
+    QTest::newRow("nothing") << QStringList{} << "ru";
+    QTest::newRow("C locale") << QLocale::c().uiLanguages() << "ru";
+    QTest::newRow("POSIX locale") << QLocale(QStringLiteral("POSIX")).uiLanguages() << "ru";
+    QTest::newRow("en_US locale") << QLocale(QStringLiteral("en_US")).uiLanguages() << "en";
+    QTest::newRow("ru_RU locale") << QLocale(QStringLiteral("ru_RU")).uiLanguages() << "ru";
+    QTest::newRow("tr_TR locale") << QLocale(QStringLiteral("tr_TR")).uiLanguages() << "tr";
+}
+
+void TestTranslations::preferredLanguage()
+{
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(QString, expected);
+    // Every language the game is meant to speak, whichever catalogues this build has.
+    const QStringList languages{"ru", "en", "de", "fr", "es", "it", "pt_BR", "pl", "uk", "zh_CN", "ja", "tr"};
+    QCOMPARE(PreferredLanguage(uiLanguages, languages), expected);
+}
+
+void TestTranslations::languageFromTheEnvironment_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("LANGUAGE with several, first") << QStringList{"LANGUAGE=de:en", "LANG=en_US.UTF-8"} << "de";
+    QTest::newRow("LANGUAGE, a missing one skipped") << QStringList{"LANGUAGE=fi:fr", "LANG=en_US.UTF-8"} << "fr";
+    QTest::newRow("LANGUAGE only missing ones") << QStringList{"LANGUAGE=fi:sv", "LANG=de_DE.UTF-8"} << "en";
+    QTest::newRow("LANGUAGE over LC_ALL") << QStringList{"LANGUAGE=it", "LC_ALL=es_ES.UTF-8"} << "it";
+    QTest::newRow("LC_ALL over LC_MESSAGES")
+        << QStringList{"LC_ALL=es_ES.UTF-8", "LC_MESSAGES=it_IT.UTF-8", "LANG=de_DE.UTF-8"} << "es";
+    QTest::newRow("LC_MESSAGES over LANG") << QStringList{"LC_MESSAGES=it_IT.UTF-8", "LANG=de_DE.UTF-8"} << "it";
+    QTest::newRow("LANG") << QStringList{"LANG=fr_FR.UTF-8"} << "fr";
+    QTest::newRow("LANG of Portugal") << QStringList{"LANG=pt_PT.UTF-8"} << "pt_BR";
+    QTest::newRow("LANG missing") << QStringList{"LANG=fi_FI.UTF-8"} << "en";
+    QTest::newRow("LANG=C") << QStringList{"LANG=C"} << "ru";
+    QTest::newRow("LC_ALL=C.UTF-8 over LANG") << QStringList{"LC_ALL=C.UTF-8", "LANG=de_DE.UTF-8"} << "ru";
+    QTest::newRow("LANG=POSIX") << QStringList{"LANG=POSIX"} << "ru";
+    QTest::newRow("nothing set") << QStringList{} << "ru";
+}
+
+// The real program, started with the environment, answers --help in its language.
+void TestTranslations::languageFromTheEnvironment()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QString, expected);
+    QProcessEnvironment variables = WithoutDisplay();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        variables.remove(QString::fromLatin1(name));
+    for (const QString& variable : environment)
+        variables.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
+    TProgramRun run(QStringLiteral(ZERADEZA_EXECUTABLE), {QStringLiteral("--help")}, variables, QDir::tempPath());
+    QVERIFY(run.Finished(10'000));
+    QCOMPARE(run.ExitCode(), 0);
+    const QString help = QString::fromUtf8(run.Output());
+
+    Use(expected);
+    const QString description = QCoreApplication::translate("TCommandLine", "Игра в кости для двоих за одним компьютером.");
+    const QString keys = QCoreApplication::translate("TCommandLine", "бросить кубик");
+    QVERIFY2(help.contains(description) && help.contains(keys), qPrintable(help));
+}
+
+// A catalogue built in without its row below would go untested.
+void TestTranslations::everyLanguageIsTested()
+{
+    QStringList tested;
+    for (const TLanguageCase& language : LanguageCases())
+        tested << QString::fromLatin1(language.code);
+    QStringList built = GameLanguages();
+    tested.sort();
+    built.sort();
+    QCOMPARE(built, tested);
+}
+
 void TestTranslations::everyText_data()
 {
-    QTest::addColumn<TLanguage>("language");
-    QTest::addColumn<QStringList>("expected"); // in the window after a refresh: the panel's four lines, the menus
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("scripts");
+    QTest::addColumn<QStringList>("expected");
     QTest::addColumn<QStringList>("messages");
-    QTest::newRow("Russian")
-        << TLanguage::Russian
-        << QStringList{"Игра: ", "Счет  12 : 10", "Бросает Игрок", "Партия до 120", "&Игра", "&Ход", "&Справка",
-                       "Партнер — компьютер", "Совет", "Правила игры", "О программе...", "About..."}
-        << QStringList{"Не могу найти изображение кубика - файл Pictures/4.jpg", "Новая Игра!",
-                       "Не могу найти изображение кубика - файл \" 0.jpg! \" "};
-    QTest::newRow("English")
-        << TLanguage::English
-        << QStringList{"Game:", "Score  12 : 10", "Player rolls", "Playing to 120", "&Game", "&Turn", "&Help",
-                       "Computer plays Partner", "Hint", "Rules of the game", "About Zeradeza...", "About..."}
-        << QStringList{"Cannot find the die picture - file Pictures/4.jpg", "New game!",
-                       "Cannot find the die picture - file \" 0.jpg! \" "};
+    for (const TLanguageCase& c : LanguageCases())
+        QTest::newRow(c.code) << QString::fromLatin1(c.code) << c.scripts << c.expected << c.messages;
 }
 
 void TestTranslations::everyText()
 {
-    QFETCH(TLanguage, language);
+    QFETCH(QString, language);
+    QFETCH(QStringList, scripts);
     QFETCH(QStringList, expected);
     QFETCH(QStringList, messages);
     Use(language);
@@ -158,11 +289,6 @@ void TestTranslations::everyText()
     for (const QString& text : expected)
         QVERIFY2(texts.contains(text), qPrintable(text));
     QCOMPARE(form.windowTitle(), QStringLiteral("Zeradeza")); // the title finds the window
-    const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}"));
-    if (language == TLanguage::English) {
-        for (const QString& text : texts)
-            QVERIFY2(!text.contains(cyrillic), qPrintable(text));
-    }
 
     // Every text fits its control at the designed places.
     for (QAbstractButton* button : form.centralwidget->findChildren<QAbstractButton*>())
@@ -182,11 +308,15 @@ void TestTranslations::everyText()
         QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
         QVERIFY2(form.PanelInfo->rect().contains(label->geometry()), qPrintable(label->text()));
     }
+    for (QAction* menu : form.MainMenu->actions())
+        QVERIFY2(form.MainMenu->actionGeometry(menu).right() < form.MainMenu->width(), qPrintable(menu->text()));
     for (QLabel* label : about.findChildren<QLabel*>())
         QVERIFY2(label->sizeHint().width() <= label->width() + 2, qPrintable(label->text()));
 
-    // The messages, in the same language.
+    // The hint, and the messages, in the same language.
     table.Log.Clear();
+    form.HintItem->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(table.Log.Count(TDialogRecord::Message), 1, 20000);
     table.Folder.Remove(QStringLiteral("4.jpg"));
     g.Dice.ScriptThrows({4, 6, 2});
     form.UseDiceItem->trigger();
@@ -194,11 +324,22 @@ void TestTranslations::everyText()
     form.UseDiceItem->trigger();
     table.Folder.Remove(QStringLiteral("0.jpg"));
     form.ClearImageBtn->click();
-    QCOMPARE(table.Log.Texts(TDialogRecord::Message), messages);
+    const QStringList shown = table.Log.Texts(TDialogRecord::Message);
+    QCOMPARE(shown, messages);
 
-    // Qt's own texts follow: Russian buttons in a Russian game.
+    // Nothing of another language left: every letter is Latin (names, keys)
+    // or of the language's own scripts.
+    QString own = QStringLiteral("\\p{Latin}\\p{Common}");
+    for (const QString& script : scripts)
+        own += QStringLiteral("\\p{%1}").arg(script);
+    const QRegularExpression foreign(QStringLiteral("[^%1]").arg(own) + QStringLiteral("(?<=\\p{L})"));
+    for (const QString& text : texts + shown)
+        QVERIFY2(!text.contains(foreign), qPrintable(text));
+
+    // Qt's own texts follow: its buttons in the game's language (Debian has
+    // them for every language the game speaks); English is Qt's own.
     const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
-    QCOMPARE(cancel == QLatin1String("Cancel"), language == TLanguage::English);
+    QCOMPARE(cancel == QLatin1String("Cancel"), language == QLatin1String("en"));
 }
 
 ZERADEZA_TEST_MAIN(TestTranslations)

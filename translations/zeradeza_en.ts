@@ -211,10 +211,6 @@ of the current folder, or, where it has none, from the first of these folders th
         <translation>Die</translation>
     </message>
     <message>
-        <source>ToolBar</source>
-        <translation>ToolBar</translation>
-    </message>
-    <message>
         <source>Выход</source>
         <translation>Quit</translation>
     </message>
@@ -299,16 +295,8 @@ of the current folder, or, where it has none, from the first of these folders th
         <translation>New game!</translation>
     </message>
     <message>
-        <source>Не могу найти изображение кубика - файл " 0.jpg! " </source>
-        <translation>Cannot find the die picture - file " 0.jpg! " </translation>
-    </message>
-    <message>
-        <source>Шанс на победу: %1 %. Совет: бросать.</source>
-        <translation>Chance to win: %1 %. Hint: roll.</translation>
-    </message>
-    <message>
-        <source>Шанс на победу: %1 %. Совет: передать ход.</source>
-        <translation>Chance to win: %1 %. Hint: pass the die.</translation>
+        <source>Не могу найти изображение кубика - файл &quot; 0.jpg! &quot; </source>
+        <translation>Cannot find the die picture - file &quot; 0.jpg! &quot; </translation>
     </message>
     <message>
         <source>Бросает Игрок</source>
@@ -323,20 +311,32 @@ of the current folder, or, where it has none, from the first of these folders th
         <translation>Score  %1 : %2</translation>
     </message>
     <message>
-        <source>Партия до </source>
-        <translation>Playing to </translation>
-    </message>
-    <message>
-        <source>Не могу найти изображение кубика - файл </source>
-        <translation>Cannot find the die picture - file </translation>
-    </message>
-    <message>
         <source>пусто</source>
         <translation>blank</translation>
     </message>
     <message>
-        <source>Кубик: </source>
-        <translation>Die: </translation>
+        <source>Панель инструментов</source>
+        <translation>Toolbar</translation>
+    </message>
+    <message>
+        <source>Шанс на победу: %L1 %. Совет: бросать.</source>
+        <translation>Chance to win: %L1%. Hint: roll.</translation>
+    </message>
+    <message>
+        <source>Шанс на победу: %L1 %. Совет: передать ход.</source>
+        <translation>Chance to win: %L1%. Hint: pass the die.</translation>
+    </message>
+    <message>
+        <source>Партия до %1</source>
+        <translation>Playing to %1</translation>
+    </message>
+    <message>
+        <source>Не могу найти изображение кубика - файл %1</source>
+        <translation>Cannot find the die picture - file %1</translation>
+    </message>
+    <message>
+        <source>Кубик: %1</source>
+        <translation>Die: %1</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,316 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="ru">
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>Об авторах</source>
+        <translation>Über die Autoren</translation>
+    </message>
+    <message>
+        <source>Пляжный мяч</source>
+        <translation>Wasserball</translation>
+    </message>
+    <message>
+        <source>Игра в кости для двоих</source>
+        <translation>Ein Würfelspiel für zwei</translation>
+    </message>
+    <message>
+        <source>Zeradeza</source>
+        <translation>Zeradeza</translation>
+    </message>
+    <message>
+        <source>Авторы: команда Zeradeza</source>
+        <translation>Autoren: das Zeradeza-Team</translation>
+    </message>
+    <message>
+        <source>Написано на Linux, 2026 год</source>
+        <translation>Geschrieben unter Linux, 2026</translation>
+    </message>
+    <message>
+        <source>DEZIVAVO</source>
+        <translation>DEZIVAVO</translation>
+    </message>
+</context>
+<context>
+    <name>TCommandLine</name>
+    <message>
+        <source>Показать эту справку и выйти.</source>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Показать версию и выйти.</source>
+        <translation>Die Version zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Игра в кости для двоих за одним компьютером.</source>
+        <translation>Ein Würfelspiel für zwei an einem Computer.</translation>
+    </message>
+    <message>
+        <source>Лишний аргумент «%1».</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>Справка: %1 --help</source>
+        <translation>Hilfe: %1 --help</translation>
+    </message>
+    <message>
+        <source>Параметры Qt, такие как -platform, -style, -geometry и -display, тоже действуют.</source>
+        <translation>Qt-Optionen wie -platform, -style, -geometry und -display gelten ebenfalls.</translation>
+    </message>
+    <message>
+        <source>бросить кубик</source>
+        <translation>würfeln</translation>
+    </message>
+    <message>
+        <source>передать ход</source>
+        <translation>abgeben</translation>
+    </message>
+    <message>
+        <source>новая игра</source>
+        <translation>neues Spiel</translation>
+    </message>
+    <message>
+        <source>выход</source>
+        <translation>beenden</translation>
+    </message>
+    <message>
+        <source>совет</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>Партнер — компьютер: за Партнера ходит компьютер</source>
+        <translation>gegen den Computer spielen (ein/aus)</translation>
+    </message>
+    <message>
+        <source>правила игры</source>
+        <translation>Spielregeln</translation>
+    </message>
+    <message>
+        <source>Клавиши:</source>
+        <translation>Tasten:</translation>
+    </message>
+    <message>
+        <source>Картинки кубика, Pictures/0.jpg … Pictures/6.jpg, берутся из папки Pictures
+текущей папки, а если её там нет — из первой из этих папок, где она есть:</source>
+        <translation>Die Würfelbilder, Pictures/0.jpg … Pictures/6.jpg, kommen aus dem Ordner Pictures
+des aktuellen Ordners oder, wenn es ihn dort nicht gibt, aus dem ersten dieser Ordner, der ihn hat:</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Игрок</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Суммарные очки:</source>
+        <translation>Gesamtpunkte:</translation>
+    </message>
+    <message>
+        <source>Текущие очки:</source>
+        <translation>Punkte im Zug:</translation>
+    </message>
+    <message>
+        <source>Число побед:</source>
+        <translation>Siege:</translation>
+    </message>
+    <message>
+        <source>Игрок: Текущие очки</source>
+        <translation>Spieler: Punkte im Zug</translation>
+    </message>
+    <message>
+        <source>Игрок: Суммарные очки</source>
+        <translation>Spieler: Gesamtpunkte</translation>
+    </message>
+    <message>
+        <source>Игрок: Число побед</source>
+        <translation>Spieler: Siege</translation>
+    </message>
+    <message>
+        <source>Передать ход</source>
+        <translation>Abgeben</translation>
+    </message>
+    <message>
+        <source>Ход</source>
+        <translation>Würfeln</translation>
+    </message>
+    <message>
+        <source>Партнер</source>
+        <translation>Partner</translation>
+    </message>
+    <message>
+        <source>Партнер: Текущие очки</source>
+        <translation>Partner: Punkte im Zug</translation>
+    </message>
+    <message>
+        <source>Партнер: Суммарные очки</source>
+        <translation>Partner: Gesamtpunkte</translation>
+    </message>
+    <message>
+        <source>Партнер: Число побед</source>
+        <translation>Partner: Siege</translation>
+    </message>
+    <message>
+        <source>Кубик</source>
+        <translation>Würfel</translation>
+    </message>
+    <message>
+        <source>Панель инструментов</source>
+        <translation>Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Новая игра</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Табло</source>
+        <translation>Anzeigetafel</translation>
+    </message>
+    <message>
+        <source>Счет:  0 : 0</source>
+        <translation>Stand:  0 : 0</translation>
+    </message>
+    <message>
+        <source>Бросает: Партнер</source>
+        <translation>Es würfelt: Partner</translation>
+    </message>
+    <message>
+        <source>Игра: </source>
+        <translation>Spiel:</translation>
+    </message>
+    <message>
+        <source>Партия до 100</source>
+        <translation>Spiel bis 100</translation>
+    </message>
+    <message>
+        <source>Сдаюсь!</source>
+        <translation>Aufgeben!</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>&amp;Игра</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Ход</source>
+        <translation>&amp;Zug</translation>
+    </message>
+    <message>
+        <source>&amp;Справка</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Новая Игра</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Бросить кубик</source>
+        <translation>Würfeln</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Über...</translation>
+    </message>
+    <message>
+        <source>Партнер — компьютер</source>
+        <translation>Gegen den Computer spielen</translation>
+    </message>
+    <message>
+        <source>Совет</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>Правила игры</source>
+        <translation>Spielregeln</translation>
+    </message>
+    <message>
+        <source>О программе...</source>
+        <translation>Über Zeradeza...</translation>
+    </message>
+    <message>
+        <source>Не могу создать объект под изображение кубика!</source>
+        <translation>Das Objekt für das Würfelbild lässt sich nicht anlegen!</translation>
+    </message>
+    <message>
+        <source>Новая Игра!</source>
+        <translation>Neues Spiel!</translation>
+    </message>
+    <message>
+        <source>Не могу найти изображение кубика - файл &quot; 0.jpg! &quot; </source>
+        <translation>Würfelbild nicht gefunden - Datei &quot; 0.jpg! &quot; </translation>
+    </message>
+    <message>
+        <source>Шанс на победу: %L1 %. Совет: бросать.</source>
+        <translation>Gewinnchance: %L1&#xa0;%. Tipp: würfeln.</translation>
+    </message>
+    <message>
+        <source>Шанс на победу: %L1 %. Совет: передать ход.</source>
+        <translation>Gewinnchance: %L1&#xa0;%. Tipp: abgeben.</translation>
+    </message>
+    <message>
+        <source>Бросает Игрок</source>
+        <translation>Spieler würfelt</translation>
+    </message>
+    <message>
+        <source>Бросает Партнер</source>
+        <translation>Partner würfelt</translation>
+    </message>
+    <message>
+        <source>Счет  %1 : %2</source>
+        <translation>Stand  %1 : %2</translation>
+    </message>
+    <message>
+        <source>Партия до %1</source>
+        <translation>Spiel bis %1</translation>
+    </message>
+    <message>
+        <source>Не могу найти изображение кубика - файл %1</source>
+        <translation>Würfelbild nicht gefunden - Datei %1</translation>
+    </message>
+    <message>
+        <source>пусто</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>Кубик: %1</source>
+        <translation>Würfel: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TRulesBox</name>
+    <message>
+        <source>Правила игры</source>
+        <translation>Spielregeln</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Игрок и Партнер по очереди бросают один кубик.&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Бросок от 2 до 6 прибавляет очки к текущим очкам хода.&lt;/li&gt;
+&lt;li&gt;Единица сжигает текущие очки, и кубик переходит к другой стороне.&lt;/li&gt;
+&lt;li&gt;«Передать ход» добавляет текущие очки к суммарным и отдает кубик другой стороне.&lt;/li&gt;
+&lt;li&gt;Кто первым наберет 120 очков, суммарных вместе с текущими, тот побеждает, и сразу начинается новая игра; кто бросает первым, решает кубик.&lt;/li&gt;
+&lt;li&gt;«Сдаюсь!» отдает победу другой стороне; против компьютера сдается всегда человек.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Клавиши: Enter — бросить кубик, Esc — передать ход, Ctrl+N — новая игра, Ctrl+H — совет, Ctrl+M — партнер-компьютер, F1 — правила, Ctrl+Q — выход.&lt;/p&gt;
+&lt;p&gt;«Совет» называет шанс на победу стороны, которая бросает, и лучший ход. Если включить «Партнер — компьютер», за Партнера играет компьютер, и играет он наилучшим образом.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Spieler und Partner würfeln abwechselnd mit einem Würfel.&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Eine 2 bis 6 kommt zu den Punkten im Zug hinzu.&lt;/li&gt;
+&lt;li&gt;Eine 1 löscht die Punkte im Zug, und der Würfel geht an die andere Seite.&lt;/li&gt;
+&lt;li&gt;„Abgeben“ schreibt die Punkte im Zug den Gesamtpunkten gut und gibt den Würfel an die andere Seite.&lt;/li&gt;
+&lt;li&gt;Wer zuerst 120 Punkte erreicht, Gesamtpunkte und Punkte im Zug zusammen, gewinnt, und sofort beginnt ein neues Spiel; wer zuerst würfelt, entscheidet der Würfel.&lt;/li&gt;
+&lt;li&gt;„Aufgeben!“ schenkt der anderen Seite den Sieg; gegen den Computer gibt immer der Mensch auf.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Tasten: Enter – würfeln, Esc – abgeben, Strg+N – neues Spiel, Strg+H – Tipp, Strg+M – gegen den Computer spielen, F1 – Spielregeln, Strg+Q – beenden.&lt;/p&gt;
+&lt;p&gt;„Tipp“ nennt der Seite, die gerade würfelt, ihre Gewinnchance und den besten Zug. Ist „Gegen den Computer spielen“ eingeschaltet, spielt der Computer den Partner, und zwar bestmöglich.&lt;/p&gt;</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,316 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="ru">
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>Об авторах</source>
+        <translation>Acerca de los autores</translation>
+    </message>
+    <message>
+        <source>Пляжный мяч</source>
+        <translation>Pelota de playa</translation>
+    </message>
+    <message>
+        <source>Игра в кости для двоих</source>
+        <translation>Un juego de dados para dos</translation>
+    </message>
+    <message>
+        <source>Zeradeza</source>
+        <translation>Zeradeza</translation>
+    </message>
+    <message>
+        <source>Авторы: команда Zeradeza</source>
+        <translation>Autores: el equipo Zeradeza</translation>
+    </message>
+    <message>
+        <source>Написано на Linux, 2026 год</source>
+        <translation>Escrito en Linux, 2026</translation>
+    </message>
+    <message>
+        <source>DEZIVAVO</source>
+        <translation>DEZIVAVO</translation>
+    </message>
+</context>
+<context>
+    <name>TCommandLine</name>
+    <message>
+        <source>Показать эту справку и выйти.</source>
+        <translation>Mostrar esta ayuda y salir.</translation>
+    </message>
+    <message>
+        <source>Показать версию и выйти.</source>
+        <translation>Mostrar la versión y salir.</translation>
+    </message>
+    <message>
+        <source>Игра в кости для двоих за одним компьютером.</source>
+        <translation>Un juego de dados para dos jugadores en un mismo ordenador.</translation>
+    </message>
+    <message>
+        <source>Лишний аргумент «%1».</source>
+        <translation>Argumento inesperado «%1».</translation>
+    </message>
+    <message>
+        <source>Справка: %1 --help</source>
+        <translation>Ayuda: %1 --help</translation>
+    </message>
+    <message>
+        <source>Параметры Qt, такие как -platform, -style, -geometry и -display, тоже действуют.</source>
+        <translation>Las opciones de Qt, como -platform, -style, -geometry y -display, también funcionan.</translation>
+    </message>
+    <message>
+        <source>бросить кубик</source>
+        <translation>tirar el dado</translation>
+    </message>
+    <message>
+        <source>передать ход</source>
+        <translation>plantarse</translation>
+    </message>
+    <message>
+        <source>новая игра</source>
+        <translation>nuevo juego</translation>
+    </message>
+    <message>
+        <source>выход</source>
+        <translation>salir</translation>
+    </message>
+    <message>
+        <source>совет</source>
+        <translation>consejo</translation>
+    </message>
+    <message>
+        <source>Партнер — компьютер: за Партнера ходит компьютер</source>
+        <translation>jugar contra el ordenador (sí/no)</translation>
+    </message>
+    <message>
+        <source>правила игры</source>
+        <translation>reglas del juego</translation>
+    </message>
+    <message>
+        <source>Клавиши:</source>
+        <translation>Teclas:</translation>
+    </message>
+    <message>
+        <source>Картинки кубика, Pictures/0.jpg … Pictures/6.jpg, берутся из папки Pictures
+текущей папки, а если её там нет — из первой из этих папок, где она есть:</source>
+        <translation>Las imágenes del dado, Pictures/0.jpg … Pictures/6.jpg, se leen de la carpeta Pictures
+de la carpeta actual o, si allí no está, de la primera de estas carpetas que la tenga:</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Игрок</source>
+        <translation>Jugador</translation>
+    </message>
+    <message>
+        <source>Суммарные очки:</source>
+        <translation>Puntos totales:</translation>
+    </message>
+    <message>
+        <source>Текущие очки:</source>
+        <translation>Puntos del turno:</translation>
+    </message>
+    <message>
+        <source>Число побед:</source>
+        <translation>Victorias:</translation>
+    </message>
+    <message>
+        <source>Игрок: Текущие очки</source>
+        <translation>Jugador: puntos del turno</translation>
+    </message>
+    <message>
+        <source>Игрок: Суммарные очки</source>
+        <translation>Jugador: puntos totales</translation>
+    </message>
+    <message>
+        <source>Игрок: Число побед</source>
+        <translation>Jugador: victorias</translation>
+    </message>
+    <message>
+        <source>Передать ход</source>
+        <translation>Plantarse</translation>
+    </message>
+    <message>
+        <source>Ход</source>
+        <translation>Tirar</translation>
+    </message>
+    <message>
+        <source>Партнер</source>
+        <translation>Rival</translation>
+    </message>
+    <message>
+        <source>Партнер: Текущие очки</source>
+        <translation>Rival: puntos del turno</translation>
+    </message>
+    <message>
+        <source>Партнер: Суммарные очки</source>
+        <translation>Rival: puntos totales</translation>
+    </message>
+    <message>
+        <source>Партнер: Число побед</source>
+        <translation>Rival: victorias</translation>
+    </message>
+    <message>
+        <source>Кубик</source>
+        <translation>Dado</translation>
+    </message>
+    <message>
+        <source>Панель инструментов</source>
+        <translation>Barra de herramientas</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Новая игра</source>
+        <translation>Nuevo juego</translation>
+    </message>
+    <message>
+        <source>Табло</source>
+        <translation>Marcador</translation>
+    </message>
+    <message>
+        <source>Счет:  0 : 0</source>
+        <translation>Tanteo:  0 : 0</translation>
+    </message>
+    <message>
+        <source>Бросает: Партнер</source>
+        <translation>Tira: rival</translation>
+    </message>
+    <message>
+        <source>Игра: </source>
+        <translation>Juego:</translation>
+    </message>
+    <message>
+        <source>Партия до 100</source>
+        <translation>Se juega a 100</translation>
+    </message>
+    <message>
+        <source>Сдаюсь!</source>
+        <translation>¡Me rindo!</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>&amp;Игра</source>
+        <translation>&amp;Juego</translation>
+    </message>
+    <message>
+        <source>&amp;Ход</source>
+        <translation>&amp;Turno</translation>
+    </message>
+    <message>
+        <source>&amp;Справка</source>
+        <translation>&amp;Ayuda</translation>
+    </message>
+    <message>
+        <source>Новая Игра</source>
+        <translation>Nuevo juego</translation>
+    </message>
+    <message>
+        <source>Бросить кубик</source>
+        <translation>Tirar el dado</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Acerca de...</translation>
+    </message>
+    <message>
+        <source>Партнер — компьютер</source>
+        <translation>Jugar contra el ordenador</translation>
+    </message>
+    <message>
+        <source>Совет</source>
+        <translation>Consejo</translation>
+    </message>
+    <message>
+        <source>Правила игры</source>
+        <translation>Reglas del juego</translation>
+    </message>
+    <message>
+        <source>О программе...</source>
+        <translation>Acerca de Zeradeza...</translation>
+    </message>
+    <message>
+        <source>Не могу создать объект под изображение кубика!</source>
+        <translation>¡No se puede crear el objeto para la imagen del dado!</translation>
+    </message>
+    <message>
+        <source>Новая Игра!</source>
+        <translation>¡Nuevo juego!</translation>
+    </message>
+    <message>
+        <source>Не могу найти изображение кубика - файл &quot; 0.jpg! &quot; </source>
+        <translation>No se encuentra la imagen del dado - archivo &quot; 0.jpg! &quot; </translation>
+    </message>
+    <message>
+        <source>Шанс на победу: %L1 %. Совет: бросать.</source>
+        <translation>Probabilidad de ganar: %L1&#xa0;%. Consejo: tirar.</translation>
+    </message>
+    <message>
+        <source>Шанс на победу: %L1 %. Совет: передать ход.</source>
+        <translation>Probabilidad de ganar: %L1&#xa0;%. Consejo: plantarse.</translation>
+    </message>
+    <message>
+        <source>Бросает Игрок</source>
+        <translation>Tira el jugador</translation>
+    </message>
+    <message>
+        <source>Бросает Партнер</source>
+        <translation>Tira el rival</translation>
+    </message>
+    <message>
+        <source>Счет  %1 : %2</source>
+        <translation>Tanteo  %1 : %2</translation>
+    </message>
+    <message>
+        <source>Партия до %1</source>
+        <translation>Se juega a %1</translation>
+    </message>
+    <message>
+        <source>Не могу найти изображение кубика - файл %1</source>
+        <translation>No se encuentra la imagen del dado - archivo %1</translation>
+    </message>
+    <message>
+        <source>пусто</source>
+        <translation>vacío</translation>
+    </message>
+    <message>
+        <source>Кубик: %1</source>
+        <translation>Dado: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TRulesBox</name>
+    <message>
+        <source>Правила игры</source>
+        <translation>Reglas del juego</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Игрок и Партнер по очереди бросают один кубик.&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Бросок от 2 до 6 прибавляет очки к текущим очкам хода.&lt;/li&gt;
+&lt;li&gt;Единица сжигает текущие очки, и кубик переходит к другой стороне.&lt;/li&gt;
+&lt;li&gt;«Передать ход» добавляет текущие очки к суммарным и отдает кубик другой стороне.&lt;/li&gt;
+&lt;li&gt;Кто первым наберет 120 очков, суммарных вместе с текущими, тот побеждает, и сразу начинается новая игра; кто бросает первым, решает кубик.&lt;/li&gt;
+&lt;li&gt;«Сдаюсь!» отдает победу другой стороне; против компьютера сдается всегда человек.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Клавиши: Enter — бросить кубик, Esc — передать ход, Ctrl+N — новая игра, Ctrl+H — совет, Ctrl+M — партнер-компьютер, F1 — правила, Ctrl+Q — выход.&lt;/p&gt;
+&lt;p&gt;«Совет» называет шанс на победу стороны, которая бросает, и лучший ход. Если включить «Партнер — компьютер», за Партнера играет компьютер, и играет он наилучшим образом.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;El jugador y el rival tiran por turnos un solo dado.&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Una tirada de 2 a 6 se suma a los puntos del turno.&lt;/li&gt;
+&lt;li&gt;Un 1 borra los puntos del turno, y el dado pasa al otro lado.&lt;/li&gt;
+&lt;li&gt;«Plantarse» suma los puntos del turno a los puntos totales y pasa el dado al otro lado.&lt;/li&gt;
+&lt;li&gt;Gana quien llegue primero a 120 puntos, sumando los totales y los del turno, y enseguida empieza un nuevo juego; el dado decide quién tira primero.&lt;/li&gt;
+&lt;li&gt;«¡Me rindo!» da la victoria al otro lado; contra el ordenador, siempre se rinde la persona.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Teclas: Intro – tirar el dado, Esc – plantarse, Ctrl+N – nuevo juego, Ctrl+H – consejo, Ctrl+M – jugar contra el ordenador, F1 – reglas, Ctrl+Q – salir.&lt;/p&gt;
+&lt;p&gt;«Consejo» indica al lado que tira su probabilidad de ganar y la mejor jugada. Con «Jugar contra el ordenador» activado, el ordenador hace de rival, y juega de forma perfecta.&lt;/p&gt;</translation>
+    </message>
+</context>
+</TS>

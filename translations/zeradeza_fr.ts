@@ -1,0 +1,316 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="ru">
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>Об авторах</source>
+        <translation>À propos des auteurs</translation>
+    </message>
+    <message>
+        <source>Пляжный мяч</source>
+        <translation>Ballon de plage</translation>
+    </message>
+    <message>
+        <source>Игра в кости для двоих</source>
+        <translation>Un jeu de dés pour deux</translation>
+    </message>
+    <message>
+        <source>Zeradeza</source>
+        <translation>Zeradeza</translation>
+    </message>
+    <message>
+        <source>Авторы: команда Zeradeza</source>
+        <translation>Auteurs&#xa0;: l’équipe Zeradeza</translation>
+    </message>
+    <message>
+        <source>Написано на Linux, 2026 год</source>
+        <translation>Écrit sous Linux, 2026</translation>
+    </message>
+    <message>
+        <source>DEZIVAVO</source>
+        <translation>DEZIVAVO</translation>
+    </message>
+</context>
+<context>
+    <name>TCommandLine</name>
+    <message>
+        <source>Показать эту справку и выйти.</source>
+        <translation>Afficher cette aide et quitter.</translation>
+    </message>
+    <message>
+        <source>Показать версию и выйти.</source>
+        <translation>Afficher la version et quitter.</translation>
+    </message>
+    <message>
+        <source>Игра в кости для двоих за одним компьютером.</source>
+        <translation>Un jeu de dés pour deux joueurs sur un même ordinateur.</translation>
+    </message>
+    <message>
+        <source>Лишний аргумент «%1».</source>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Справка: %1 --help</source>
+        <translation>Aide&#xa0;: %1 --help</translation>
+    </message>
+    <message>
+        <source>Параметры Qt, такие как -platform, -style, -geometry и -display, тоже действуют.</source>
+        <translation>Les options de Qt, comme -platform, -style, -geometry et -display, fonctionnent aussi.</translation>
+    </message>
+    <message>
+        <source>бросить кубик</source>
+        <translation>lancer le dé</translation>
+    </message>
+    <message>
+        <source>передать ход</source>
+        <translation>passer la main</translation>
+    </message>
+    <message>
+        <source>новая игра</source>
+        <translation>nouvelle partie</translation>
+    </message>
+    <message>
+        <source>выход</source>
+        <translation>quitter</translation>
+    </message>
+    <message>
+        <source>совет</source>
+        <translation>conseil</translation>
+    </message>
+    <message>
+        <source>Партнер — компьютер: за Партнера ходит компьютер</source>
+        <translation>jouer contre l’ordinateur (oui/non)</translation>
+    </message>
+    <message>
+        <source>правила игры</source>
+        <translation>règles du jeu</translation>
+    </message>
+    <message>
+        <source>Клавиши:</source>
+        <translation>Touches&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Картинки кубика, Pictures/0.jpg … Pictures/6.jpg, берутся из папки Pictures
+текущей папки, а если её там нет — из первой из этих папок, где она есть:</source>
+        <translation>Les images du dé, Pictures/0.jpg … Pictures/6.jpg, sont lues dans le dossier Pictures
+du dossier courant ou, s’il n’y est pas, dans le premier de ces dossiers qui l’a&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Игрок</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>Суммарные очки:</source>
+        <translation>Score total&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Текущие очки:</source>
+        <translation>Points du tour&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Число побед:</source>
+        <translation>Victoires&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Игрок: Текущие очки</source>
+        <translation>Joueur&#xa0;: points du tour</translation>
+    </message>
+    <message>
+        <source>Игрок: Суммарные очки</source>
+        <translation>Joueur&#xa0;: score total</translation>
+    </message>
+    <message>
+        <source>Игрок: Число побед</source>
+        <translation>Joueur&#xa0;: victoires</translation>
+    </message>
+    <message>
+        <source>Передать ход</source>
+        <translation>Passer la main</translation>
+    </message>
+    <message>
+        <source>Ход</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>Партнер</source>
+        <translation>Adversaire</translation>
+    </message>
+    <message>
+        <source>Партнер: Текущие очки</source>
+        <translation>Adversaire&#xa0;: points du tour</translation>
+    </message>
+    <message>
+        <source>Партнер: Суммарные очки</source>
+        <translation>Adversaire&#xa0;: score total</translation>
+    </message>
+    <message>
+        <source>Партнер: Число побед</source>
+        <translation>Adversaire&#xa0;: victoires</translation>
+    </message>
+    <message>
+        <source>Кубик</source>
+        <translation>Dé</translation>
+    </message>
+    <message>
+        <source>Панель инструментов</source>
+        <translation>Barre d’outils</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Новая игра</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Табло</source>
+        <translation>Tableau d’affichage</translation>
+    </message>
+    <message>
+        <source>Счет:  0 : 0</source>
+        <translation>Score&#xa0;:  0 : 0</translation>
+    </message>
+    <message>
+        <source>Бросает: Партнер</source>
+        <translation>Lance&#xa0;: adversaire</translation>
+    </message>
+    <message>
+        <source>Игра: </source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>Партия до 100</source>
+        <translation>Partie en 100</translation>
+    </message>
+    <message>
+        <source>Сдаюсь!</source>
+        <translation>J’abandonne&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>&amp;Игра</source>
+        <translation>&amp;Partie</translation>
+    </message>
+    <message>
+        <source>&amp;Ход</source>
+        <translation>&amp;Tour</translation>
+    </message>
+    <message>
+        <source>&amp;Справка</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Новая Игра</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Бросить кубик</source>
+        <translation>Lancer le dé</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>À propos...</translation>
+    </message>
+    <message>
+        <source>Партнер — компьютер</source>
+        <translation>Jouer contre l’ordinateur</translation>
+    </message>
+    <message>
+        <source>Совет</source>
+        <translation>Conseil</translation>
+    </message>
+    <message>
+        <source>Правила игры</source>
+        <translation>Règles du jeu</translation>
+    </message>
+    <message>
+        <source>О программе...</source>
+        <translation>À propos de Zeradeza...</translation>
+    </message>
+    <message>
+        <source>Не могу создать объект под изображение кубика!</source>
+        <translation>Impossible de créer l’objet de l’image du dé&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Новая Игра!</source>
+        <translation>Nouvelle partie&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Не могу найти изображение кубика - файл &quot; 0.jpg! &quot; </source>
+        <translation>Image du dé introuvable - fichier &quot; 0.jpg! &quot; </translation>
+    </message>
+    <message>
+        <source>Шанс на победу: %L1 %. Совет: бросать.</source>
+        <translation>Chances de gagner&#xa0;: %L1&#x202f;%. Conseil&#xa0;: lancer.</translation>
+    </message>
+    <message>
+        <source>Шанс на победу: %L1 %. Совет: передать ход.</source>
+        <translation>Chances de gagner&#xa0;: %L1&#x202f;%. Conseil&#xa0;: passer la main.</translation>
+    </message>
+    <message>
+        <source>Бросает Игрок</source>
+        <translation>Le joueur lance</translation>
+    </message>
+    <message>
+        <source>Бросает Партнер</source>
+        <translation>L’adversaire lance</translation>
+    </message>
+    <message>
+        <source>Счет  %1 : %2</source>
+        <translation>Score  %1 : %2</translation>
+    </message>
+    <message>
+        <source>Партия до %1</source>
+        <translation>Partie en %1</translation>
+    </message>
+    <message>
+        <source>Не могу найти изображение кубика - файл %1</source>
+        <translation>Image du dé introuvable - fichier %1</translation>
+    </message>
+    <message>
+        <source>пусто</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>Кубик: %1</source>
+        <translation>Dé&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TRulesBox</name>
+    <message>
+        <source>Правила игры</source>
+        <translation>Règles du jeu</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Игрок и Партнер по очереди бросают один кубик.&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Бросок от 2 до 6 прибавляет очки к текущим очкам хода.&lt;/li&gt;
+&lt;li&gt;Единица сжигает текущие очки, и кубик переходит к другой стороне.&lt;/li&gt;
+&lt;li&gt;«Передать ход» добавляет текущие очки к суммарным и отдает кубик другой стороне.&lt;/li&gt;
+&lt;li&gt;Кто первым наберет 120 очков, суммарных вместе с текущими, тот побеждает, и сразу начинается новая игра; кто бросает первым, решает кубик.&lt;/li&gt;
+&lt;li&gt;«Сдаюсь!» отдает победу другой стороне; против компьютера сдается всегда человек.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Клавиши: Enter — бросить кубик, Esc — передать ход, Ctrl+N — новая игра, Ctrl+H — совет, Ctrl+M — партнер-компьютер, F1 — правила, Ctrl+Q — выход.&lt;/p&gt;
+&lt;p&gt;«Совет» называет шанс на победу стороны, которая бросает, и лучший ход. Если включить «Партнер — компьютер», за Партнера играет компьютер, и играет он наилучшим образом.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Le joueur et l’adversaire lancent un seul dé, chacun à son tour.&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Un lancer de 2 à 6 s’ajoute aux points du tour.&lt;/li&gt;
+&lt;li&gt;Un 1 fait perdre les points du tour, et le dé passe à l’autre camp.&lt;/li&gt;
+&lt;li&gt;«&#xa0;Passer la main&#xa0;» ajoute les points du tour au score total et donne le dé à l’autre camp.&lt;/li&gt;
+&lt;li&gt;Le premier qui atteint 120 points, score total et points du tour compris, gagne, et une nouvelle partie commence aussitôt&#x202f;; le dé désigne qui lance en premier.&lt;/li&gt;
+&lt;li&gt;«&#xa0;J’abandonne&#x202f;!&#xa0;» donne la victoire à l’autre camp&#x202f;; contre l’ordinateur, c’est toujours l’humain qui abandonne.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Touches&#xa0;: Entrée – lancer le dé, Échap – passer la main, Ctrl+N – nouvelle partie, Ctrl+H – conseil, Ctrl+M – jouer contre l’ordinateur, F1 – règles, Ctrl+Q – quitter.&lt;/p&gt;
+&lt;p&gt;«&#xa0;Conseil&#xa0;» donne au camp qui lance ses chances de gagner et le meilleur coup. Avec «&#xa0;Jouer contre l’ordinateur&#xa0;», l’ordinateur joue l’adversaire, et il joue parfaitement.&lt;/p&gt;</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,316 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT" sourcelanguage="ru">
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>Об авторах</source>
+        <translation>Informazioni sugli autori</translation>
+    </message>
+    <message>
+        <source>Пляжный мяч</source>
+        <translation>Pallone da spiaggia</translation>
+    </message>
+    <message>
+        <source>Игра в кости для двоих</source>
+        <translation>Un gioco di dadi per due</translation>
+    </message>
+    <message>
+        <source>Zeradeza</source>
+        <translation>Zeradeza</translation>
+    </message>
+    <message>
+        <source>Авторы: команда Zeradeza</source>
+        <translation>Autori: il team di Zeradeza</translation>
+    </message>
+    <message>
+        <source>Написано на Linux, 2026 год</source>
+        <translation>Scritto su Linux, 2026</translation>
+    </message>
+    <message>
+        <source>DEZIVAVO</source>
+        <translation>DEZIVAVO</translation>
+    </message>
+</context>
+<context>
+    <name>TCommandLine</name>
+    <message>
+        <source>Показать эту справку и выйти.</source>
+        <translation>Mostra questo aiuto ed esci.</translation>
+    </message>
+    <message>
+        <source>Показать версию и выйти.</source>
+        <translation>Mostra la versione ed esci.</translation>
+    </message>
+    <message>
+        <source>Игра в кости для двоих за одним компьютером.</source>
+        <translation>Un gioco di dadi per due giocatori allo stesso computer.</translation>
+    </message>
+    <message>
+        <source>Лишний аргумент «%1».</source>
+        <translation>Argomento inatteso «%1».</translation>
+    </message>
+    <message>
+        <source>Справка: %1 --help</source>
+        <translation>Aiuto: %1 --help</translation>
+    </message>
+    <message>
+        <source>Параметры Qt, такие как -platform, -style, -geometry и -display, тоже действуют.</source>
+        <translation>Valgono anche le opzioni di Qt, come -platform, -style, -geometry e -display.</translation>
+    </message>
+    <message>
+        <source>бросить кубик</source>
+        <translation>tira il dado</translation>
+    </message>
+    <message>
+        <source>передать ход</source>
+        <translation>passa la mano</translation>
+    </message>
+    <message>
+        <source>новая игра</source>
+        <translation>nuova partita</translation>
+    </message>
+    <message>
+        <source>выход</source>
+        <translation>esci</translation>
+    </message>
+    <message>
+        <source>совет</source>
+        <translation>suggerimento</translation>
+    </message>
+    <message>
+        <source>Партнер — компьютер: за Партнера ходит компьютер</source>
+        <translation>gioca contro il computer (sì/no)</translation>
+    </message>
+    <message>
+        <source>правила игры</source>
+        <translation>regole del gioco</translation>
+    </message>
+    <message>
+        <source>Клавиши:</source>
+        <translation>Tasti:</translation>
+    </message>
+    <message>
+        <source>Картинки кубика, Pictures/0.jpg … Pictures/6.jpg, берутся из папки Pictures
+текущей папки, а если её там нет — из первой из этих папок, где она есть:</source>
+        <translation>Le immagini del dado, Pictures/0.jpg … Pictures/6.jpg, vengono lette dalla cartella Pictures
+della cartella corrente o, se lì non c’è, dalla prima di queste cartelle che la contiene:</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Игрок</source>
+        <translation>Giocatore</translation>
+    </message>
+    <message>
+        <source>Суммарные очки:</source>
+        <translation>Punti totali:</translation>
+    </message>
+    <message>
+        <source>Текущие очки:</source>
+        <translation>Punti del turno:</translation>
+    </message>
+    <message>
+        <source>Число побед:</source>
+        <translation>Vittorie:</translation>
+    </message>
+    <message>
+        <source>Игрок: Текущие очки</source>
+        <translation>Giocatore: punti del turno</translation>
+    </message>
+    <message>
+        <source>Игрок: Суммарные очки</source>
+        <translation>Giocatore: punti totali</translation>
+    </message>
+    <message>
+        <source>Игрок: Число побед</source>
+        <translation>Giocatore: vittorie</translation>
+    </message>
+    <message>
+        <source>Передать ход</source>
+        <translation>Passa la mano</translation>
+    </message>
+    <message>
+        <source>Ход</source>
+        <translation>Tira</translation>
+    </message>
+    <message>
+        <source>Партнер</source>
+        <translation>Avversario</translation>
+    </message>
+    <message>
+        <source>Партнер: Текущие очки</source>
+        <translation>Avversario: punti del turno</translation>
+    </message>
+    <message>
+        <source>Партнер: Суммарные очки</source>
+        <translation>Avversario: punti totali</translation>
+    </message>
+    <message>
+        <source>Партнер: Число побед</source>
+        <translation>Avversario: vittorie</translation>
+    </message>
+    <message>
+        <source>Кубик</source>
+        <translation>Dado</translation>
+    </message>
+    <message>
+        <source>Панель инструментов</source>
+        <translation>Barra degli strumenti</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Новая игра</source>
+        <translation>Nuova partita</translation>
+    </message>
+    <message>
+        <source>Табло</source>
+        <translation>Tabellone</translation>
+    </message>
+    <message>
+        <source>Счет:  0 : 0</source>
+        <translation>Vittorie:  0 : 0</translation>
+    </message>
+    <message>
+        <source>Бросает: Партнер</source>
+        <translation>Tira: avversario</translation>
+    </message>
+    <message>
+        <source>Игра: </source>
+        <translation>Gioco:</translation>
+    </message>
+    <message>
+        <source>Партия до 100</source>
+        <translation>Partita a 100</translation>
+    </message>
+    <message>
+        <source>Сдаюсь!</source>
+        <translation>Mi arrendo!</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Pulisci</translation>
+    </message>
+    <message>
+        <source>&amp;Игра</source>
+        <translation>&amp;Partita</translation>
+    </message>
+    <message>
+        <source>&amp;Ход</source>
+        <translation>&amp;Turno</translation>
+    </message>
+    <message>
+        <source>&amp;Справка</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>Новая Игра</source>
+        <translation>Nuova partita</translation>
+    </message>
+    <message>
+        <source>Бросить кубик</source>
+        <translation>Tira il dado</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Informazioni...</translation>
+    </message>
+    <message>
+        <source>Партнер — компьютер</source>
+        <translation>Gioca contro il computer</translation>
+    </message>
+    <message>
+        <source>Совет</source>
+        <translation>Suggerimento</translation>
+    </message>
+    <message>
+        <source>Правила игры</source>
+        <translation>Regole del gioco</translation>
+    </message>
+    <message>
+        <source>О программе...</source>
+        <translation>Informazioni su Zeradeza...</translation>
+    </message>
+    <message>
+        <source>Не могу создать объект под изображение кубика!</source>
+        <translation>Impossibile creare l’oggetto per l’immagine del dado!</translation>
+    </message>
+    <message>
+        <source>Новая Игра!</source>
+        <translation>Nuova partita!</translation>
+    </message>
+    <message>
+        <source>Не могу найти изображение кубика - файл &quot; 0.jpg! &quot; </source>
+        <translation>Immagine del dado non trovata - file &quot; 0.jpg! &quot; </translation>
+    </message>
+    <message>
+        <source>Шанс на победу: %L1 %. Совет: бросать.</source>
+        <translation>Probabilità di vittoria: %L1%. Suggerimento: tira.</translation>
+    </message>
+    <message>
+        <source>Шанс на победу: %L1 %. Совет: передать ход.</source>
+        <translation>Probabilità di vittoria: %L1%. Suggerimento: passa la mano.</translation>
+    </message>
+    <message>
+        <source>Бросает Игрок</source>
+        <translation>Tira il giocatore</translation>
+    </message>
+    <message>
+        <source>Бросает Партнер</source>
+        <translation>Tira l’avversario</translation>
+    </message>
+    <message>
+        <source>Счет  %1 : %2</source>
+        <translation>Vittorie  %1 : %2</translation>
+    </message>
+    <message>
+        <source>Партия до %1</source>
+        <translation>Partita a %1</translation>
+    </message>
+    <message>
+        <source>Не могу найти изображение кубика - файл %1</source>
+        <translation>Immagine del dado non trovata - file %1</translation>
+    </message>
+    <message>
+        <source>пусто</source>
+        <translation>vuoto</translation>
+    </message>
+    <message>
+        <source>Кубик: %1</source>
+        <translation>Dado: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TRulesBox</name>
+    <message>
+        <source>Правила игры</source>
+        <translation>Regole del gioco</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Игрок и Партнер по очереди бросают один кубик.&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Бросок от 2 до 6 прибавляет очки к текущим очкам хода.&lt;/li&gt;
+&lt;li&gt;Единица сжигает текущие очки, и кубик переходит к другой стороне.&lt;/li&gt;
+&lt;li&gt;«Передать ход» добавляет текущие очки к суммарным и отдает кубик другой стороне.&lt;/li&gt;
+&lt;li&gt;Кто первым наберет 120 очков, суммарных вместе с текущими, тот побеждает, и сразу начинается новая игра; кто бросает первым, решает кубик.&lt;/li&gt;
+&lt;li&gt;«Сдаюсь!» отдает победу другой стороне; против компьютера сдается всегда человек.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Клавиши: Enter — бросить кубик, Esc — передать ход, Ctrl+N — новая игра, Ctrl+H — совет, Ctrl+M — партнер-компьютер, F1 — правила, Ctrl+Q — выход.&lt;/p&gt;
+&lt;p&gt;«Совет» называет шанс на победу стороны, которая бросает, и лучший ход. Если включить «Партнер — компьютер», за Партнера играет компьютер, и играет он наилучшим образом.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Il giocatore e l’avversario tirano a turno un solo dado.&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Un tiro da 2 a 6 si aggiunge ai punti del turno.&lt;/li&gt;
+&lt;li&gt;Un 1 azzera i punti del turno, e il dado passa all’altra parte.&lt;/li&gt;
+&lt;li&gt;«Passa la mano» aggiunge i punti del turno ai punti totali e dà il dado all’altra parte.&lt;/li&gt;
+&lt;li&gt;Vince chi arriva per primo a 120 punti, sommando punti totali e punti del turno, e subito inizia una nuova partita; chi tira per primo lo decide il dado.&lt;/li&gt;
+&lt;li&gt;«Mi arrendo!» dà la vittoria all’altra parte; contro il computer si arrende sempre la persona.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Tasti: Invio – tira il dado, Esc – passa la mano, Ctrl+N – nuova partita, Ctrl+H – suggerimento, Ctrl+M – gioca contro il computer, F1 – regole, Ctrl+Q – esci.&lt;/p&gt;
+&lt;p&gt;«Suggerimento» indica a chi tira la probabilità di vittoria e la mossa migliore. Con «Gioca contro il computer» attivo, il computer fa da avversario, e gioca in modo perfetto.&lt;/p&gt;</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,316 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="ru">
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>Об авторах</source>
+        <translation>Sobre os autores</translation>
+    </message>
+    <message>
+        <source>Пляжный мяч</source>
+        <translation>Bola de praia</translation>
+    </message>
+    <message>
+        <source>Игра в кости для двоих</source>
+        <translation>Um jogo de dados para dois</translation>
+    </message>
+    <message>
+        <source>Zeradeza</source>
+        <translation>Zeradeza</translation>
+    </message>
+    <message>
+        <source>Авторы: команда Zeradeza</source>
+        <translation>Autores: equipe Zeradeza</translation>
+    </message>
+    <message>
+        <source>Написано на Linux, 2026 год</source>
+        <translation>Escrito no Linux, 2026</translation>
+    </message>
+    <message>
+        <source>DEZIVAVO</source>
+        <translation>DEZIVAVO</translation>
+    </message>
+</context>
+<context>
+    <name>TCommandLine</name>
+    <message>
+        <source>Показать эту справку и выйти.</source>
+        <translation>Mostrar esta ajuda e sair.</translation>
+    </message>
+    <message>
+        <source>Показать версию и выйти.</source>
+        <translation>Mostrar a versão e sair.</translation>
+    </message>
+    <message>
+        <source>Игра в кости для двоих за одним компьютером.</source>
+        <translation>Um jogo de dados para dois jogadores no mesmo computador.</translation>
+    </message>
+    <message>
+        <source>Лишний аргумент «%1».</source>
+        <translation>Argumento inesperado “%1”.</translation>
+    </message>
+    <message>
+        <source>Справка: %1 --help</source>
+        <translation>Ajuda: %1 --help</translation>
+    </message>
+    <message>
+        <source>Параметры Qt, такие как -platform, -style, -geometry и -display, тоже действуют.</source>
+        <translation>As opções do Qt, como -platform, -style, -geometry e -display, também funcionam.</translation>
+    </message>
+    <message>
+        <source>бросить кубик</source>
+        <translation>jogar o dado</translation>
+    </message>
+    <message>
+        <source>передать ход</source>
+        <translation>passar a vez</translation>
+    </message>
+    <message>
+        <source>новая игра</source>
+        <translation>novo jogo</translation>
+    </message>
+    <message>
+        <source>выход</source>
+        <translation>sair</translation>
+    </message>
+    <message>
+        <source>совет</source>
+        <translation>dica</translation>
+    </message>
+    <message>
+        <source>Партнер — компьютер: за Партнера ходит компьютер</source>
+        <translation>jogar contra o computador (liga/desliga)</translation>
+    </message>
+    <message>
+        <source>правила игры</source>
+        <translation>regras do jogo</translation>
+    </message>
+    <message>
+        <source>Клавиши:</source>
+        <translation>Teclas:</translation>
+    </message>
+    <message>
+        <source>Картинки кубика, Pictures/0.jpg … Pictures/6.jpg, берутся из папки Pictures
+текущей папки, а если её там нет — из первой из этих папок, где она есть:</source>
+        <translation>As imagens do dado, Pictures/0.jpg … Pictures/6.jpg, são lidas da pasta Pictures
+da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tiver:</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Игрок</source>
+        <translation>Jogador</translation>
+    </message>
+    <message>
+        <source>Суммарные очки:</source>
+        <translation>Total de pontos:</translation>
+    </message>
+    <message>
+        <source>Текущие очки:</source>
+        <translation>Pontos da vez:</translation>
+    </message>
+    <message>
+        <source>Число побед:</source>
+        <translation>Vitórias:</translation>
+    </message>
+    <message>
+        <source>Игрок: Текущие очки</source>
+        <translation>Jogador: pontos da vez</translation>
+    </message>
+    <message>
+        <source>Игрок: Суммарные очки</source>
+        <translation>Jogador: total de pontos</translation>
+    </message>
+    <message>
+        <source>Игрок: Число побед</source>
+        <translation>Jogador: vitórias</translation>
+    </message>
+    <message>
+        <source>Передать ход</source>
+        <translation>Passar a vez</translation>
+    </message>
+    <message>
+        <source>Ход</source>
+        <translation>Jogar</translation>
+    </message>
+    <message>
+        <source>Партнер</source>
+        <translation>Adversário</translation>
+    </message>
+    <message>
+        <source>Партнер: Текущие очки</source>
+        <translation>Adversário: pontos da vez</translation>
+    </message>
+    <message>
+        <source>Партнер: Суммарные очки</source>
+        <translation>Adversário: total de pontos</translation>
+    </message>
+    <message>
+        <source>Партнер: Число побед</source>
+        <translation>Adversário: vitórias</translation>
+    </message>
+    <message>
+        <source>Кубик</source>
+        <translation>Dado</translation>
+    </message>
+    <message>
+        <source>Панель инструментов</source>
+        <translation>Barra de ferramentas</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Новая игра</source>
+        <translation>Novo jogo</translation>
+    </message>
+    <message>
+        <source>Табло</source>
+        <translation>Painel</translation>
+    </message>
+    <message>
+        <source>Счет:  0 : 0</source>
+        <translation>Placar:  0 : 0</translation>
+    </message>
+    <message>
+        <source>Бросает: Партнер</source>
+        <translation>Vez de: adversário</translation>
+    </message>
+    <message>
+        <source>Игра: </source>
+        <translation>Jogo:</translation>
+    </message>
+    <message>
+        <source>Партия до 100</source>
+        <translation>Jogo até 100</translation>
+    </message>
+    <message>
+        <source>Сдаюсь!</source>
+        <translation>Desisto!</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>&amp;Игра</source>
+        <translation>&amp;Jogo</translation>
+    </message>
+    <message>
+        <source>&amp;Ход</source>
+        <translation>&amp;Vez</translation>
+    </message>
+    <message>
+        <source>&amp;Справка</source>
+        <translation>&amp;Ajuda</translation>
+    </message>
+    <message>
+        <source>Новая Игра</source>
+        <translation>Novo jogo</translation>
+    </message>
+    <message>
+        <source>Бросить кубик</source>
+        <translation>Jogar o dado</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Sobre...</translation>
+    </message>
+    <message>
+        <source>Партнер — компьютер</source>
+        <translation>Jogar contra o computador</translation>
+    </message>
+    <message>
+        <source>Совет</source>
+        <translation>Dica</translation>
+    </message>
+    <message>
+        <source>Правила игры</source>
+        <translation>Regras do jogo</translation>
+    </message>
+    <message>
+        <source>О программе...</source>
+        <translation>Sobre o Zeradeza...</translation>
+    </message>
+    <message>
+        <source>Не могу создать объект под изображение кубика!</source>
+        <translation>Não foi possível criar o objeto da imagem do dado!</translation>
+    </message>
+    <message>
+        <source>Новая Игра!</source>
+        <translation>Novo jogo!</translation>
+    </message>
+    <message>
+        <source>Не могу найти изображение кубика - файл &quot; 0.jpg! &quot; </source>
+        <translation>Imagem do dado não encontrada - arquivo &quot; 0.jpg! &quot; </translation>
+    </message>
+    <message>
+        <source>Шанс на победу: %L1 %. Совет: бросать.</source>
+        <translation>Chance de vitória: %L1%. Dica: jogar.</translation>
+    </message>
+    <message>
+        <source>Шанс на победу: %L1 %. Совет: передать ход.</source>
+        <translation>Chance de vitória: %L1%. Dica: passar a vez.</translation>
+    </message>
+    <message>
+        <source>Бросает Игрок</source>
+        <translation>Vez do jogador</translation>
+    </message>
+    <message>
+        <source>Бросает Партнер</source>
+        <translation>Vez do adversário</translation>
+    </message>
+    <message>
+        <source>Счет  %1 : %2</source>
+        <translation>Placar  %1 : %2</translation>
+    </message>
+    <message>
+        <source>Партия до %1</source>
+        <translation>Jogo até %1</translation>
+    </message>
+    <message>
+        <source>Не могу найти изображение кубика - файл %1</source>
+        <translation>Imagem do dado não encontrada - arquivo %1</translation>
+    </message>
+    <message>
+        <source>пусто</source>
+        <translation>vazio</translation>
+    </message>
+    <message>
+        <source>Кубик: %1</source>
+        <translation>Dado: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TRulesBox</name>
+    <message>
+        <source>Правила игры</source>
+        <translation>Regras do jogo</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Игрок и Партнер по очереди бросают один кубик.&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Бросок от 2 до 6 прибавляет очки к текущим очкам хода.&lt;/li&gt;
+&lt;li&gt;Единица сжигает текущие очки, и кубик переходит к другой стороне.&lt;/li&gt;
+&lt;li&gt;«Передать ход» добавляет текущие очки к суммарным и отдает кубик другой стороне.&lt;/li&gt;
+&lt;li&gt;Кто первым наберет 120 очков, суммарных вместе с текущими, тот побеждает, и сразу начинается новая игра; кто бросает первым, решает кубик.&lt;/li&gt;
+&lt;li&gt;«Сдаюсь!» отдает победу другой стороне; против компьютера сдается всегда человек.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Клавиши: Enter — бросить кубик, Esc — передать ход, Ctrl+N — новая игра, Ctrl+H — совет, Ctrl+M — партнер-компьютер, F1 — правила, Ctrl+Q — выход.&lt;/p&gt;
+&lt;p&gt;«Совет» называет шанс на победу стороны, которая бросает, и лучший ход. Если включить «Партнер — компьютер», за Партнера играет компьютер, и играет он наилучшим образом.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;O jogador e o adversário jogam um único dado, cada um na sua vez.&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Um resultado de 2 a 6 se soma aos pontos da vez.&lt;/li&gt;
+&lt;li&gt;Um 1 zera os pontos da vez, e o dado passa para o outro lado.&lt;/li&gt;
+&lt;li&gt;“Passar a vez” soma os pontos da vez ao total de pontos e entrega o dado ao outro lado.&lt;/li&gt;
+&lt;li&gt;Vence quem chegar primeiro a 120 pontos, somando o total e os pontos da vez, e um novo jogo começa na hora; o dado decide quem joga primeiro.&lt;/li&gt;
+&lt;li&gt;“Desisto!” dá a vitória ao outro lado; contra o computador, quem desiste é sempre a pessoa.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Teclas: Enter – jogar o dado, Esc – passar a vez, Ctrl+N – novo jogo, Ctrl+H – dica, Ctrl+M – jogar contra o computador, F1 – regras, Ctrl+Q – sair.&lt;/p&gt;
+&lt;p&gt;“Dica” mostra a quem está jogando a chance de vitória e a melhor jogada. Com “Jogar contra o computador” ligado, o computador faz o papel do adversário, e joga de forma perfeita.&lt;/p&gt;</translation>
+    </message>
+</context>
+</TS>
