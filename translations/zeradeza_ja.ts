@@ -1,0 +1,316 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP" sourcelanguage="ru">
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>Об авторах</source>
+        <translation>作者について</translation>
+    </message>
+    <message>
+        <source>Пляжный мяч</source>
+        <translation>ビーチボール</translation>
+    </message>
+    <message>
+        <source>Игра в кости для двоих</source>
+        <translation>2人で遊ぶサイコロゲーム</translation>
+    </message>
+    <message>
+        <source>Zeradeza</source>
+        <translation>Zeradeza</translation>
+    </message>
+    <message>
+        <source>Авторы: команда Zeradeza</source>
+        <translation>作者：Zeradeza チーム</translation>
+    </message>
+    <message>
+        <source>Написано на Linux, 2026 год</source>
+        <translation>2026年、Linux で作成</translation>
+    </message>
+    <message>
+        <source>DEZIVAVO</source>
+        <translation>DEZIVAVO</translation>
+    </message>
+</context>
+<context>
+    <name>TCommandLine</name>
+    <message>
+        <source>Показать эту справку и выйти.</source>
+        <translation>このヘルプを表示して終了します。</translation>
+    </message>
+    <message>
+        <source>Показать версию и выйти.</source>
+        <translation>バージョンを表示して終了します。</translation>
+    </message>
+    <message>
+        <source>Игра в кости для двоих за одним компьютером.</source>
+        <translation>1台のコンピューターで2人で遊ぶサイコロゲームです。</translation>
+    </message>
+    <message>
+        <source>Лишний аргумент «%1».</source>
+        <translation>余分な引数「%1」があります。</translation>
+    </message>
+    <message>
+        <source>Справка: %1 --help</source>
+        <translation>ヘルプ：%1 --help</translation>
+    </message>
+    <message>
+        <source>Параметры Qt, такие как -platform, -style, -geometry и -display, тоже действуют.</source>
+        <translation>-platform、-style、-geometry、-display などの Qt のオプションも使えます。</translation>
+    </message>
+    <message>
+        <source>бросить кубик</source>
+        <translation>サイコロを振る</translation>
+    </message>
+    <message>
+        <source>передать ход</source>
+        <translation>交代</translation>
+    </message>
+    <message>
+        <source>новая игра</source>
+        <translation>新しいゲーム</translation>
+    </message>
+    <message>
+        <source>выход</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>совет</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>Партнер — компьютер: за Партнера ходит компьютер</source>
+        <translation>相手はコンピューター：相手の番はコンピューターが振る</translation>
+    </message>
+    <message>
+        <source>правила игры</source>
+        <translation>ゲームのルール</translation>
+    </message>
+    <message>
+        <source>Клавиши:</source>
+        <translation>キー：</translation>
+    </message>
+    <message>
+        <source>Картинки кубика, Pictures/0.jpg … Pictures/6.jpg, берутся из папки Pictures
+текущей папки, а если её там нет — из первой из этих папок, где она есть:</source>
+        <translation>サイコロの画像 Pictures/0.jpg … Pictures/6.jpg は、カレントフォルダーの Pictures フォルダーから読み込みます。
+そこにない場合は、次のフォルダーのうち Pictures フォルダーがある最初のものから読み込みます：</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Игрок</source>
+        <translation>プレイヤー</translation>
+    </message>
+    <message>
+        <source>Суммарные очки:</source>
+        <translation>合計点:</translation>
+    </message>
+    <message>
+        <source>Текущие очки:</source>
+        <translation>ターンの点:</translation>
+    </message>
+    <message>
+        <source>Число побед:</source>
+        <translation>勝ち数:</translation>
+    </message>
+    <message>
+        <source>Игрок: Текущие очки</source>
+        <translation>プレイヤー：ターンの点</translation>
+    </message>
+    <message>
+        <source>Игрок: Суммарные очки</source>
+        <translation>プレイヤー：合計点</translation>
+    </message>
+    <message>
+        <source>Игрок: Число побед</source>
+        <translation>プレイヤー：勝ち数</translation>
+    </message>
+    <message>
+        <source>Передать ход</source>
+        <translation>交代</translation>
+    </message>
+    <message>
+        <source>Ход</source>
+        <translation>振る</translation>
+    </message>
+    <message>
+        <source>Партнер</source>
+        <translation>相手</translation>
+    </message>
+    <message>
+        <source>Партнер: Текущие очки</source>
+        <translation>相手：ターンの点</translation>
+    </message>
+    <message>
+        <source>Партнер: Суммарные очки</source>
+        <translation>相手：合計点</translation>
+    </message>
+    <message>
+        <source>Партнер: Число побед</source>
+        <translation>相手：勝ち数</translation>
+    </message>
+    <message>
+        <source>Кубик</source>
+        <translation>サイコロ</translation>
+    </message>
+    <message>
+        <source>ToolBar</source>
+        <translation>ツールバー</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Новая игра</source>
+        <translation>新しいゲーム</translation>
+    </message>
+    <message>
+        <source>Табло</source>
+        <translation>スコアボード</translation>
+    </message>
+    <message>
+        <source>Счет:  0 : 0</source>
+        <translation>スコア:  0 : 0</translation>
+    </message>
+    <message>
+        <source>Бросает: Партнер</source>
+        <translation>相手の番</translation>
+    </message>
+    <message>
+        <source>Игра: </source>
+        <translation>試合: </translation>
+    </message>
+    <message>
+        <source>Партия до 100</source>
+        <translation>目標点: 100</translation>
+    </message>
+    <message>
+        <source>Сдаюсь!</source>
+        <translation>降参！</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>&amp;Игра</source>
+        <translation>ゲーム(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Ход</source>
+        <translation>ターン(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Справка</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Новая Игра</source>
+        <translation>新しいゲーム</translation>
+    </message>
+    <message>
+        <source>Бросить кубик</source>
+        <translation>サイコロを振る</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Zeradeza について...</translation>
+    </message>
+    <message>
+        <source>Партнер — компьютер</source>
+        <translation>相手はコンピューター</translation>
+    </message>
+    <message>
+        <source>Совет</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>Правила игры</source>
+        <translation>ゲームのルール</translation>
+    </message>
+    <message>
+        <source>О программе...</source>
+        <translation>Zeradeza について...</translation>
+    </message>
+    <message>
+        <source>Не могу создать объект под изображение кубика!</source>
+        <translation>サイコロの画像用のオブジェクトを作成できません！</translation>
+    </message>
+    <message>
+        <source>Новая Игра!</source>
+        <translation>新しいゲーム！</translation>
+    </message>
+    <message>
+        <source>Не могу найти изображение кубика - файл " 0.jpg! " </source>
+        <translation>サイコロの画像が見つかりません - ファイル " 0.jpg! " </translation>
+    </message>
+    <message>
+        <source>Шанс на победу: %1 %. Совет: бросать.</source>
+        <translation>勝つ確率：%1%。ヒント：振りましょう。</translation>
+    </message>
+    <message>
+        <source>Шанс на победу: %1 %. Совет: передать ход.</source>
+        <translation>勝つ確率：%1%。ヒント：交代しましょう。</translation>
+    </message>
+    <message>
+        <source>Бросает Игрок</source>
+        <translation>プレイヤーの番</translation>
+    </message>
+    <message>
+        <source>Бросает Партнер</source>
+        <translation>相手の番</translation>
+    </message>
+    <message>
+        <source>Счет  %1 : %2</source>
+        <translation>スコア  %1 : %2</translation>
+    </message>
+    <message>
+        <source>Партия до </source>
+        <translation>目標点: </translation>
+    </message>
+    <message>
+        <source>Не могу найти изображение кубика - файл </source>
+        <translation>サイコロの画像が見つかりません - ファイル </translation>
+    </message>
+    <message>
+        <source>пусто</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Кубик: </source>
+        <translation>サイコロ：</translation>
+    </message>
+</context>
+<context>
+    <name>TRulesBox</name>
+    <message>
+        <source>Правила игры</source>
+        <translation>ゲームのルール</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Игрок и Партнер по очереди бросают один кубик.&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Бросок от 2 до 6 прибавляет очки к текущим очкам хода.&lt;/li&gt;
+&lt;li&gt;Единица сжигает текущие очки, и кубик переходит к другой стороне.&lt;/li&gt;
+&lt;li&gt;«Передать ход» добавляет текущие очки к суммарным и отдает кубик другой стороне.&lt;/li&gt;
+&lt;li&gt;Кто первым наберет 120 очков, суммарных вместе с текущими, тот побеждает, и сразу начинается новая игра; кто бросает первым, решает кубик.&lt;/li&gt;
+&lt;li&gt;«Сдаюсь!» отдает победу другой стороне; против компьютера сдается всегда человек.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Клавиши: Enter — бросить кубик, Esc — передать ход, Ctrl+N — новая игра, Ctrl+H — совет, Ctrl+M — партнер-компьютер, F1 — правила, Ctrl+Q — выход.&lt;/p&gt;
+&lt;p&gt;«Совет» называет шанс на победу стороны, которая бросает, и лучший ход. Если включить «Партнер — компьютер», за Партнера играет компьютер, и играет он наилучшим образом.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;プレイヤーと相手が交互に1個のサイコロを振ります。&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;2～6の目が出ると、その数がターンの点に加わります。&lt;/li&gt;
+&lt;li&gt;1が出ると、ターンの点はなくなり、サイコロはもう一方に移ります。&lt;/li&gt;
+&lt;li&gt;「交代」を押すと、ターンの点が合計点に加わり、サイコロはもう一方に渡ります。&lt;/li&gt;
+&lt;li&gt;合計点とターンの点を合わせて先に120点に達した方の勝ちで、すぐに新しいゲームが始まります。どちらが先に振るかはサイコロで決まります。&lt;/li&gt;
+&lt;li&gt;「降参！」を押すと、もう一方の勝ちになります。コンピューターとの対戦では、降参するのは常に人間です。&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;キー：Enter — サイコロを振る、Esc — 交代、Ctrl+N — 新しいゲーム、Ctrl+H — ヒント、Ctrl+M — 相手はコンピューター、F1 — ルール、Ctrl+Q — 終了。&lt;/p&gt;
+&lt;p&gt;「ヒント」は、サイコロを振っている方の勝つ確率と最善の手を教えてくれます。「相手はコンピューター」をオンにすると、相手の番はコンピューターが受け持ち、常に最善の手を打ちます。&lt;/p&gt;</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,316 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL" sourcelanguage="ru">
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>Об авторах</source>
+        <translation>O autorach</translation>
+    </message>
+    <message>
+        <source>Пляжный мяч</source>
+        <translation>Piłka plażowa</translation>
+    </message>
+    <message>
+        <source>Игра в кости для двоих</source>
+        <translation>Gra w kości dla dwojga</translation>
+    </message>
+    <message>
+        <source>Zeradeza</source>
+        <translation>Zeradeza</translation>
+    </message>
+    <message>
+        <source>Авторы: команда Zeradeza</source>
+        <translation>Autorzy: zespół Zeradeza</translation>
+    </message>
+    <message>
+        <source>Написано на Linux, 2026 год</source>
+        <translation>Napisano pod Linuksem, 2026</translation>
+    </message>
+    <message>
+        <source>DEZIVAVO</source>
+        <translation>DEZIVAVO</translation>
+    </message>
+</context>
+<context>
+    <name>TCommandLine</name>
+    <message>
+        <source>Показать эту справку и выйти.</source>
+        <translation>Pokaż tę pomoc i zakończ.</translation>
+    </message>
+    <message>
+        <source>Показать версию и выйти.</source>
+        <translation>Pokaż wersję i zakończ.</translation>
+    </message>
+    <message>
+        <source>Игра в кости для двоих за одним компьютером.</source>
+        <translation>Gra w kości dla dwojga przy jednym komputerze.</translation>
+    </message>
+    <message>
+        <source>Лишний аргумент «%1».</source>
+        <translation>Zbędny argument „%1”.</translation>
+    </message>
+    <message>
+        <source>Справка: %1 --help</source>
+        <translation>Pomoc: %1 --help</translation>
+    </message>
+    <message>
+        <source>Параметры Qt, такие как -platform, -style, -geometry и -display, тоже действуют.</source>
+        <translation>Działają też opcje Qt, takie jak -platform, -style, -geometry i -display.</translation>
+    </message>
+    <message>
+        <source>бросить кубик</source>
+        <translation>rzuć kostką</translation>
+    </message>
+    <message>
+        <source>передать ход</source>
+        <translation>oddaj kostkę</translation>
+    </message>
+    <message>
+        <source>новая игра</source>
+        <translation>nowa gra</translation>
+    </message>
+    <message>
+        <source>выход</source>
+        <translation>zakończ</translation>
+    </message>
+    <message>
+        <source>совет</source>
+        <translation>podpowiedź</translation>
+    </message>
+    <message>
+        <source>Партнер — компьютер: за Партнера ходит компьютер</source>
+        <translation>Komputer jako Partner: za Partnera gra komputer</translation>
+    </message>
+    <message>
+        <source>правила игры</source>
+        <translation>zasady gry</translation>
+    </message>
+    <message>
+        <source>Клавиши:</source>
+        <translation>Klawisze:</translation>
+    </message>
+    <message>
+        <source>Картинки кубика, Pictures/0.jpg … Pictures/6.jpg, берутся из папки Pictures
+текущей папки, а если её там нет — из первой из этих папок, где она есть:</source>
+        <translation>Obrazki kostki, Pictures/0.jpg … Pictures/6.jpg, są wczytywane z folderu Pictures
+w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów, w którym jest:</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Игрок</source>
+        <translation>Gracz</translation>
+    </message>
+    <message>
+        <source>Суммарные очки:</source>
+        <translation>Suma punktów:</translation>
+    </message>
+    <message>
+        <source>Текущие очки:</source>
+        <translation>Punkty tury:</translation>
+    </message>
+    <message>
+        <source>Число побед:</source>
+        <translation>Wygrane:</translation>
+    </message>
+    <message>
+        <source>Игрок: Текущие очки</source>
+        <translation>Gracz: punkty tury</translation>
+    </message>
+    <message>
+        <source>Игрок: Суммарные очки</source>
+        <translation>Gracz: suma punktów</translation>
+    </message>
+    <message>
+        <source>Игрок: Число побед</source>
+        <translation>Gracz: wygrane</translation>
+    </message>
+    <message>
+        <source>Передать ход</source>
+        <translation>Oddaj kostkę</translation>
+    </message>
+    <message>
+        <source>Ход</source>
+        <translation>Rzuć</translation>
+    </message>
+    <message>
+        <source>Партнер</source>
+        <translation>Partner</translation>
+    </message>
+    <message>
+        <source>Партнер: Текущие очки</source>
+        <translation>Partner: punkty tury</translation>
+    </message>
+    <message>
+        <source>Партнер: Суммарные очки</source>
+        <translation>Partner: suma punktów</translation>
+    </message>
+    <message>
+        <source>Партнер: Число побед</source>
+        <translation>Partner: wygrane</translation>
+    </message>
+    <message>
+        <source>Кубик</source>
+        <translation>Kostka</translation>
+    </message>
+    <message>
+        <source>ToolBar</source>
+        <translation>Pasek narzędzi</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Новая игра</source>
+        <translation>Nowa gra</translation>
+    </message>
+    <message>
+        <source>Табло</source>
+        <translation>Tablica wyników</translation>
+    </message>
+    <message>
+        <source>Счет:  0 : 0</source>
+        <translation>Wynik:  0 : 0</translation>
+    </message>
+    <message>
+        <source>Бросает: Партнер</source>
+        <translation>Rzuca: Partner</translation>
+    </message>
+    <message>
+        <source>Игра: </source>
+        <translation>Gra: </translation>
+    </message>
+    <message>
+        <source>Партия до 100</source>
+        <translation>Partia do 100</translation>
+    </message>
+    <message>
+        <source>Сдаюсь!</source>
+        <translation>Poddaję się!</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>&amp;Игра</source>
+        <translation>&amp;Gra</translation>
+    </message>
+    <message>
+        <source>&amp;Ход</source>
+        <translation>&amp;Ruch</translation>
+    </message>
+    <message>
+        <source>&amp;Справка</source>
+        <translation>&amp;Pomoc</translation>
+    </message>
+    <message>
+        <source>Новая Игра</source>
+        <translation>Nowa gra</translation>
+    </message>
+    <message>
+        <source>Бросить кубик</source>
+        <translation>Rzuć kostką</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>O programie...</translation>
+    </message>
+    <message>
+        <source>Партнер — компьютер</source>
+        <translation>Komputer jako Partner</translation>
+    </message>
+    <message>
+        <source>Совет</source>
+        <translation>Podpowiedź</translation>
+    </message>
+    <message>
+        <source>Правила игры</source>
+        <translation>Zasady gry</translation>
+    </message>
+    <message>
+        <source>О программе...</source>
+        <translation>O programie...</translation>
+    </message>
+    <message>
+        <source>Не могу создать объект под изображение кубика!</source>
+        <translation>Nie mogę utworzyć obiektu na obrazek kostki!</translation>
+    </message>
+    <message>
+        <source>Новая Игра!</source>
+        <translation>Nowa gra!</translation>
+    </message>
+    <message>
+        <source>Не могу найти изображение кубика - файл " 0.jpg! " </source>
+        <translation>Nie mogę znaleźć obrazka kostki - plik " 0.jpg! " </translation>
+    </message>
+    <message>
+        <source>Шанс на победу: %1 %. Совет: бросать.</source>
+        <translation>Szansa na wygraną: %1%. Podpowiedź: rzucaj dalej.</translation>
+    </message>
+    <message>
+        <source>Шанс на победу: %1 %. Совет: передать ход.</source>
+        <translation>Szansa na wygraną: %1%. Podpowiedź: oddaj kostkę.</translation>
+    </message>
+    <message>
+        <source>Бросает Игрок</source>
+        <translation>Rzuca Gracz</translation>
+    </message>
+    <message>
+        <source>Бросает Партнер</source>
+        <translation>Rzuca Partner</translation>
+    </message>
+    <message>
+        <source>Счет  %1 : %2</source>
+        <translation>Wynik  %1 : %2</translation>
+    </message>
+    <message>
+        <source>Партия до </source>
+        <translation>Partia do </translation>
+    </message>
+    <message>
+        <source>Не могу найти изображение кубика - файл </source>
+        <translation>Nie mogę znaleźć obrazka kostki - plik </translation>
+    </message>
+    <message>
+        <source>пусто</source>
+        <translation>pusta</translation>
+    </message>
+    <message>
+        <source>Кубик: </source>
+        <translation>Kostka: </translation>
+    </message>
+</context>
+<context>
+    <name>TRulesBox</name>
+    <message>
+        <source>Правила игры</source>
+        <translation>Zasady gry</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Игрок и Партнер по очереди бросают один кубик.&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Бросок от 2 до 6 прибавляет очки к текущим очкам хода.&lt;/li&gt;
+&lt;li&gt;Единица сжигает текущие очки, и кубик переходит к другой стороне.&lt;/li&gt;
+&lt;li&gt;«Передать ход» добавляет текущие очки к суммарным и отдает кубик другой стороне.&lt;/li&gt;
+&lt;li&gt;Кто первым наберет 120 очков, суммарных вместе с текущими, тот побеждает, и сразу начинается новая игра; кто бросает первым, решает кубик.&lt;/li&gt;
+&lt;li&gt;«Сдаюсь!» отдает победу другой стороне; против компьютера сдается всегда человек.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Клавиши: Enter — бросить кубик, Esc — передать ход, Ctrl+N — новая игра, Ctrl+H — совет, Ctrl+M — партнер-компьютер, F1 — правила, Ctrl+Q — выход.&lt;/p&gt;
+&lt;p&gt;«Совет» называет шанс на победу стороны, которая бросает, и лучший ход. Если включить «Партнер — компьютер», за Партнера играет компьютер, и играет он наилучшим образом.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Gracz i Partner na zmianę rzucają jedną kostką.&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Rzut od 2 do 6 dodaje oczka do punktów tury.&lt;/li&gt;
+&lt;li&gt;Jedynka kasuje punkty tury, a kostka przechodzi do przeciwnika.&lt;/li&gt;
+&lt;li&gt;„Oddaj kostkę” dopisuje punkty tury do sumy punktów i przekazuje kostkę przeciwnikowi.&lt;/li&gt;
+&lt;li&gt;Kto pierwszy zbierze 120 punktów, licząc sumę razem z punktami tury, ten wygrywa i od razu zaczyna się nowa gra; kto rzuca pierwszy, rozstrzyga kostka.&lt;/li&gt;
+&lt;li&gt;„Poddaję się!” oddaje wygraną przeciwnikowi; w grze z komputerem poddaje się zawsze człowiek.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Klawisze: Enter — rzuć kostką, Esc — oddaj kostkę, Ctrl+N — nowa gra, Ctrl+H — podpowiedź, Ctrl+M — komputer jako Partner, F1 — zasady, Ctrl+Q — zakończ.&lt;/p&gt;
+&lt;p&gt;„Podpowiedź” podaje stronie, która rzuca, jej szansę na wygraną i najlepszy ruch. Po włączeniu „Komputer jako Partner” za Partnera gra komputer — i to bezbłędnie.&lt;/p&gt;</translation>
+    </message>
+</context>
+</TS>

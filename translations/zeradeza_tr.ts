@@ -1,0 +1,316 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr_TR" sourcelanguage="ru">
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>Об авторах</source>
+        <translation>Yazarlar hakkında</translation>
+    </message>
+    <message>
+        <source>Пляжный мяч</source>
+        <translation>Plaj topu</translation>
+    </message>
+    <message>
+        <source>Игра в кости для двоих</source>
+        <translation>İki kişilik zar oyunu</translation>
+    </message>
+    <message>
+        <source>Zeradeza</source>
+        <translation>Zeradeza</translation>
+    </message>
+    <message>
+        <source>Авторы: команда Zeradeza</source>
+        <translation>Yazarlar: Zeradeza ekibi</translation>
+    </message>
+    <message>
+        <source>Написано на Linux, 2026 год</source>
+        <translation>Linux’ta yazıldı, 2026</translation>
+    </message>
+    <message>
+        <source>DEZIVAVO</source>
+        <translation>DEZIVAVO</translation>
+    </message>
+</context>
+<context>
+    <name>TCommandLine</name>
+    <message>
+        <source>Показать эту справку и выйти.</source>
+        <translation>Bu yardımı göster ve çık.</translation>
+    </message>
+    <message>
+        <source>Показать версию и выйти.</source>
+        <translation>Sürümü göster ve çık.</translation>
+    </message>
+    <message>
+        <source>Игра в кости для двоих за одним компьютером.</source>
+        <translation>Tek bilgisayarda iki kişilik zar oyunu.</translation>
+    </message>
+    <message>
+        <source>Лишний аргумент «%1».</source>
+        <translation>Fazladan argüman: “%1”.</translation>
+    </message>
+    <message>
+        <source>Справка: %1 --help</source>
+        <translation>Yardım: %1 --help</translation>
+    </message>
+    <message>
+        <source>Параметры Qt, такие как -platform, -style, -geometry и -display, тоже действуют.</source>
+        <translation>-platform, -style, -geometry ve -display gibi Qt seçenekleri de çalışır.</translation>
+    </message>
+    <message>
+        <source>бросить кубик</source>
+        <translation>zar at</translation>
+    </message>
+    <message>
+        <source>передать ход</source>
+        <translation>sırayı devret</translation>
+    </message>
+    <message>
+        <source>новая игра</source>
+        <translation>yeni oyun</translation>
+    </message>
+    <message>
+        <source>выход</source>
+        <translation>çıkış</translation>
+    </message>
+    <message>
+        <source>совет</source>
+        <translation>ipucu</translation>
+    </message>
+    <message>
+        <source>Партнер — компьютер: за Партнера ходит компьютер</source>
+        <translation>Rakip bilgisayar: Rakip olarak bilgisayar oynar</translation>
+    </message>
+    <message>
+        <source>правила игры</source>
+        <translation>oyun kuralları</translation>
+    </message>
+    <message>
+        <source>Клавиши:</source>
+        <translation>Tuşlar:</translation>
+    </message>
+    <message>
+        <source>Картинки кубика, Pictures/0.jpg … Pictures/6.jpg, берутся из папки Pictures
+текущей папки, а если её там нет — из первой из этих папок, где она есть:</source>
+        <translation>Zar resimleri (Pictures/0.jpg … Pictures/6.jpg) geçerli klasördeki Pictures klasöründen,
+orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Игрок</source>
+        <translation>Oyuncu</translation>
+    </message>
+    <message>
+        <source>Суммарные очки:</source>
+        <translation>Toplam puan:</translation>
+    </message>
+    <message>
+        <source>Текущие очки:</source>
+        <translation>Tur puanı:</translation>
+    </message>
+    <message>
+        <source>Число побед:</source>
+        <translation>Galibiyet:</translation>
+    </message>
+    <message>
+        <source>Игрок: Текущие очки</source>
+        <translation>Oyuncu: tur puanı</translation>
+    </message>
+    <message>
+        <source>Игрок: Суммарные очки</source>
+        <translation>Oyuncu: toplam puan</translation>
+    </message>
+    <message>
+        <source>Игрок: Число побед</source>
+        <translation>Oyuncu: galibiyet</translation>
+    </message>
+    <message>
+        <source>Передать ход</source>
+        <translation>Sırayı devret</translation>
+    </message>
+    <message>
+        <source>Ход</source>
+        <translation>Zar at</translation>
+    </message>
+    <message>
+        <source>Партнер</source>
+        <translation>Rakip</translation>
+    </message>
+    <message>
+        <source>Партнер: Текущие очки</source>
+        <translation>Rakip: tur puanı</translation>
+    </message>
+    <message>
+        <source>Партнер: Суммарные очки</source>
+        <translation>Rakip: toplam puan</translation>
+    </message>
+    <message>
+        <source>Партнер: Число побед</source>
+        <translation>Rakip: galibiyet</translation>
+    </message>
+    <message>
+        <source>Кубик</source>
+        <translation>Zar</translation>
+    </message>
+    <message>
+        <source>ToolBar</source>
+        <translation>Araç çubuğu</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Çıkış</translation>
+    </message>
+    <message>
+        <source>Новая игра</source>
+        <translation>Yeni oyun</translation>
+    </message>
+    <message>
+        <source>Табло</source>
+        <translation>Skor tablosu</translation>
+    </message>
+    <message>
+        <source>Счет:  0 : 0</source>
+        <translation>Skor:  0 : 0</translation>
+    </message>
+    <message>
+        <source>Бросает: Партнер</source>
+        <translation>Sıra: Rakip</translation>
+    </message>
+    <message>
+        <source>Игра: </source>
+        <translation>Oyun: </translation>
+    </message>
+    <message>
+        <source>Партия до 100</source>
+        <translation>Hedef: 100</translation>
+    </message>
+    <message>
+        <source>Сдаюсь!</source>
+        <translation>Pes!</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Temizle</translation>
+    </message>
+    <message>
+        <source>&amp;Игра</source>
+        <translation>&amp;Oyun</translation>
+    </message>
+    <message>
+        <source>&amp;Ход</source>
+        <translation>&amp;Hamle</translation>
+    </message>
+    <message>
+        <source>&amp;Справка</source>
+        <translation>&amp;Yardım</translation>
+    </message>
+    <message>
+        <source>Новая Игра</source>
+        <translation>Yeni oyun</translation>
+    </message>
+    <message>
+        <source>Бросить кубик</source>
+        <translation>Zar at</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Hakkında...</translation>
+    </message>
+    <message>
+        <source>Партнер — компьютер</source>
+        <translation>Rakip bilgisayar</translation>
+    </message>
+    <message>
+        <source>Совет</source>
+        <translation>İpucu</translation>
+    </message>
+    <message>
+        <source>Правила игры</source>
+        <translation>Oyun kuralları</translation>
+    </message>
+    <message>
+        <source>О программе...</source>
+        <translation>Zeradeza hakkında...</translation>
+    </message>
+    <message>
+        <source>Не могу создать объект под изображение кубика!</source>
+        <translation>Zar resmi için nesne oluşturulamıyor!</translation>
+    </message>
+    <message>
+        <source>Новая Игра!</source>
+        <translation>Yeni oyun!</translation>
+    </message>
+    <message>
+        <source>Не могу найти изображение кубика - файл " 0.jpg! " </source>
+        <translation>Zar resmi bulunamıyor - dosya " 0.jpg! " </translation>
+    </message>
+    <message>
+        <source>Шанс на победу: %1 %. Совет: бросать.</source>
+        <translation>Kazanma şansı: %%1. İpucu: zar at.</translation>
+    </message>
+    <message>
+        <source>Шанс на победу: %1 %. Совет: передать ход.</source>
+        <translation>Kazanma şansı: %%1. İpucu: sırayı devret.</translation>
+    </message>
+    <message>
+        <source>Бросает Игрок</source>
+        <translation>Sıra: Oyuncu</translation>
+    </message>
+    <message>
+        <source>Бросает Партнер</source>
+        <translation>Sıra: Rakip</translation>
+    </message>
+    <message>
+        <source>Счет  %1 : %2</source>
+        <translation>Skor  %1 : %2</translation>
+    </message>
+    <message>
+        <source>Партия до </source>
+        <translation>Hedef: </translation>
+    </message>
+    <message>
+        <source>Не могу найти изображение кубика - файл </source>
+        <translation>Zar resmi bulunamıyor - dosya </translation>
+    </message>
+    <message>
+        <source>пусто</source>
+        <translation>boş</translation>
+    </message>
+    <message>
+        <source>Кубик: </source>
+        <translation>Zar: </translation>
+    </message>
+</context>
+<context>
+    <name>TRulesBox</name>
+    <message>
+        <source>Правила игры</source>
+        <translation>Oyun kuralları</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Игрок и Партнер по очереди бросают один кубик.&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Бросок от 2 до 6 прибавляет очки к текущим очкам хода.&lt;/li&gt;
+&lt;li&gt;Единица сжигает текущие очки, и кубик переходит к другой стороне.&lt;/li&gt;
+&lt;li&gt;«Передать ход» добавляет текущие очки к суммарным и отдает кубик другой стороне.&lt;/li&gt;
+&lt;li&gt;Кто первым наберет 120 очков, суммарных вместе с текущими, тот побеждает, и сразу начинается новая игра; кто бросает первым, решает кубик.&lt;/li&gt;
+&lt;li&gt;«Сдаюсь!» отдает победу другой стороне; против компьютера сдается всегда человек.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Клавиши: Enter — бросить кубик, Esc — передать ход, Ctrl+N — новая игра, Ctrl+H — совет, Ctrl+M — партнер-компьютер, F1 — правила, Ctrl+Q — выход.&lt;/p&gt;
+&lt;p&gt;«Совет» называет шанс на победу стороны, которая бросает, и лучший ход. Если включить «Партнер — компьютер», за Партнера играет компьютер, и играет он наилучшим образом.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Oyuncu ve Rakip sırayla tek bir zar atar.&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;2 ile 6 arası bir atış, gelen sayıyı tur puanına ekler.&lt;/li&gt;
+&lt;li&gt;1 gelirse tur puanı yanar ve zar diğer tarafa geçer.&lt;/li&gt;
+&lt;li&gt;“Sırayı devret” tur puanını toplam puana ekler ve zarı diğer tarafa verir.&lt;/li&gt;
+&lt;li&gt;Toplam puanı ile tur puanı birlikte 120’ye ilk ulaşan taraf kazanır ve hemen yeni oyun başlar; kimin önce atacağına zar karar verir.&lt;/li&gt;
+&lt;li&gt;“Pes!” galibiyeti diğer tarafa verir; bilgisayara karşı her zaman insan pes eder.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Tuşlar: Enter — zar at, Esc — sırayı devret, Ctrl+N — yeni oyun, Ctrl+H — ipucu, Ctrl+M — rakip bilgisayar, F1 — kurallar, Ctrl+Q — çıkış.&lt;/p&gt;
+&lt;p&gt;“İpucu”, zarı atan tarafa kazanma şansını ve en iyi hamleyi söyler. “Rakip bilgisayar” açıkken Rakip olarak bilgisayar oynar, hem de kusursuz oynar.&lt;/p&gt;</translation>
+    </message>
+</context>
+</TS>

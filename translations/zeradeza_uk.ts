@@ -1,0 +1,316 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk_UA" sourcelanguage="ru">
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>Об авторах</source>
+        <translation>Про авторів</translation>
+    </message>
+    <message>
+        <source>Пляжный мяч</source>
+        <translation>Пляжний м’яч</translation>
+    </message>
+    <message>
+        <source>Игра в кости для двоих</source>
+        <translation>Гра в кості для двох</translation>
+    </message>
+    <message>
+        <source>Zeradeza</source>
+        <translation>Zeradeza</translation>
+    </message>
+    <message>
+        <source>Авторы: команда Zeradeza</source>
+        <translation>Автори: команда Zeradeza</translation>
+    </message>
+    <message>
+        <source>Написано на Linux, 2026 год</source>
+        <translation>Написано в Linux, 2026 рік</translation>
+    </message>
+    <message>
+        <source>DEZIVAVO</source>
+        <translation>DEZIVAVO</translation>
+    </message>
+</context>
+<context>
+    <name>TCommandLine</name>
+    <message>
+        <source>Показать эту справку и выйти.</source>
+        <translation>Показати цю довідку й вийти.</translation>
+    </message>
+    <message>
+        <source>Показать версию и выйти.</source>
+        <translation>Показати версію й вийти.</translation>
+    </message>
+    <message>
+        <source>Игра в кости для двоих за одним компьютером.</source>
+        <translation>Гра в кості для двох за одним комп’ютером.</translation>
+    </message>
+    <message>
+        <source>Лишний аргумент «%1».</source>
+        <translation>Зайвий аргумент «%1».</translation>
+    </message>
+    <message>
+        <source>Справка: %1 --help</source>
+        <translation>Довідка: %1 --help</translation>
+    </message>
+    <message>
+        <source>Параметры Qt, такие как -platform, -style, -geometry и -display, тоже действуют.</source>
+        <translation>Параметри Qt, як-от -platform, -style, -geometry і -display, теж діють.</translation>
+    </message>
+    <message>
+        <source>бросить кубик</source>
+        <translation>кинути кубик</translation>
+    </message>
+    <message>
+        <source>передать ход</source>
+        <translation>передати хід</translation>
+    </message>
+    <message>
+        <source>новая игра</source>
+        <translation>нова гра</translation>
+    </message>
+    <message>
+        <source>выход</source>
+        <translation>вихід</translation>
+    </message>
+    <message>
+        <source>совет</source>
+        <translation>підказка</translation>
+    </message>
+    <message>
+        <source>Партнер — компьютер: за Партнера ходит компьютер</source>
+        <translation>Партнер — комп’ютер: за Партнера грає комп’ютер</translation>
+    </message>
+    <message>
+        <source>правила игры</source>
+        <translation>правила гри</translation>
+    </message>
+    <message>
+        <source>Клавиши:</source>
+        <translation>Клавіші:</translation>
+    </message>
+    <message>
+        <source>Картинки кубика, Pictures/0.jpg … Pictures/6.jpg, берутся из папки Pictures
+текущей папки, а если её там нет — из первой из этих папок, где она есть:</source>
+        <translation>Зображення кубика, Pictures/0.jpg … Pictures/6.jpg, беруться з теки Pictures
+поточної теки, а якщо її там немає — з першої з цих тек, де вона є:</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Игрок</source>
+        <translation>Гравець</translation>
+    </message>
+    <message>
+        <source>Суммарные очки:</source>
+        <translation>Загальні очки:</translation>
+    </message>
+    <message>
+        <source>Текущие очки:</source>
+        <translation>Поточні очки:</translation>
+    </message>
+    <message>
+        <source>Число побед:</source>
+        <translation>Перемоги:</translation>
+    </message>
+    <message>
+        <source>Игрок: Текущие очки</source>
+        <translation>Гравець: поточні очки</translation>
+    </message>
+    <message>
+        <source>Игрок: Суммарные очки</source>
+        <translation>Гравець: загальні очки</translation>
+    </message>
+    <message>
+        <source>Игрок: Число побед</source>
+        <translation>Гравець: перемоги</translation>
+    </message>
+    <message>
+        <source>Передать ход</source>
+        <translation>Передати хід</translation>
+    </message>
+    <message>
+        <source>Ход</source>
+        <translation>Кидок</translation>
+    </message>
+    <message>
+        <source>Партнер</source>
+        <translation>Партнер</translation>
+    </message>
+    <message>
+        <source>Партнер: Текущие очки</source>
+        <translation>Партнер: поточні очки</translation>
+    </message>
+    <message>
+        <source>Партнер: Суммарные очки</source>
+        <translation>Партнер: загальні очки</translation>
+    </message>
+    <message>
+        <source>Партнер: Число побед</source>
+        <translation>Партнер: перемоги</translation>
+    </message>
+    <message>
+        <source>Кубик</source>
+        <translation>Кубик</translation>
+    </message>
+    <message>
+        <source>ToolBar</source>
+        <translation>Панель інструментів</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Вихід</translation>
+    </message>
+    <message>
+        <source>Новая игра</source>
+        <translation>Нова гра</translation>
+    </message>
+    <message>
+        <source>Табло</source>
+        <translation>Табло</translation>
+    </message>
+    <message>
+        <source>Счет:  0 : 0</source>
+        <translation>Рахунок: 0:0</translation>
+    </message>
+    <message>
+        <source>Бросает: Партнер</source>
+        <translation>Кидає: Партнер</translation>
+    </message>
+    <message>
+        <source>Игра: </source>
+        <translation>Гра: </translation>
+    </message>
+    <message>
+        <source>Партия до 100</source>
+        <translation>Партія до 100</translation>
+    </message>
+    <message>
+        <source>Сдаюсь!</source>
+        <translation>Здаюся!</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Очистити</translation>
+    </message>
+    <message>
+        <source>&amp;Игра</source>
+        <translation>&amp;Гра</translation>
+    </message>
+    <message>
+        <source>&amp;Ход</source>
+        <translation>&amp;Хід</translation>
+    </message>
+    <message>
+        <source>&amp;Справка</source>
+        <translation>&amp;Довідка</translation>
+    </message>
+    <message>
+        <source>Новая Игра</source>
+        <translation>Нова гра</translation>
+    </message>
+    <message>
+        <source>Бросить кубик</source>
+        <translation>Кинути кубик</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Про програму...</translation>
+    </message>
+    <message>
+        <source>Партнер — компьютер</source>
+        <translation>Партнер — комп’ютер</translation>
+    </message>
+    <message>
+        <source>Совет</source>
+        <translation>Підказка</translation>
+    </message>
+    <message>
+        <source>Правила игры</source>
+        <translation>Правила гри</translation>
+    </message>
+    <message>
+        <source>О программе...</source>
+        <translation>Про програму...</translation>
+    </message>
+    <message>
+        <source>Не могу создать объект под изображение кубика!</source>
+        <translation>Не можу створити об’єкт для зображення кубика!</translation>
+    </message>
+    <message>
+        <source>Новая Игра!</source>
+        <translation>Нова гра!</translation>
+    </message>
+    <message>
+        <source>Не могу найти изображение кубика - файл " 0.jpg! " </source>
+        <translation>Не можу знайти зображення кубика - файл " 0.jpg! " </translation>
+    </message>
+    <message>
+        <source>Шанс на победу: %1 %. Совет: бросать.</source>
+        <translation>Шанс на перемогу: %1 %. Підказка: кидати.</translation>
+    </message>
+    <message>
+        <source>Шанс на победу: %1 %. Совет: передать ход.</source>
+        <translation>Шанс на перемогу: %1 %. Підказка: передати хід.</translation>
+    </message>
+    <message>
+        <source>Бросает Игрок</source>
+        <translation>Кидає Гравець</translation>
+    </message>
+    <message>
+        <source>Бросает Партнер</source>
+        <translation>Кидає Партнер</translation>
+    </message>
+    <message>
+        <source>Счет  %1 : %2</source>
+        <translation>Рахунок %1:%2</translation>
+    </message>
+    <message>
+        <source>Партия до </source>
+        <translation>Партія до </translation>
+    </message>
+    <message>
+        <source>Не могу найти изображение кубика - файл </source>
+        <translation>Не можу знайти зображення кубика - файл </translation>
+    </message>
+    <message>
+        <source>пусто</source>
+        <translation>порожньо</translation>
+    </message>
+    <message>
+        <source>Кубик: </source>
+        <translation>Кубик: </translation>
+    </message>
+</context>
+<context>
+    <name>TRulesBox</name>
+    <message>
+        <source>Правила игры</source>
+        <translation>Правила гри</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Игрок и Партнер по очереди бросают один кубик.&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Бросок от 2 до 6 прибавляет очки к текущим очкам хода.&lt;/li&gt;
+&lt;li&gt;Единица сжигает текущие очки, и кубик переходит к другой стороне.&lt;/li&gt;
+&lt;li&gt;«Передать ход» добавляет текущие очки к суммарным и отдает кубик другой стороне.&lt;/li&gt;
+&lt;li&gt;Кто первым наберет 120 очков, суммарных вместе с текущими, тот побеждает, и сразу начинается новая игра; кто бросает первым, решает кубик.&lt;/li&gt;
+&lt;li&gt;«Сдаюсь!» отдает победу другой стороне; против компьютера сдается всегда человек.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Клавиши: Enter — бросить кубик, Esc — передать ход, Ctrl+N — новая игра, Ctrl+H — совет, Ctrl+M — партнер-компьютер, F1 — правила, Ctrl+Q — выход.&lt;/p&gt;
+&lt;p&gt;«Совет» называет шанс на победу стороны, которая бросает, и лучший ход. Если включить «Партнер — компьютер», за Партнера играет компьютер, и играет он наилучшим образом.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Гравець і Партнер по черзі кидають один кубик.&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Кидок від 2 до 6 додає очки до поточних очок ходу.&lt;/li&gt;
+&lt;li&gt;Одиниця спалює поточні очки, і кубик переходить до іншої сторони.&lt;/li&gt;
+&lt;li&gt;«Передати хід» додає поточні очки до загальних і віддає кубик іншій стороні.&lt;/li&gt;
+&lt;li&gt;Хто першим набере 120 очок, загальних разом із поточними, той перемагає, і відразу починається нова гра; хто кидає першим, вирішує кубик.&lt;/li&gt;
+&lt;li&gt;«Здаюся!» віддає перемогу іншій стороні; проти комп’ютера завжди здається людина.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Клавіші: Enter — кинути кубик, Esc — передати хід, Ctrl+N — нова гра, Ctrl+H — підказка, Ctrl+M — партнер-комп’ютер, F1 — правила, Ctrl+Q — вихід.&lt;/p&gt;
+&lt;p&gt;«Підказка» називає шанс на перемогу сторони, яка кидає, і найкращий хід. Якщо ввімкнути «Партнер — комп’ютер», за Партнера грає комп’ютер, і грає він бездоганно.&lt;/p&gt;</translation>
+    </message>
+</context>
+</TS>

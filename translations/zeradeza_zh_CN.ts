@@ -1,0 +1,316 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="ru">
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>Об авторах</source>
+        <translation>关于作者</translation>
+    </message>
+    <message>
+        <source>Пляжный мяч</source>
+        <translation>沙滩球</translation>
+    </message>
+    <message>
+        <source>Игра в кости для двоих</source>
+        <translation>双人骰子游戏</translation>
+    </message>
+    <message>
+        <source>Zeradeza</source>
+        <translation>Zeradeza</translation>
+    </message>
+    <message>
+        <source>Авторы: команда Zeradeza</source>
+        <translation>作者：Zeradeza 团队</translation>
+    </message>
+    <message>
+        <source>Написано на Linux, 2026 год</source>
+        <translation>2026 年于 Linux 上编写</translation>
+    </message>
+    <message>
+        <source>DEZIVAVO</source>
+        <translation>DEZIVAVO</translation>
+    </message>
+</context>
+<context>
+    <name>TCommandLine</name>
+    <message>
+        <source>Показать эту справку и выйти.</source>
+        <translation>显示此帮助并退出。</translation>
+    </message>
+    <message>
+        <source>Показать версию и выйти.</source>
+        <translation>显示版本号并退出。</translation>
+    </message>
+    <message>
+        <source>Игра в кости для двоих за одним компьютером.</source>
+        <translation>两人在同一台电脑上玩的骰子游戏。</translation>
+    </message>
+    <message>
+        <source>Лишний аргумент «%1».</source>
+        <translation>多余的参数“%1”。</translation>
+    </message>
+    <message>
+        <source>Справка: %1 --help</source>
+        <translation>帮助：%1 --help</translation>
+    </message>
+    <message>
+        <source>Параметры Qt, такие как -platform, -style, -geometry и -display, тоже действуют.</source>
+        <translation>Qt 的选项，如 -platform、-style、-geometry 和 -display，同样有效。</translation>
+    </message>
+    <message>
+        <source>бросить кубик</source>
+        <translation>掷骰子</translation>
+    </message>
+    <message>
+        <source>передать ход</source>
+        <translation>交出骰子</translation>
+    </message>
+    <message>
+        <source>новая игра</source>
+        <translation>新游戏</translation>
+    </message>
+    <message>
+        <source>выход</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>совет</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Партнер — компьютер: за Партнера ходит компьютер</source>
+        <translation>电脑当对手：由电脑替对手掷骰</translation>
+    </message>
+    <message>
+        <source>правила игры</source>
+        <translation>游戏规则</translation>
+    </message>
+    <message>
+        <source>Клавиши:</source>
+        <translation>按键：</translation>
+    </message>
+    <message>
+        <source>Картинки кубика, Pictures/0.jpg … Pictures/6.jpg, берутся из папки Pictures
+текущей папки, а если её там нет — из первой из этих папок, где она есть:</source>
+        <translation>骰子图片 Pictures/0.jpg … Pictures/6.jpg 从当前文件夹下的 Pictures 文件夹读取，
+如果那里没有，则从下列文件夹中第一个含有 Pictures 的文件夹读取：</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Игрок</source>
+        <translation>玩家</translation>
+    </message>
+    <message>
+        <source>Суммарные очки:</source>
+        <translation>总分：</translation>
+    </message>
+    <message>
+        <source>Текущие очки:</source>
+        <translation>本回合得分：</translation>
+    </message>
+    <message>
+        <source>Число побед:</source>
+        <translation>胜局数：</translation>
+    </message>
+    <message>
+        <source>Игрок: Текущие очки</source>
+        <translation>玩家：本回合得分</translation>
+    </message>
+    <message>
+        <source>Игрок: Суммарные очки</source>
+        <translation>玩家：总分</translation>
+    </message>
+    <message>
+        <source>Игрок: Число побед</source>
+        <translation>玩家：胜局数</translation>
+    </message>
+    <message>
+        <source>Передать ход</source>
+        <translation>交出骰子</translation>
+    </message>
+    <message>
+        <source>Ход</source>
+        <translation>掷骰</translation>
+    </message>
+    <message>
+        <source>Партнер</source>
+        <translation>对手</translation>
+    </message>
+    <message>
+        <source>Партнер: Текущие очки</source>
+        <translation>对手：本回合得分</translation>
+    </message>
+    <message>
+        <source>Партнер: Суммарные очки</source>
+        <translation>对手：总分</translation>
+    </message>
+    <message>
+        <source>Партнер: Число побед</source>
+        <translation>对手：胜局数</translation>
+    </message>
+    <message>
+        <source>Кубик</source>
+        <translation>骰子</translation>
+    </message>
+    <message>
+        <source>ToolBar</source>
+        <translation>工具栏</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Новая игра</source>
+        <translation>新游戏</translation>
+    </message>
+    <message>
+        <source>Табло</source>
+        <translation>记分板</translation>
+    </message>
+    <message>
+        <source>Счет:  0 : 0</source>
+        <translation>比分：  0 : 0</translation>
+    </message>
+    <message>
+        <source>Бросает: Партнер</source>
+        <translation>轮到对手掷骰</translation>
+    </message>
+    <message>
+        <source>Игра: </source>
+        <translation>局：</translation>
+    </message>
+    <message>
+        <source>Партия до 100</source>
+        <translation>目标分：100</translation>
+    </message>
+    <message>
+        <source>Сдаюсь!</source>
+        <translation>认输！</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>&amp;Игра</source>
+        <translation>游戏(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Ход</source>
+        <translation>回合(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Справка</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Новая Игра</source>
+        <translation>新游戏</translation>
+    </message>
+    <message>
+        <source>Бросить кубик</source>
+        <translation>掷骰子</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>关于...</translation>
+    </message>
+    <message>
+        <source>Партнер — компьютер</source>
+        <translation>电脑当对手</translation>
+    </message>
+    <message>
+        <source>Совет</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Правила игры</source>
+        <translation>游戏规则</translation>
+    </message>
+    <message>
+        <source>О программе...</source>
+        <translation>关于 Zeradeza...</translation>
+    </message>
+    <message>
+        <source>Не могу создать объект под изображение кубика!</source>
+        <translation>无法为骰子图片创建对象！</translation>
+    </message>
+    <message>
+        <source>Новая Игра!</source>
+        <translation>新游戏！</translation>
+    </message>
+    <message>
+        <source>Не могу найти изображение кубика - файл " 0.jpg! " </source>
+        <translation>找不到骰子图片 - 文件 " 0.jpg! " </translation>
+    </message>
+    <message>
+        <source>Шанс на победу: %1 %. Совет: бросать.</source>
+        <translation>获胜几率：%1%。提示：继续掷骰。</translation>
+    </message>
+    <message>
+        <source>Шанс на победу: %1 %. Совет: передать ход.</source>
+        <translation>获胜几率：%1%。提示：交出骰子。</translation>
+    </message>
+    <message>
+        <source>Бросает Игрок</source>
+        <translation>轮到玩家掷骰</translation>
+    </message>
+    <message>
+        <source>Бросает Партнер</source>
+        <translation>轮到对手掷骰</translation>
+    </message>
+    <message>
+        <source>Счет  %1 : %2</source>
+        <translation>比分  %1 : %2</translation>
+    </message>
+    <message>
+        <source>Партия до </source>
+        <translation>目标分：</translation>
+    </message>
+    <message>
+        <source>Не могу найти изображение кубика - файл </source>
+        <translation>找不到骰子图片 - 文件 </translation>
+    </message>
+    <message>
+        <source>пусто</source>
+        <translation>空白</translation>
+    </message>
+    <message>
+        <source>Кубик: </source>
+        <translation>骰子：</translation>
+    </message>
+</context>
+<context>
+    <name>TRulesBox</name>
+    <message>
+        <source>Правила игры</source>
+        <translation>游戏规则</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Игрок и Партнер по очереди бросают один кубик.&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Бросок от 2 до 6 прибавляет очки к текущим очкам хода.&lt;/li&gt;
+&lt;li&gt;Единица сжигает текущие очки, и кубик переходит к другой стороне.&lt;/li&gt;
+&lt;li&gt;«Передать ход» добавляет текущие очки к суммарным и отдает кубик другой стороне.&lt;/li&gt;
+&lt;li&gt;Кто первым наберет 120 очков, суммарных вместе с текущими, тот побеждает, и сразу начинается новая игра; кто бросает первым, решает кубик.&lt;/li&gt;
+&lt;li&gt;«Сдаюсь!» отдает победу другой стороне; против компьютера сдается всегда человек.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Клавиши: Enter — бросить кубик, Esc — передать ход, Ctrl+N — новая игра, Ctrl+H — совет, Ctrl+M — партнер-компьютер, F1 — правила, Ctrl+Q — выход.&lt;/p&gt;
+&lt;p&gt;«Совет» называет шанс на победу стороны, которая бросает, и лучший ход. Если включить «Партнер — компьютер», за Партнера играет компьютер, и играет он наилучшим образом.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;玩家和对手轮流掷一颗骰子。&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;掷出 2 到 6，点数计入本回合得分。&lt;/li&gt;
+&lt;li&gt;掷出 1，本回合得分清零，骰子交给另一方。&lt;/li&gt;
+&lt;li&gt;“交出骰子”把本回合得分加入总分，并把骰子交给另一方。&lt;/li&gt;
+&lt;li&gt;总分加本回合得分先达到 120 分的一方获胜，随即开始新游戏；谁先掷骰由骰子决定。&lt;/li&gt;
+&lt;li&gt;“认输！”把胜利让给另一方；与电脑对战时，认输的总是人。&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;按键：Enter — 掷骰子，Esc — 交出骰子，Ctrl+N — 新游戏，Ctrl+H — 提示，Ctrl+M — 电脑当对手，F1 — 游戏规则，Ctrl+Q — 退出。&lt;/p&gt;
+&lt;p&gt;“提示”告诉正在掷骰的一方它的获胜几率和最佳选择。开启“电脑当对手”后，由电脑替对手掷骰，而且它每一步都是最优的。&lt;/p&gt;</translation>
+    </message>
+</context>
+</TS>
