@@ -98,6 +98,61 @@ des aktuellen Ordners oder, wenn es ihn dort nicht gibt, aus dem ersten dieser O
     </message>
 </context>
 <context>
+    <name>THistory</name>
+    <message>
+        <source>Файл истории игр «%1» занят другой программой.</source>
+        <translation>Die Chronikdatei „%1“ wird von einem anderen Programm benutzt.</translation>
+    </message>
+    <message>
+        <source>На диске не хватает места для истории игр «%1».</source>
+        <translation>Auf dem Datenträger ist nicht genug Platz für die Spielchronik „%1“.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» нельзя изменить.</source>
+        <translation>Die Chronikdatei „%1“ kann nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» не открывается.</source>
+        <translation>Die Chronikdatei „%1“ lässt sich nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» не удалось прочесть или записать.</source>
+        <translation>Die Chronikdatei „%1“ konnte nicht gelesen oder geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Ошибка в файле истории игр «%1»: %2</source>
+        <translation>Fehler in der Chronikdatei „%1“: %2</translation>
+    </message>
+    <message>
+        <source>На месте файла истории игр «%1» находится папка.</source>
+        <translation>Wo die Chronikdatei „%1“ liegen sollte, ist ein Ordner.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку «%1» для истории игр.</source>
+        <translation>Der Ordner „%1“ für die Spielchronik konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Нет драйвера SQLite для Qt: история игр не ведётся.</source>
+        <translation>Qt fehlt der SQLite-Treiber: Es wird keine Spielchronik geführt.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» повреждён, и отложить его не удалось (%2); он оставлен как был.</source>
+        <translation>Die Chronikdatei „%1“ ist beschädigt und konnte nicht beiseitegelegt werden (%2); sie bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр оказался повреждён. Он сохранён как «%1», а история начата заново.</source>
+        <translation>Die Chronikdatei war beschädigt. Sie wurde als „%1“ aufbewahrt, und eine neue Spielchronik wurde begonnen.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» снова оказался повреждён.</source>
+        <translation>Die Chronikdatei „%1“ ist schon wieder beschädigt.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» не удалось прочесть.</source>
+        <translation>Die Chronikdatei „%1“ konnte nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Игрок</source>

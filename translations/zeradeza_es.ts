@@ -98,6 +98,61 @@ de la carpeta actual o, si allí no está, de la primera de estas carpetas que l
     </message>
 </context>
 <context>
+    <name>THistory</name>
+    <message>
+        <source>Файл истории игр «%1» занят другой программой.</source>
+        <translation>Otro programa está usando el archivo del historial «%1».</translation>
+    </message>
+    <message>
+        <source>На диске не хватает места для истории игр «%1».</source>
+        <translation>No hay espacio suficiente en el disco para el historial «%1».</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» нельзя изменить.</source>
+        <translation>El archivo del historial «%1» no se puede modificar.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» не открывается.</source>
+        <translation>El archivo del historial «%1» no se puede abrir.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» не удалось прочесть или записать.</source>
+        <translation>No se ha podido leer o escribir el archivo del historial «%1».</translation>
+    </message>
+    <message>
+        <source>Ошибка в файле истории игр «%1»: %2</source>
+        <translation>Error en el archivo del historial «%1»: %2</translation>
+    </message>
+    <message>
+        <source>На месте файла истории игр «%1» находится папка.</source>
+        <translation>Donde debería estar el archivo del historial «%1» hay una carpeta.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку «%1» для истории игр.</source>
+        <translation>No se ha podido crear la carpeta «%1» para el historial.</translation>
+    </message>
+    <message>
+        <source>Нет драйвера SQLite для Qt: история игр не ведётся.</source>
+        <translation>Qt no tiene controlador de SQLite: no se guarda el historial.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» повреждён, и отложить его не удалось (%2); он оставлен как был.</source>
+        <translation>El archivo del historial «%1» está dañado y no se ha podido apartar (%2); se ha dejado como estaba.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр оказался повреждён. Он сохранён как «%1», а история начата заново.</source>
+        <translation>El archivo del historial estaba dañado. Se ha guardado como «%1» y se ha empezado un historial nuevo.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» снова оказался повреждён.</source>
+        <translation>El archivo del historial «%1» vuelve a estar dañado.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» не удалось прочесть.</source>
+        <translation>No se ha podido leer el archivo del historial «%1».</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Игрок</source>

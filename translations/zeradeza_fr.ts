@@ -98,6 +98,61 @@ du dossier courant ou, s’il n’y est pas, dans le premier de ces dossiers qui
     </message>
 </context>
 <context>
+    <name>THistory</name>
+    <message>
+        <source>Файл истории игр «%1» занят другой программой.</source>
+        <translation>Le fichier d’historique des parties «&#xa0;%1&#xa0;» est utilisé par un autre programme.</translation>
+    </message>
+    <message>
+        <source>На диске не хватает места для истории игр «%1».</source>
+        <translation>Pas assez d’espace sur le disque pour l’historique des parties «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» нельзя изменить.</source>
+        <translation>Le fichier d’historique des parties «&#xa0;%1&#xa0;» ne peut pas être modifié.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» не открывается.</source>
+        <translation>Impossible d’ouvrir le fichier d’historique des parties «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» не удалось прочесть или записать.</source>
+        <translation>Impossible de lire ou d’écrire le fichier d’historique des parties «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Ошибка в файле истории игр «%1»: %2</source>
+        <translation>Erreur dans le fichier d’historique des parties «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>На месте файла истории игр «%1» находится папка.</source>
+        <translation>Un dossier occupe la place du fichier d’historique des parties «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку «%1» для истории игр.</source>
+        <translation>Impossible de créer le dossier «&#xa0;%1&#xa0;» pour l’historique des parties.</translation>
+    </message>
+    <message>
+        <source>Нет драйвера SQLite для Qt: история игр не ведётся.</source>
+        <translation>Qt n’a pas de pilote SQLite&#xa0;: l’historique des parties n’est pas enregistré.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» повреждён, и отложить его не удалось (%2); он оставлен как был.</source>
+        <translation>Le fichier d’historique des parties «&#xa0;%1&#xa0;» est endommagé et n’a pas pu être mis de côté (%2)&#x202f;; il a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр оказался повреждён. Он сохранён как «%1», а история начата заново.</source>
+        <translation>Le fichier d’historique des parties était endommagé. Il a été conservé sous le nom «&#xa0;%1&#xa0;», et un nouvel historique a commencé.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» снова оказался повреждён.</source>
+        <translation>Le fichier d’historique des parties «&#xa0;%1&#xa0;» est de nouveau endommagé.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» не удалось прочесть.</source>
+        <translation>Impossible de lire le fichier d’historique des parties «&#xa0;%1&#xa0;».</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Игрок</source>

@@ -98,6 +98,61 @@ della cartella corrente o, se lì non c’è, dalla prima di queste cartelle che
     </message>
 </context>
 <context>
+    <name>THistory</name>
+    <message>
+        <source>Файл истории игр «%1» занят другой программой.</source>
+        <translation>Il file dello storico delle partite «%1» è usato da un altro programma.</translation>
+    </message>
+    <message>
+        <source>На диске не хватает места для истории игр «%1».</source>
+        <translation>Spazio su disco insufficiente per lo storico delle partite «%1».</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» нельзя изменить.</source>
+        <translation>Il file dello storico delle partite «%1» non può essere modificato.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» не открывается.</source>
+        <translation>Impossibile aprire il file dello storico delle partite «%1».</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» не удалось прочесть или записать.</source>
+        <translation>Impossibile leggere o scrivere il file dello storico delle partite «%1».</translation>
+    </message>
+    <message>
+        <source>Ошибка в файле истории игр «%1»: %2</source>
+        <translation>Errore nel file dello storico delle partite «%1»: %2</translation>
+    </message>
+    <message>
+        <source>На месте файла истории игр «%1» находится папка.</source>
+        <translation>Al posto del file dello storico delle partite «%1» c’è una cartella.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку «%1» для истории игр.</source>
+        <translation>Impossibile creare la cartella «%1» per lo storico delle partite.</translation>
+    </message>
+    <message>
+        <source>Нет драйвера SQLite для Qt: история игр не ведётся.</source>
+        <translation>Qt non ha il driver SQLite: lo storico delle partite non viene salvato.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» повреждён, и отложить его не удалось (%2); он оставлен как был.</source>
+        <translation>Il file dello storico delle partite «%1» è danneggiato e non è stato possibile metterlo da parte (%2); è rimasto com’era.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр оказался повреждён. Он сохранён как «%1», а история начата заново.</source>
+        <translation>Il file dello storico delle partite era danneggiato. È stato conservato come «%1» e lo storico riparte da zero.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» снова оказался повреждён.</source>
+        <translation>Il file dello storico delle partite «%1» è di nuovo danneggiato.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» не удалось прочесть.</source>
+        <translation>Impossibile leggere il file dello storico delle partite «%1».</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Игрок</source>

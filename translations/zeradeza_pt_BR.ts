@@ -98,6 +98,61 @@ da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tive
     </message>
 </context>
 <context>
+    <name>THistory</name>
+    <message>
+        <source>Файл истории игр «%1» занят другой программой.</source>
+        <translation>O arquivo do histórico de jogos “%1” está sendo usado por outro programa.</translation>
+    </message>
+    <message>
+        <source>На диске не хватает места для истории игр «%1».</source>
+        <translation>Não há espaço suficiente no disco para o histórico de jogos “%1”.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» нельзя изменить.</source>
+        <translation>O arquivo do histórico de jogos “%1” não pode ser alterado.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» не открывается.</source>
+        <translation>Não foi possível abrir o arquivo do histórico de jogos “%1”.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» не удалось прочесть или записать.</source>
+        <translation>Não foi possível ler ou gravar o arquivo do histórico de jogos “%1”.</translation>
+    </message>
+    <message>
+        <source>Ошибка в файле истории игр «%1»: %2</source>
+        <translation>Erro no arquivo do histórico de jogos “%1”: %2</translation>
+    </message>
+    <message>
+        <source>На месте файла истории игр «%1» находится папка.</source>
+        <translation>Há uma pasta no lugar do arquivo do histórico de jogos “%1”.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку «%1» для истории игр.</source>
+        <translation>Não foi possível criar a pasta “%1” para o histórico de jogos.</translation>
+    </message>
+    <message>
+        <source>Нет драйвера SQLite для Qt: история игр не ведётся.</source>
+        <translation>O Qt não tem o driver do SQLite: o histórico de jogos não está sendo registrado.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» повреждён, и отложить его не удалось (%2); он оставлен как был.</source>
+        <translation>O arquivo do histórico de jogos “%1” está corrompido e não foi possível separá-lo (%2); ele ficou como estava.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр оказался повреждён. Он сохранён как «%1», а история начата заново.</source>
+        <translation>O arquivo do histórico de jogos estava corrompido. Ele foi guardado como “%1”, e um novo histórico foi iniciado.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» снова оказался повреждён.</source>
+        <translation>O arquivo do histórico de jogos “%1” está corrompido de novo.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» не удалось прочесть.</source>
+        <translation>Não foi possível ler o arquivo do histórico de jogos “%1”.</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Игрок</source>
