@@ -8,6 +8,7 @@
 #include "Glyph.h"
 #include "MenuBarKeys.h"
 #include "Preferences.h"
+#include "ReviewWindow.h"
 #include "RulesBox.h"
 #include "WindowMessage.h"
 
@@ -188,6 +189,7 @@ void TMainForm::BindCommands()
     bind(ComputerPartnerItem, &QAction::triggered, &TMainForm::ComputerPartnerItemClick);
     bind(HintItem, &QAction::triggered, &TMainForm::HintItemClick);
     bind(RulesItem, &QAction::triggered, &TMainForm::RulesItemClick);
+    bind(ReviewItem, &QAction::triggered, &TMainForm::ReviewItemClick);
 }
 
 // The game tells us when it changed; we redraw at once, through the same
@@ -251,6 +253,7 @@ void TMainForm::BindKeys()
     HintItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     ComputerPartnerItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     RulesItem->setShortcuts(QKeySequence::HelpContents);
+    ReviewItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     PassEscapeThroughMenuBar(*MainMenu);
 }
 
@@ -352,6 +355,28 @@ void TMainForm::RulesItemClick(QObject*)
 {
     TRulesBox rules(this);
     rules.exec();
+}
+
+void TMainForm::ReviewItemClick(QObject*)
+{
+    OpenReview();
+}
+
+void TMainForm::ShowStoredGameReview(const TGameRecord& record, const QString& label)
+{
+    OpenReview().ShowStored(record, label);
+}
+
+TReviewWindow& TMainForm::OpenReview()
+{
+    if (!Review) {
+        Review = new TReviewWindow(CurrentGame, Solver, this);
+        connect(this, &TMainForm::Refreshed, Review, &TReviewWindow::Refresh);
+    }
+    Review->show();
+    Review->raise();
+    Review->activateWindow();
+    return *Review;
 }
 
 void TMainForm::UpdateDisplay(TMessage&)

@@ -32,6 +32,8 @@ void InstallTranslations(QCoreApplication& app, TLanguage language)
         else
             delete translator; // a missing catalogue leaves the source texts
     };
+    // Numbers are written the language's way too: a decimal comma in Russian.
+    QLocale::setDefault(QLocale(language == TLanguage::English ? QLocale::English : QLocale::Russian));
     // Qt's own texts are English in the source; the game's are Russian.
     if (language == TLanguage::English)
         install(QStringLiteral("zeradeza_en"), QStringLiteral(":/i18n"));
