@@ -186,7 +186,11 @@ void TChanceChart::paintEvent(QPaintEvent*)
     points.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
         points.push_back(PointAt(i));
-    painter.setPen(QPen(Line, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    // A hair-thin line has the painter's fast path; a thicker one is stroked
+    // as a shape, which a long game's thousand points would make too slow
+    // for a redraw per move. Where the points crowd, thin looks right anyway.
+    const bool crowded = count > plot.width() / 4;
+    painter.setPen(QPen(Line, crowded ? 1 : 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPolyline(points.data(), count);
 
     painter.setPen(Qt::NoPen);
