@@ -20,7 +20,6 @@ const QColor Inaccuracy(240, 150, 30);
 const QColor Mistake(215, 40, 40);
 const QColor Highlight(20, 20, 20);
 
-constexpr double LeftMargin = 36;
 constexpr double Margin = 6;
 // A click this far from a point, in pixels, still takes the point.
 constexpr double Reach = 8;
@@ -66,9 +65,15 @@ QSize TChanceChart::minimumSizeHint() const
     return {200, 90};
 }
 
+// The labels of the scale go left of the plot, as wide as the widest needs.
+double TChanceChart::LeftMargin() const
+{
+    return fontMetrics().horizontalAdvance(QStringLiteral("100 %")) + 8;
+}
+
 QRectF TChanceChart::Plot() const
 {
-    return QRectF(rect()).adjusted(LeftMargin, Margin, -Margin, -Margin);
+    return QRectF(rect()).adjusted(LeftMargin(), Margin, -Margin, -Margin);
 }
 
 QPointF TChanceChart::PointAt(int point) const
@@ -172,7 +177,7 @@ void TChanceChart::paintEvent(QPaintEvent*)
     painter.drawRect(plot);
     painter.setPen(palette().text().color());
     const QFontMetrics metrics(font());
-    const QRectF labels(0, 0, LeftMargin - 4, metrics.height());
+    const QRectF labels(0, 0, plot.left() - 4, metrics.height());
     painter.drawText(labels.translated(0, plot.top() - 2), Qt::AlignRight | Qt::AlignTop, QStringLiteral("100 %"));
     painter.drawText(labels.translated(0, middle - metrics.height() / 2.0), Qt::AlignRight | Qt::AlignVCenter,
                      QStringLiteral("50 %"));

@@ -46,6 +46,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    double LeftMargin() const;
     QRectF Plot() const;
     void Choose(int point);
 
