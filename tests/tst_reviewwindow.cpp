@@ -6,6 +6,8 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QTranslator>
 
 #include <cmath>
@@ -338,6 +340,14 @@ void TestReviewWindow::rowsAndPointsSelectEachOther()
     QTest::mouseClick(review.Chart, Qt::LeftButton, {}, review.Chart->PointAt(0).toPoint());
     QCOMPARE(review.Chart->Selected(), 0);
     QVERIFY(review.Decisions->selectionModel()->selectedRows().isEmpty());
+    // A point's tooltip names the move.
+    const QPoint pass = review.Chart->PointAt(4).toPoint();
+    QHelpEvent help(QEvent::ToolTip, pass, review.Chart->mapToGlobal(pass));
+    QApplication::sendEvent(review.Chart, &help);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY2(QToolTip::text().startsWith(QStringLiteral("Ход 4: Игрок, передать, 0 : 0, потеряно ")),
+             qPrintable(QToolTip::text()));
+    QVERIFY(QToolTip::text().contains(QStringLiteral("\nШанс Игрока: ")));
     // Far from the line nothing is picked.
     QCOMPARE(review.Chart->PointNear(review.Chart->PointAt(4).toPoint() + QPoint(0, 60)), -1);
 }
@@ -398,10 +408,13 @@ void TestReviewWindow::textsFit_data()
 {
     QTest::addColumn<TLanguage>("language");
     QTest::addColumn<QString>("playerSummary");
+    QTest::addColumn<QString>("partnerSummary");
     QTest::addColumn<QStringList>("lastRow");
     QTest::newRow("Russian") << TLanguage::Russian << QStringLiteral("Игрок: решений 3, лучших ")
+                             << QStringLiteral("Партнер: решений 1, лучших 0, потеряно ")
                              << QStringList{"4", "Партнер", "0 : 7", "0", "сдаться"};
     QTest::newRow("English") << TLanguage::English << QStringLiteral("Player: 3 decisions, ")
+                             << QStringLiteral("Partner: 1 decision, 0 best, ")
                              << QStringList{"4", "Partner", "0 : 7", "0", "give up"};
 }
 
@@ -409,6 +422,7 @@ void TestReviewWindow::textsFit()
 {
     QFETCH(TLanguage, language);
     QFETCH(QString, playerSummary);
+    QFETCH(QString, partnerSummary);
     QFETCH(QStringList, lastRow);
     Use(language);
     Open();
@@ -422,6 +436,7 @@ void TestReviewWindow::textsFit()
     const QString lost = QLocale().toString(std::round(1000 * expected.Player.ChanceLost) / 10 + 0.0, 'f', 1);
     const QString text = review.PlayerSummary->text();
     QVERIFY2(text.startsWith(playerSummary), qPrintable(text));
+    QVERIFY2(review.PartnerSummary->text().startsWith(partnerSummary), qPrintable(review.PartnerSummary->text()));
     if (language == TLanguage::English) {
         QVERIFY2(text.contains(QStringLiteral(" best, ") + lost + QStringLiteral(" % lost, luck +")), qPrintable(text));
         QCOMPARE(review.windowTitle(), QStringLiteral("Game review"));
