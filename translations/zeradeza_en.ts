@@ -96,6 +96,10 @@
         <translation>The die pictures, Pictures/0.jpg … Pictures/6.jpg, are read from the Pictures folder
 of the current folder, or, where it has none, from the first of these folders that has one:</translation>
     </message>
+    <message>
+        <source>разбор партии</source>
+        <translation>review of a game</translation>
+    </message>
 </context>
 <context>
     <name>THistory</name>
@@ -363,7 +367,7 @@ of the current folder, or, where it has none, from the first of these folders th
     </message>
     <message>
         <source>Шанс Игрока на победу после каждого хода; фон показывает, у кого кубик</source>
-        <translation>The Player's chance to win after every move; the background shows who held the die</translation>
+        <translation>The Player&apos;s chance to win after every move; the background shows who held the die</translation>
     </message>
     <message>
         <source>Решения</source>
@@ -465,7 +469,7 @@ of the current folder, or, where it has none, from the first of these folders th
     </message>
     <message>
         <source>Шанс Игрока: %1 %</source>
-        <translation>Player's chance: %1 %</translation>
+        <translation>Player&apos;s chance: %1 %</translation>
     </message>
     <message>
         <source>Начало партии</source>
