@@ -104,6 +104,9 @@ void TChanceChart::Choose(int point)
     if (point < 0 || point >= PointCount())
         return;
     SetSelected(point);
+    // A screen reader on the chart hears the point it moved to.
+    if (Tip)
+        setAccessibleDescription(Tip(point));
     emit PointChosen(point);
 }
 

@@ -336,6 +336,9 @@ void TestReviewWindow::rowsAndPointsSelectEachOther()
     review.Chart->setFocus();
     QTest::keyClick(review.Chart, Qt::Key_Right);
     QCOMPARE(review.Decisions->currentIndex().row(), 6);
+    QVERIFY(QAccessible::queryAccessibleInterface(review.Chart)
+                ->text(QAccessible::Description)
+                .startsWith(QStringLiteral("Ход 7: Игрок, бросить, 18 : 0, потеряно ")));
     // The start of the game has no row.
     QTest::mouseClick(review.Chart, Qt::LeftButton, {}, review.Chart->PointAt(0).toPoint());
     QCOMPARE(review.Chart->Selected(), 0);
