@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -109,8 +110,14 @@ void TReviewWindow::Refresh()
 
 void TReviewWindow::ShowStored(const TGameRecord& record, const QString& label)
 {
-    Stored.push_back({record, label});
-    ShownKey = -static_cast<int>(Stored.size());
+    // The same game asked for again is the entry already there.
+    const auto same = std::find_if(Stored.begin(), Stored.end(), [&](const TStored& s) {
+        return s.Label == label && s.Record == record;
+    });
+    const auto index = same - Stored.begin();
+    if (same == Stored.end())
+        Stored.push_back({record, label});
+    ShownKey = -1 - static_cast<int>(index);
     Following = false;
     Refresh();
 }

@@ -309,6 +309,10 @@ void TestReviewWindow::aGameKeptFromAnEarlierRun()
     QCOMPARE(review.GameBox->count(), 3);
     QCOMPARE(review.GameBox->currentIndex(), 1);
     QCOMPARE(Form->findChildren<TReviewWindow*>().size(), 1);
+    // The same game again is the entry it has.
+    Form->ShowStoredGameReview(kept, label);
+    QCOMPARE(review.GameBox->count(), 3);
+    QCOMPARE(review.GameBox->currentIndex(), 0);
 }
 
 void TestReviewWindow::rowsAndPointsSelectEachOther()
