@@ -96,6 +96,10 @@
         <translation>Die Würfelbilder, Pictures/0.jpg … Pictures/6.jpg, kommen aus dem Ordner Pictures
 des aktuellen Ordners oder, wenn es ihn dort nicht gibt, aus dem ersten dieser Ordner, der ihn hat:</translation>
     </message>
+    <message>
+        <source>разбор партии</source>
+        <translation>Spielanalyse</translation>
+    </message>
 </context>
 <context>
     <name>THistory</name>
@@ -337,6 +341,143 @@ des aktuellen Ordners oder, wenn es ihn dort nicht gibt, aus dem ersten dieser O
     <message>
         <source>Кубик: %1</source>
         <translation>Würfel: %1</translation>
+    </message>
+    <message>
+        <source>Разбор партии</source>
+        <translation>Spielanalyse</translation>
+    </message>
+</context>
+<context>
+    <name>TReviewWindow</name>
+    <message>
+        <source>Разбор партии</source>
+        <translation>Spielanalyse</translation>
+    </message>
+    <message>
+        <source>&amp;Партия:</source>
+        <translation>&amp;Spiel:</translation>
+    </message>
+    <message>
+        <source>Партия</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>График</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>Шанс Игрока на победу после каждого хода; фон показывает, у кого кубик</source>
+        <translation>Gewinnchance des Spielers nach jeder Entscheidung; der Hintergrund zeigt, wer den Würfel hatte</translation>
+    </message>
+    <message>
+        <source>Решения</source>
+        <translation>Entscheidungen</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Кто</source>
+        <translation>Wer</translation>
+    </message>
+    <message>
+        <source>Счет</source>
+        <translation>Stand</translation>
+    </message>
+    <message>
+        <source>За ход</source>
+        <translation>Im Zug</translation>
+    </message>
+    <message>
+        <source>Ход</source>
+        <translation>Wahl</translation>
+    </message>
+    <message>
+        <source>Лучше</source>
+        <translation>Besser</translation>
+    </message>
+    <message>
+        <source>Потеряно</source>
+        <translation>Verlust</translation>
+    </message>
+    <message>
+        <source>Оценка</source>
+        <translation>Bewertung</translation>
+    </message>
+    <message>
+        <source>Партия %1 (идёт)</source>
+        <translation>Spiel %1 (läuft)</translation>
+    </message>
+    <message>
+        <source>Партия %1</source>
+        <translation>Spiel %1</translation>
+    </message>
+    <message>
+        <source>Эта партия шла до %1 очков: ее не разобрать.</source>
+        <translation>Dieses Spiel ging bis %1 Punkte und lässt sich nicht analysieren.</translation>
+    </message>
+    <message>
+        <source>бросить</source>
+        <translation>würfeln</translation>
+    </message>
+    <message>
+        <source>передать</source>
+        <translation>abgeben</translation>
+    </message>
+    <message>
+        <source>сдаться</source>
+        <translation>aufgeben</translation>
+    </message>
+    <message>
+        <source>ошибка</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>неточность</source>
+        <translation>Ungenauigkeit</translation>
+    </message>
+    <message>
+        <source>Игрок</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Партнер</source>
+        <translation>Partner</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, потеряно %4 %, удача %5 %</source>
+        <translation>%1: %2, %3, Verlust %4&#xa0;%, Glück %5&#xa0;%</translation>
+    </message>
+    <message numerus="yes">
+        <source>решений %n</source>
+        <translation>
+            <numerusform>%n Entscheidung</numerusform>
+            <numerusform>%n Entscheidungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>лучших %n</source>
+        <translation>
+            <numerusform>%n optimal</numerusform>
+            <numerusform>%n optimal</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Шанс Игрока: %1 %</source>
+        <translation>Gewinnchance des Spielers: %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Начало партии</source>
+        <translation>Spielbeginn</translation>
+    </message>
+    <message>
+        <source>Ход %1: %2, %3, %4, потеряно %5</source>
+        <translation>Entscheidung %1: %2, %3, %4, Verlust %5</translation>
     </message>
 </context>
 <context>

@@ -96,6 +96,10 @@
         <translation>Las imágenes del dado, Pictures/0.jpg … Pictures/6.jpg, se leen de la carpeta Pictures
 de la carpeta actual o, si allí no está, de la primera de estas carpetas que la tenga:</translation>
     </message>
+    <message>
+        <source>разбор партии</source>
+        <translation>análisis del juego</translation>
+    </message>
 </context>
 <context>
     <name>THistory</name>
@@ -337,6 +341,143 @@ de la carpeta actual o, si allí no está, de la primera de estas carpetas que l
     <message>
         <source>Кубик: %1</source>
         <translation>Dado: %1</translation>
+    </message>
+    <message>
+        <source>Разбор партии</source>
+        <translation>Análisis del juego</translation>
+    </message>
+</context>
+<context>
+    <name>TReviewWindow</name>
+    <message>
+        <source>Разбор партии</source>
+        <translation>Análisis del juego</translation>
+    </message>
+    <message>
+        <source>&amp;Партия:</source>
+        <translation>&amp;Juego:</translation>
+    </message>
+    <message>
+        <source>Партия</source>
+        <translation>Juego</translation>
+    </message>
+    <message>
+        <source>График</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>Шанс Игрока на победу после каждого хода; фон показывает, у кого кубик</source>
+        <translation>Probabilidad de ganar del jugador tras cada jugada; el fondo indica quién tenía el dado</translation>
+    </message>
+    <message>
+        <source>Решения</source>
+        <translation>Decisiones</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Кто</source>
+        <translation>Quién</translation>
+    </message>
+    <message>
+        <source>Счет</source>
+        <translation>Tanteo</translation>
+    </message>
+    <message>
+        <source>За ход</source>
+        <translation>Turno</translation>
+    </message>
+    <message>
+        <source>Ход</source>
+        <translation>Jugada</translation>
+    </message>
+    <message>
+        <source>Лучше</source>
+        <translation>Mejor</translation>
+    </message>
+    <message>
+        <source>Потеряно</source>
+        <translation>Pérdida</translation>
+    </message>
+    <message>
+        <source>Оценка</source>
+        <translation>Valoración</translation>
+    </message>
+    <message>
+        <source>Партия %1 (идёт)</source>
+        <translation>Juego %1 (en curso)</translation>
+    </message>
+    <message>
+        <source>Партия %1</source>
+        <translation>Juego %1</translation>
+    </message>
+    <message>
+        <source>Эта партия шла до %1 очков: ее не разобрать.</source>
+        <translation>Este juego se jugó a %1 puntos: no se puede analizar.</translation>
+    </message>
+    <message>
+        <source>бросить</source>
+        <translation>tirar</translation>
+    </message>
+    <message>
+        <source>передать</source>
+        <translation>plantarse</translation>
+    </message>
+    <message>
+        <source>сдаться</source>
+        <translation>rendirse</translation>
+    </message>
+    <message>
+        <source>ошибка</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>неточность</source>
+        <translation>imprecisión</translation>
+    </message>
+    <message>
+        <source>Игрок</source>
+        <translation>Jugador</translation>
+    </message>
+    <message>
+        <source>Партнер</source>
+        <translation>Rival</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, потеряно %4 %, удача %5 %</source>
+        <translation>%1: %2, %3, pérdida %4&#xa0;%, suerte %5&#xa0;%</translation>
+    </message>
+    <message numerus="yes">
+        <source>решений %n</source>
+        <translation>
+            <numerusform>%n decisión</numerusform>
+            <numerusform>%n decisiones</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>лучших %n</source>
+        <translation>
+            <numerusform>%n acertada</numerusform>
+            <numerusform>%n acertadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Шанс Игрока: %1 %</source>
+        <translation>Probabilidad de ganar del jugador: %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Начало партии</source>
+        <translation>Inicio del juego</translation>
+    </message>
+    <message>
+        <source>Ход %1: %2, %3, %4, потеряно %5</source>
+        <translation>Jugada %1: %2, %3, %4, pérdida %5</translation>
     </message>
 </context>
 <context>

@@ -96,6 +96,10 @@
         <translation>Les images du dé, Pictures/0.jpg … Pictures/6.jpg, sont lues dans le dossier Pictures
 du dossier courant ou, s’il n’y est pas, dans le premier de ces dossiers qui l’a&#xa0;:</translation>
     </message>
+    <message>
+        <source>разбор партии</source>
+        <translation>analyse de la partie</translation>
+    </message>
 </context>
 <context>
     <name>THistory</name>
@@ -337,6 +341,143 @@ du dossier courant ou, s’il n’y est pas, dans le premier de ces dossiers qui
     <message>
         <source>Кубик: %1</source>
         <translation>Dé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Разбор партии</source>
+        <translation>Analyse de la partie</translation>
+    </message>
+</context>
+<context>
+    <name>TReviewWindow</name>
+    <message>
+        <source>Разбор партии</source>
+        <translation>Analyse de la partie</translation>
+    </message>
+    <message>
+        <source>&amp;Партия:</source>
+        <translation>&amp;Partie&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Партия</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>График</source>
+        <translation>Graphique</translation>
+    </message>
+    <message>
+        <source>Шанс Игрока на победу после каждого хода; фон показывает, у кого кубик</source>
+        <translation>Chances de gagner du joueur après chaque décision&#x202f;; le fond montre qui avait le dé</translation>
+    </message>
+    <message>
+        <source>Решения</source>
+        <translation>Décisions</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Кто</source>
+        <translation>Qui</translation>
+    </message>
+    <message>
+        <source>Счет</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>За ход</source>
+        <translation>Tour</translation>
+    </message>
+    <message>
+        <source>Ход</source>
+        <translation>Choix</translation>
+    </message>
+    <message>
+        <source>Лучше</source>
+        <translation>Mieux</translation>
+    </message>
+    <message>
+        <source>Потеряно</source>
+        <translation>Perte</translation>
+    </message>
+    <message>
+        <source>Оценка</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>Партия %1 (идёт)</source>
+        <translation>Partie %1 (en cours)</translation>
+    </message>
+    <message>
+        <source>Партия %1</source>
+        <translation>Partie %1</translation>
+    </message>
+    <message>
+        <source>Эта партия шла до %1 очков: ее не разобрать.</source>
+        <translation>Cette partie se jouait en %1 points&#xa0;: impossible de l’analyser.</translation>
+    </message>
+    <message>
+        <source>бросить</source>
+        <translation>lancer</translation>
+    </message>
+    <message>
+        <source>передать</source>
+        <translation>passer</translation>
+    </message>
+    <message>
+        <source>сдаться</source>
+        <translation>abandonner</translation>
+    </message>
+    <message>
+        <source>ошибка</source>
+        <translation>erreur</translation>
+    </message>
+    <message>
+        <source>неточность</source>
+        <translation>imprécision</translation>
+    </message>
+    <message>
+        <source>Игрок</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>Партнер</source>
+        <translation>Adversaire</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#x202f;%</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, потеряно %4 %, удача %5 %</source>
+        <translation>%1&#xa0;: %2, %3, perte %4&#x202f;%, chance %5&#x202f;%</translation>
+    </message>
+    <message numerus="yes">
+        <source>решений %n</source>
+        <translation>
+            <numerusform>%n décision</numerusform>
+            <numerusform>%n décisions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>лучших %n</source>
+        <translation>
+            <numerusform>%n optimale</numerusform>
+            <numerusform>%n optimales</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Шанс Игрока: %1 %</source>
+        <translation>Chances de gagner du joueur&#xa0;: %1&#x202f;%</translation>
+    </message>
+    <message>
+        <source>Начало партии</source>
+        <translation>Début de la partie</translation>
+    </message>
+    <message>
+        <source>Ход %1: %2, %3, %4, потеряно %5</source>
+        <translation>Décision %1&#xa0;: %2, %3, %4, perte %5</translation>
     </message>
 </context>
 <context>

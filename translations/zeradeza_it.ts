@@ -96,6 +96,10 @@
         <translation>Le immagini del dado, Pictures/0.jpg … Pictures/6.jpg, vengono lette dalla cartella Pictures
 della cartella corrente o, se lì non c’è, dalla prima di queste cartelle che la contiene:</translation>
     </message>
+    <message>
+        <source>разбор партии</source>
+        <translation>analisi della partita</translation>
+    </message>
 </context>
 <context>
     <name>THistory</name>
@@ -337,6 +341,143 @@ della cartella corrente o, se lì non c’è, dalla prima di queste cartelle che
     <message>
         <source>Кубик: %1</source>
         <translation>Dado: %1</translation>
+    </message>
+    <message>
+        <source>Разбор партии</source>
+        <translation>Analisi della partita</translation>
+    </message>
+</context>
+<context>
+    <name>TReviewWindow</name>
+    <message>
+        <source>Разбор партии</source>
+        <translation>Analisi della partita</translation>
+    </message>
+    <message>
+        <source>&amp;Партия:</source>
+        <translation>&amp;Partita:</translation>
+    </message>
+    <message>
+        <source>Партия</source>
+        <translation>Partita</translation>
+    </message>
+    <message>
+        <source>График</source>
+        <translation>Grafico</translation>
+    </message>
+    <message>
+        <source>Шанс Игрока на победу после каждого хода; фон показывает, у кого кубик</source>
+        <translation>Probabilità di vittoria del giocatore dopo ogni mossa; lo sfondo mostra chi aveva il dado</translation>
+    </message>
+    <message>
+        <source>Решения</source>
+        <translation>Decisioni</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Кто</source>
+        <translation>Chi</translation>
+    </message>
+    <message>
+        <source>Счет</source>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <source>За ход</source>
+        <translation>Turno</translation>
+    </message>
+    <message>
+        <source>Ход</source>
+        <translation>Mossa</translation>
+    </message>
+    <message>
+        <source>Лучше</source>
+        <translation>Meglio</translation>
+    </message>
+    <message>
+        <source>Потеряно</source>
+        <translation>Perdita</translation>
+    </message>
+    <message>
+        <source>Оценка</source>
+        <translation>Giudizio</translation>
+    </message>
+    <message>
+        <source>Партия %1 (идёт)</source>
+        <translation>Partita %1 (in corso)</translation>
+    </message>
+    <message>
+        <source>Партия %1</source>
+        <translation>Partita %1</translation>
+    </message>
+    <message>
+        <source>Эта партия шла до %1 очков: ее не разобрать.</source>
+        <translation>Questa partita era a %1 punti: non si può analizzare.</translation>
+    </message>
+    <message>
+        <source>бросить</source>
+        <translation>tirare</translation>
+    </message>
+    <message>
+        <source>передать</source>
+        <translation>passare</translation>
+    </message>
+    <message>
+        <source>сдаться</source>
+        <translation>arrendersi</translation>
+    </message>
+    <message>
+        <source>ошибка</source>
+        <translation>errore</translation>
+    </message>
+    <message>
+        <source>неточность</source>
+        <translation>imprecisione</translation>
+    </message>
+    <message>
+        <source>Игрок</source>
+        <translation>Giocatore</translation>
+    </message>
+    <message>
+        <source>Партнер</source>
+        <translation>Avversario</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, потеряно %4 %, удача %5 %</source>
+        <translation>%1: %2, %3, perdita %4%, fortuna %5%</translation>
+    </message>
+    <message numerus="yes">
+        <source>решений %n</source>
+        <translation>
+            <numerusform>%n decisione</numerusform>
+            <numerusform>%n decisioni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>лучших %n</source>
+        <translation>
+            <numerusform>%n ottimale</numerusform>
+            <numerusform>%n ottimali</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Шанс Игрока: %1 %</source>
+        <translation>Probabilità di vittoria del giocatore: %1%</translation>
+    </message>
+    <message>
+        <source>Начало партии</source>
+        <translation>Inizio della partita</translation>
+    </message>
+    <message>
+        <source>Ход %1: %2, %3, %4, потеряно %5</source>
+        <translation>Mossa %1: %2, %3, %4, perdita %5</translation>
     </message>
 </context>
 <context>

@@ -96,6 +96,10 @@
         <translation>As imagens do dado, Pictures/0.jpg … Pictures/6.jpg, são lidas da pasta Pictures
 da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tiver:</translation>
     </message>
+    <message>
+        <source>разбор партии</source>
+        <translation>análise do jogo</translation>
+    </message>
 </context>
 <context>
     <name>THistory</name>
@@ -337,6 +341,143 @@ da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tive
     <message>
         <source>Кубик: %1</source>
         <translation>Dado: %1</translation>
+    </message>
+    <message>
+        <source>Разбор партии</source>
+        <translation>Análise do jogo</translation>
+    </message>
+</context>
+<context>
+    <name>TReviewWindow</name>
+    <message>
+        <source>Разбор партии</source>
+        <translation>Análise do jogo</translation>
+    </message>
+    <message>
+        <source>&amp;Партия:</source>
+        <translation>&amp;Jogo:</translation>
+    </message>
+    <message>
+        <source>Партия</source>
+        <translation>Jogo</translation>
+    </message>
+    <message>
+        <source>График</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>Шанс Игрока на победу после каждого хода; фон показывает, у кого кубик</source>
+        <translation>Chance de vitória do jogador após cada jogada; o fundo mostra quem estava com o dado</translation>
+    </message>
+    <message>
+        <source>Решения</source>
+        <translation>Decisões</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <source>Кто</source>
+        <translation>Quem</translation>
+    </message>
+    <message>
+        <source>Счет</source>
+        <translation>Placar</translation>
+    </message>
+    <message>
+        <source>За ход</source>
+        <translation>Vez</translation>
+    </message>
+    <message>
+        <source>Ход</source>
+        <translation>Jogada</translation>
+    </message>
+    <message>
+        <source>Лучше</source>
+        <translation>Melhor</translation>
+    </message>
+    <message>
+        <source>Потеряно</source>
+        <translation>Perda</translation>
+    </message>
+    <message>
+        <source>Оценка</source>
+        <translation>Avaliação</translation>
+    </message>
+    <message>
+        <source>Партия %1 (идёт)</source>
+        <translation>Jogo %1 (em andamento)</translation>
+    </message>
+    <message>
+        <source>Партия %1</source>
+        <translation>Jogo %1</translation>
+    </message>
+    <message>
+        <source>Эта партия шла до %1 очков: ее не разобрать.</source>
+        <translation>Este jogo foi até %1 pontos: não dá para analisá-lo.</translation>
+    </message>
+    <message>
+        <source>бросить</source>
+        <translation>jogar</translation>
+    </message>
+    <message>
+        <source>передать</source>
+        <translation>passar</translation>
+    </message>
+    <message>
+        <source>сдаться</source>
+        <translation>desistir</translation>
+    </message>
+    <message>
+        <source>ошибка</source>
+        <translation>erro</translation>
+    </message>
+    <message>
+        <source>неточность</source>
+        <translation>imprecisão</translation>
+    </message>
+    <message>
+        <source>Игрок</source>
+        <translation>Jogador</translation>
+    </message>
+    <message>
+        <source>Партнер</source>
+        <translation>Adversário</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, потеряно %4 %, удача %5 %</source>
+        <translation>%1: %2, %3, perda %4%, sorte %5%</translation>
+    </message>
+    <message numerus="yes">
+        <source>решений %n</source>
+        <translation>
+            <numerusform>%n decisão</numerusform>
+            <numerusform>%n decisões</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>лучших %n</source>
+        <translation>
+            <numerusform>%n acerto</numerusform>
+            <numerusform>%n acertos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Шанс Игрока: %1 %</source>
+        <translation>Chance de vitória do jogador: %1%</translation>
+    </message>
+    <message>
+        <source>Начало партии</source>
+        <translation>Início do jogo</translation>
+    </message>
+    <message>
+        <source>Ход %1: %2, %3, %4, потеряно %5</source>
+        <translation>Jogada %1: %2, %3, %4, perda %5</translation>
     </message>
 </context>
 <context>
