@@ -7,10 +7,14 @@
 
 #include <QMainWindow>
 
+#include <QPointer>
+
 #include <memory>
 
 class QMenu;
 class TComputerPartner;
+class TGameKeeper;
+class TStatisticsWindow;
 class TMessage;
 
 // The game's one working window: both sides' scores, whose turn it is, the
@@ -34,9 +38,15 @@ public:
     void ComputerPartnerItemClick(QObject* sender);
     void HintItemClick(QObject* sender);
     void RulesItemClick(QObject* sender);
+    void StatisticsItemClick(QObject* sender);
+    void StrengthItemClick(QObject* sender);
 
     // The computer's side of the game, when it plays the Partner.
     TComputerPartner& ComputerPartner() { return *Computer; }
+    // Keeps every game that ends in the history of games.
+    TGameKeeper& GameKeeper() { return *Keeper; }
+    // Null until Статистика is first opened.
+    TStatisticsWindow* StatisticsWindow() const;
 
 signals:
     // The display has just been brought in line with the game.
@@ -62,11 +72,15 @@ private:
     void ListenToGame();
     void BindComputer();
     void LockPartnerControls(bool lock);
+    void BindStrength();
 
     std::unique_ptr<TJPEGImage> PictureObject;
     QMenu* PopupMenu = nullptr;
     TStrategySolver Solver;
     TComputerPartner* Computer = nullptr;
+    // After the solver: it reviews the games still waiting when it goes.
+    std::unique_ptr<TGameKeeper> Keeper;
+    QPointer<TStatisticsWindow> Statistics;
     bool HintWanted = false;
 };
 

@@ -71,13 +71,15 @@ private:
 };
 
 // QTEST_MAIN, with our application object in place of the plain one, and
-// preferences kept in a scratch folder rather than the user's.
+// preferences and the history of games kept in scratch folders rather than the user's.
 #define ZERADEZA_TEST_MAIN(TestObject)                                                             \
     int main(int argc, char** argv)                                                                \
     {                                                                                              \
         TApplication app(argc, argv);                                                              \
         QTemporaryDir settings;                                                                    \
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());        \
+        QTemporaryDir data;                                                                        \
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));                                  \
         app.Initialize();                                                                          \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
         TestObject tc;                                                                             \
