@@ -28,9 +28,21 @@ double MsSince(TClock::time_point start)
     return std::chrono::duration<double, std::milli>(TClock::now() - start).count();
 }
 
-// A game between two sides that bank at a random mark from 15 to 25; some
-// are given up or left, most are reviewed.
-TStoredGame RandomGame(int number, std::mt19937& random)
+template <typename Step>
+std::vector<double> Timed(int times, Step step)
+{
+    std::vector<double> ms;
+    for (int i = 0; i < times; ++i) {
+        const auto start = TClock::now();
+        step();
+        ms.push_back(MsSince(start));
+    }
+    return ms;
+}
+
+} // namespace
+
+TStoredGame RandomStoredGame(int number, std::mt19937& random)
 {
     std::uniform_int_distribution<int> die(1, 6);
     std::uniform_int_distribution<int> mark(15, 25);
@@ -63,20 +75,6 @@ TStoredGame RandomGame(int number, std::mt19937& random)
     return game;
 }
 
-template <typename Step>
-std::vector<double> Timed(int times, Step step)
-{
-    std::vector<double> ms;
-    for (int i = 0; i < times; ++i) {
-        const auto start = TClock::now();
-        step();
-        ms.push_back(MsSince(start));
-    }
-    return ms;
-}
-
-} // namespace
-
 THistoryFigures MeasureHistory(int games)
 {
     std::optional<QCoreApplication> app;
@@ -98,7 +96,7 @@ THistoryFigures MeasureHistory(int games)
         std::size_t moves = 0;
         const auto start = TClock::now();
         for (int i = 1; i <= games; ++i) {
-            const TStoredGame game = RandomGame(i, random);
+            const TStoredGame game = RandomStoredGame(i, random);
             moves += game.Record.MoveCount();
             if (!history.Add(game))
                 throw std::runtime_error(history.Status().Problem.toStdString());
@@ -122,7 +120,7 @@ THistoryFigures MeasureHistory(int games)
     const std::array computer {TPlayMode::ComputerNovice, TPlayMode::ComputerAmateur, TPlayMode::ComputerMaster};
     f.RecentComputerMs = Timed(Repeats, [&] { history.Recent(100, 0, computer); });
     int number = games;
-    f.AddMs = Timed(Repeats, [&] { history.Add(RandomGame(++number, random)); });
+    f.AddMs = Timed(Repeats, [&] { history.Add(RandomStoredGame(++number, random)); });
     f.FileBytes = QFileInfo(path).size() + QFileInfo(path + QStringLiteral("-wal")).size();
     return f;
 }

@@ -3,6 +3,7 @@
 #include "WinRate.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMessageBox>
 
@@ -13,6 +14,17 @@
 namespace {
 
 constexpr std::array ComputerModes {TPlayMode::ComputerNovice, TPlayMode::ComputerAmateur, TPlayMode::ComputerMaster};
+
+// The points each side ended with: a winning throw's turn counts, a turn
+// cut short by a give-up or by leaving does not.
+QString FinalScore(const TGameRecord& record)
+{
+    const TPosition final = record.Final();
+    const std::int32_t turn = record.Outcome() == TOutcome::Won ? final.Turn : 0;
+    const std::int32_t player = final.PlayerBanked + (final.Holder == TSide::Player ? turn : 0);
+    const std::int32_t partner = final.PartnerBanked + (final.Holder == TSide::Partner ? turn : 0);
+    return QStringLiteral("%1 : %2").arg(player).arg(partner);
+}
 
 QString Percent(double share)
 {
@@ -48,7 +60,11 @@ TStatisticsWindow::TStatisticsWindow(THistory& history, QWidget* parent)
                            tr("Доля побед Игрока"), tr("Лучшая серия Игрока"), tr("Потеряно за партию")});
     Prepare(GamesTable, {tr("Когда"), tr("Режим"), tr("Итог"), tr("Счет")});
     GamesTable->horizontalHeader()->setStretchLastSection(true);
-    connect(GamesTable, &QAbstractItemView::activated, this, [this](const QModelIndex& index) { OpenGame(index.row()); });
+    // Not `activated`: where a style activates on a single click, a click
+    // must only select.
+    connect(GamesTable, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& index) { OpenGame(index.row()); });
+    GamesTable->installEventFilter(this);
     connect(ClearButton, &QPushButton::clicked, this, &TStatisticsWindow::ClearClick);
     Reload();
 }
@@ -135,10 +151,9 @@ void TStatisticsWindow::ShowGames()
     GamesTable->setRowCount(static_cast<int>(Shown.size()));
     int row = 0;
     for (const TStoredGame& game : Shown) {
-        const TPosition final = game.Record.Final();
         SetRow(GamesTable, row++,
                {locale.toString(game.Ended.toLocalTime(), QLocale::ShortFormat), ModeName(game.Mode),
-                ResultText(game.Record), QStringLiteral("%1 : %2").arg(final.PlayerBanked).arg(final.PartnerBanked)});
+                ResultText(game.Record), FinalScore(game.Record)});
     }
     GamesTable->resizeColumnsToContents();
     if (!Shown.empty())
@@ -173,6 +188,18 @@ void TStatisticsWindow::OpenGame(int row)
         return;
     const TStoredGame& game = Shown[static_cast<std::size_t>(row)];
     emit ReviewWanted(game.Record, RowLabel(game));
+}
+
+bool TStatisticsWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == GamesTable && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && GamesTable->currentIndex().isValid()) {
+            OpenGame(GamesTable->currentIndex().row());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TStatisticsWindow::ClearClick()

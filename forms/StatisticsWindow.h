@@ -33,6 +33,10 @@ signals:
     // The person wants to go through this game move by move.
     void ReviewWanted(const TGameRecord& record, const QString& label);
 
+protected:
+    // Enter on a listed game opens it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void ShowSummaries();
     void ShowChart();
