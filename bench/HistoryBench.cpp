@@ -21,13 +21,6 @@ constexpr double WindowTargetMs = 200;
 constexpr double AddTargetMs = 10;
 constexpr int Repeats = 15;
 
-using TClock = std::chrono::steady_clock;
-
-double MsSince(TClock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(TClock::now() - start).count();
-}
-
 template <typename Step>
 std::vector<double> Timed(int times, Step step)
 {

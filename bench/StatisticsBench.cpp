@@ -22,13 +22,6 @@ constexpr double WindowTargetMs = 200;
 constexpr double KeepTargetMs = 10;
 constexpr int Repeats = 7;
 
-using TClock = std::chrono::steady_clock;
-
-double MsSince(TClock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(TClock::now() - start).count();
-}
-
 } // namespace
 
 TStatisticsFigures MeasureStatistics(int games)

@@ -70,6 +70,10 @@ private:
     QTimer Timer;
 };
 
+// Puts this content in the settings file; "<dir>" puts a folder there instead.
+// False if it could not.
+bool WriteSettingsFile(const QByteArray& content);
+
 // QTEST_MAIN, with our application object in place of the plain one, and
 // preferences and the history of games kept in scratch folders rather than the user's.
 #define ZERADEZA_TEST_MAIN(TestObject)                                                             \

@@ -222,15 +222,7 @@ void TestStrength::storedValues()
     QFETCH(QByteArray, content);
     QFETCH(TStrength, expected);
     const QString path = QSettings().fileName();
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile::remove(path);
-    if (content == "<dir>") {
-        QVERIFY(QDir().mkpath(path));
-    } else {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    }
+    QVERIFY(WriteSettingsFile(content));
     QCOMPARE(TPreferences().ComputerStrength(), expected);
     Table = std::make_unique<TTable>();
     Form = std::make_unique<TMainForm>();
