@@ -73,7 +73,7 @@ void TLossChart::paintEvent(QPaintEvent*)
 
     // The scale reaches the worst game, rounded up to whole 5 %.
     const double top = std::max(0.05, std::ceil(*std::max_element(Values.begin(), Values.end()) * 20) / 20);
-    const int left = metrics.horizontalAdvance(locale.toString(100 * top, 'f', 0) + QStringLiteral(" %")) + 8;
+    const int left = metrics.horizontalAdvance(locale.toString(100 * top, 'f', 1) + QStringLiteral(" %")) + 8;
     const QRect plot = rect().adjusted(left, metrics.height() + 4, -8, -metrics.height() - 6);
     if (plot.width() <= 0 || plot.height() <= 0)
         return;
@@ -88,8 +88,11 @@ void TLossChart::paintEvent(QPaintEvent*)
         const double yy = y(v);
         painter.drawLine(QPointF(plot.left(), yy), QPointF(plot.right(), yy));
         painter.setPen(pal.color(QPalette::Text));
+        const double percent = 100 * v;
+        const int decimals = std::abs(percent - std::round(percent)) < 0.01 ? 0 : 1;
         painter.drawText(QRectF(0, yy - metrics.height() / 2.0, left - 4, metrics.height()),
-                         Qt::AlignRight | Qt::AlignVCenter, locale.toString(100 * v, 'f', 0) + QStringLiteral(" %"));
+                         Qt::AlignRight | Qt::AlignVCenter,
+                         locale.toString(percent, 'f', decimals) + QStringLiteral(" %"));
         painter.setPen(pal.color(QPalette::Mid));
     }
 

@@ -31,11 +31,12 @@ QString Percent(double share)
     return QString::number(qRound(100 * share));
 }
 
-void SetRow(QTableWidget* table, int row, const QStringList& texts)
+// Words to the left, the columns from `figures` on to the right.
+void SetRow(QTableWidget* table, int row, const QStringList& texts, int figures)
 {
     for (int column = 0; column < texts.size(); ++column) {
         auto* item = new QTableWidgetItem(texts.at(column));
-        if (column > 0)
+        if (column >= figures)
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         table->setItem(row, column, item);
     }
@@ -67,6 +68,9 @@ TStatisticsWindow::TStatisticsWindow(THistory& history, QWidget* parent)
     GamesTable->installEventFilter(this);
     connect(ClearButton, &QPushButton::clicked, this, &TStatisticsWindow::ClearClick);
     Reload();
+    // Over the game's window, not in a corner of the screen.
+    if (parent)
+        move(parent->window()->frameGeometry().center() - rect().center());
 }
 
 QString TStatisticsWindow::ModeName(TPlayMode mode)
@@ -116,7 +120,8 @@ void TStatisticsWindow::ShowSummaries()
         SetRow(SummaryTable, row++,
                {ModeName(s.Mode), locale.toString(s.Finished), locale.toString(s.PlayerWins),
                 locale.toString(s.PartnerWins), locale.toString(s.Abandoned), share,
-                locale.toString(s.BestPlayerStreak), lost});
+                locale.toString(s.BestPlayerStreak), lost},
+               1);
     }
     SummaryTable->resizeColumnsToContents();
     // The table is as tall as its rows: four at most.
@@ -153,7 +158,8 @@ void TStatisticsWindow::ShowGames()
     for (const TStoredGame& game : Shown) {
         SetRow(GamesTable, row++,
                {locale.toString(game.Ended.toLocalTime(), QLocale::ShortFormat), ModeName(game.Mode),
-                ResultText(game.Record), FinalScore(game.Record)});
+                ResultText(game.Record), FinalScore(game.Record)},
+               3);
     }
     GamesTable->resizeColumnsToContents();
     if (!Shown.empty())
