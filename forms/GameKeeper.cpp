@@ -97,6 +97,9 @@ void TGameKeeper::WritePending(bool evenUnreviewed)
 void TGameKeeper::Flush()
 {
     if (!IsOpen) {
+        // A run that kept nothing leaves the file alone.
+        if (!OpeningStarted && Pending.empty())
+            return;
         if (OpeningStarted)
             Opening.waitForFinished();
         else
@@ -112,6 +115,10 @@ void TGameKeeper::Flush()
 
 THistory& TGameKeeper::History()
 {
+    if (!OpeningStarted) {
+        Store->Open();
+        OpeningStarted = IsOpen = true;
+    }
     Flush();
     return *Store;
 }
