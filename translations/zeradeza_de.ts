@@ -157,6 +157,33 @@ des aktuellen Ordners oder, wenn es ihn dort nicht gibt, aus dem ersten dieser O
     </message>
 </context>
 <context>
+    <name>TLossChart</name>
+    <message>
+        <source>График потерь</source>
+        <translation>Verlustdiagramm</translation>
+    </message>
+    <message>
+        <source>Нет разобранных партий против компьютера.</source>
+        <translation>Noch keine analysierten Spiele gegen den Computer.</translation>
+    </message>
+    <message>
+        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за последние %3: %4 %.</source>
+        <translation>Spiele: %1. Verlust im letzten: %2&#xa0;%, im Schnitt der letzten %3: %4&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %1 партий</source>
+        <translation>Verlust des Spielers pro Spiel gegen den Computer; die Linie zeigt den Schnitt über %1 Spiele</translation>
+    </message>
+    <message>
+        <source>раньше</source>
+        <translation>früher</translation>
+    </message>
+    <message>
+        <source>позже</source>
+        <translation>später</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Игрок</source>
@@ -346,6 +373,26 @@ des aktuellen Ordners oder, wenn es ihn dort nicht gibt, aus dem ersten dieser O
         <source>Разбор партии</source>
         <translation>Spielanalyse</translation>
     </message>
+    <message>
+        <source>Сила компьютера</source>
+        <translation>Spielstärke des Computers</translation>
+    </message>
+    <message>
+        <source>Новичок</source>
+        <translation>Anfänger</translation>
+    </message>
+    <message>
+        <source>Любитель</source>
+        <translation>Amateur</translation>
+    </message>
+    <message>
+        <source>Мастер</source>
+        <translation>Profi</translation>
+    </message>
+    <message>
+        <source>Статистика</source>
+        <translation>Statistik</translation>
+    </message>
 </context>
 <context>
     <name>TReviewWindow</name>
@@ -507,6 +554,113 @@ des aktuellen Ordners oder, wenn es ihn dort nicht gibt, aus dem ersten dieser O
 &lt;/ul&gt;
 &lt;p&gt;Tasten: Enter – würfeln, Esc – abgeben, Strg+N – neues Spiel, Strg+H – Tipp, Strg+M – gegen den Computer spielen, F1 – Spielregeln, Strg+Q – beenden.&lt;/p&gt;
 &lt;p&gt;„Tipp“ nennt der Seite, die gerade würfelt, ihre Gewinnchance und den besten Zug. Ist „Gegen den Computer spielen“ eingeschaltet, spielt der Computer den Partner, und zwar bestmöglich.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TStatisticsWindow</name>
+    <message>
+        <source>Статистика</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Партии</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>Очистить историю…</source>
+        <translation>Chronik leeren…</translation>
+    </message>
+    <message>
+        <source>Режим</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Партий</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>Побед Игрока</source>
+        <translation>Siege Spieler</translation>
+    </message>
+    <message>
+        <source>Побед Партнера</source>
+        <translation>Siege Partner</translation>
+    </message>
+    <message>
+        <source>Брошено</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Доля побед Игрока</source>
+        <translation>Siegquote Spieler</translation>
+    </message>
+    <message>
+        <source>Лучшая серия Игрока</source>
+        <translation>Beste Serie Spieler</translation>
+    </message>
+    <message>
+        <source>Потеряно за партию</source>
+        <translation>Verlust pro Spiel</translation>
+    </message>
+    <message>
+        <source>Когда</source>
+        <translation>Wann</translation>
+    </message>
+    <message>
+        <source>Итог</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Счет</source>
+        <translation>Stand</translation>
+    </message>
+    <message>
+        <source>Два игрока</source>
+        <translation>Zwei Spieler</translation>
+    </message>
+    <message>
+        <source>Компьютер — Новичок</source>
+        <translation>Computer – Anfänger</translation>
+    </message>
+    <message>
+        <source>Компьютер — Любитель</source>
+        <translation>Computer – Amateur</translation>
+    </message>
+    <message>
+        <source>Компьютер — Мастер</source>
+        <translation>Computer – Profi</translation>
+    </message>
+    <message>
+        <source>брошена</source>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <source>победа Игрока</source>
+        <translation>Sieg des Spielers</translation>
+    </message>
+    <message>
+        <source>победа Партнера</source>
+        <translation>Sieg des Partners</translation>
+    </message>
+    <message>
+        <source>%1 % (%2–%3 %)</source>
+        <translation>%1&#xa0;% (%2–%3&#xa0;%)</translation>
+    </message>
+    <message>
+        <source>Показаны последние %1 партий.</source>
+        <translation>Angezeigt werden die letzten %1 Spiele.</translation>
+    </message>
+    <message>
+        <source>История игр недоступна: %1</source>
+        <translation>Die Spielchronik ist nicht verfügbar: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Забыть все сыгранные партии? Вернуть их будет нельзя.</source>
+        <translation>Alle gespielten Spiele vergessen? Das lässt sich nicht rückgängig machen.</translation>
     </message>
 </context>
 </TS>

@@ -157,6 +157,33 @@ de la carpeta actual o, si allí no está, de la primera de estas carpetas que l
     </message>
 </context>
 <context>
+    <name>TLossChart</name>
+    <message>
+        <source>График потерь</source>
+        <translation>Gráfico de pérdidas</translation>
+    </message>
+    <message>
+        <source>Нет разобранных партий против компьютера.</source>
+        <translation>No hay juegos analizados contra el ordenador.</translation>
+    </message>
+    <message>
+        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за последние %3: %4 %.</source>
+        <translation>Juegos: %1. Pérdida en el último: %2&#xa0;%; media de los últimos %3: %4&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %1 партий</source>
+        <translation>Pérdida del jugador por juego contra el ordenador; la línea es la media de %1 juegos</translation>
+    </message>
+    <message>
+        <source>раньше</source>
+        <translation>antes</translation>
+    </message>
+    <message>
+        <source>позже</source>
+        <translation>después</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Игрок</source>
@@ -346,6 +373,26 @@ de la carpeta actual o, si allí no está, de la primera de estas carpetas que l
         <source>Разбор партии</source>
         <translation>Análisis del juego</translation>
     </message>
+    <message>
+        <source>Сила компьютера</source>
+        <translation>Nivel del ordenador</translation>
+    </message>
+    <message>
+        <source>Новичок</source>
+        <translation>Principiante</translation>
+    </message>
+    <message>
+        <source>Любитель</source>
+        <translation>Aficionado</translation>
+    </message>
+    <message>
+        <source>Мастер</source>
+        <translation>Experto</translation>
+    </message>
+    <message>
+        <source>Статистика</source>
+        <translation>Estadísticas</translation>
+    </message>
 </context>
 <context>
     <name>TReviewWindow</name>
@@ -507,6 +554,113 @@ de la carpeta actual o, si allí no está, de la primera de estas carpetas que l
 &lt;/ul&gt;
 &lt;p&gt;Teclas: Intro – tirar el dado, Esc – plantarse, Ctrl+N – nuevo juego, Ctrl+H – consejo, Ctrl+M – jugar contra el ordenador, F1 – reglas, Ctrl+Q – salir.&lt;/p&gt;
 &lt;p&gt;«Consejo» indica al lado que tira su probabilidad de ganar y la mejor jugada. Con «Jugar contra el ordenador» activado, el ordenador hace de rival, y juega de forma perfecta.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TStatisticsWindow</name>
+    <message>
+        <source>Статистика</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Партии</source>
+        <translation>Juegos</translation>
+    </message>
+    <message>
+        <source>Очистить историю…</source>
+        <translation>Borrar historial…</translation>
+    </message>
+    <message>
+        <source>Режим</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Партий</source>
+        <translation>Juegos</translation>
+    </message>
+    <message>
+        <source>Побед Игрока</source>
+        <translation>Victorias del jugador</translation>
+    </message>
+    <message>
+        <source>Побед Партнера</source>
+        <translation>Victorias del rival</translation>
+    </message>
+    <message>
+        <source>Брошено</source>
+        <translation>Abandonados</translation>
+    </message>
+    <message>
+        <source>Доля побед Игрока</source>
+        <translation>% de victorias del jugador</translation>
+    </message>
+    <message>
+        <source>Лучшая серия Игрока</source>
+        <translation>Mejor racha del jugador</translation>
+    </message>
+    <message>
+        <source>Потеряно за партию</source>
+        <translation>Pérdida por juego</translation>
+    </message>
+    <message>
+        <source>Когда</source>
+        <translation>Cuándo</translation>
+    </message>
+    <message>
+        <source>Итог</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Счет</source>
+        <translation>Tanteo</translation>
+    </message>
+    <message>
+        <source>Два игрока</source>
+        <translation>Dos jugadores</translation>
+    </message>
+    <message>
+        <source>Компьютер — Новичок</source>
+        <translation>Ordenador – Principiante</translation>
+    </message>
+    <message>
+        <source>Компьютер — Любитель</source>
+        <translation>Ordenador – Aficionado</translation>
+    </message>
+    <message>
+        <source>Компьютер — Мастер</source>
+        <translation>Ordenador – Experto</translation>
+    </message>
+    <message>
+        <source>брошена</source>
+        <translation>abandonado</translation>
+    </message>
+    <message>
+        <source>победа Игрока</source>
+        <translation>gana el jugador</translation>
+    </message>
+    <message>
+        <source>победа Партнера</source>
+        <translation>gana el rival</translation>
+    </message>
+    <message>
+        <source>%1 % (%2–%3 %)</source>
+        <translation>%1&#xa0;% (%2–%3&#xa0;%)</translation>
+    </message>
+    <message>
+        <source>Показаны последние %1 партий.</source>
+        <translation>Se muestran los últimos %1 juegos.</translation>
+    </message>
+    <message>
+        <source>История игр недоступна: %1</source>
+        <translation>El historial no está disponible: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Забыть все сыгранные партии? Вернуть их будет нельзя.</source>
+        <translation>¿Olvidar todos los juegos jugados? No se podrá deshacer.</translation>
     </message>
 </context>
 </TS>

@@ -157,6 +157,33 @@ du dossier courant ou, s’il n’y est pas, dans le premier de ces dossiers qui
     </message>
 </context>
 <context>
+    <name>TLossChart</name>
+    <message>
+        <source>График потерь</source>
+        <translation>Graphique des pertes</translation>
+    </message>
+    <message>
+        <source>Нет разобранных партий против компьютера.</source>
+        <translation>Aucune partie analysée contre l’ordinateur.</translation>
+    </message>
+    <message>
+        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за последние %3: %4 %.</source>
+        <translation>Parties&#xa0;: %1. Perte lors de la dernière&#xa0;: %2&#x202f;%, en moyenne sur les %3 dernières&#xa0;: %4&#x202f;%.</translation>
+    </message>
+    <message>
+        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %1 партий</source>
+        <translation>Perte du joueur par partie contre l’ordinateur&#x202f;; la ligne donne la moyenne sur %1 parties</translation>
+    </message>
+    <message>
+        <source>раньше</source>
+        <translation>plus anciennes</translation>
+    </message>
+    <message>
+        <source>позже</source>
+        <translation>plus récentes</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Игрок</source>
@@ -346,6 +373,26 @@ du dossier courant ou, s’il n’y est pas, dans le premier de ces dossiers qui
         <source>Разбор партии</source>
         <translation>Analyse de la partie</translation>
     </message>
+    <message>
+        <source>Сила компьютера</source>
+        <translation>Niveau de l’ordinateur</translation>
+    </message>
+    <message>
+        <source>Новичок</source>
+        <translation>Débutant</translation>
+    </message>
+    <message>
+        <source>Любитель</source>
+        <translation>Amateur</translation>
+    </message>
+    <message>
+        <source>Мастер</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Статистика</source>
+        <translation>Statistiques</translation>
+    </message>
 </context>
 <context>
     <name>TReviewWindow</name>
@@ -507,6 +554,113 @@ du dossier courant ou, s’il n’y est pas, dans le premier de ces dossiers qui
 &lt;/ul&gt;
 &lt;p&gt;Touches&#xa0;: Entrée – lancer le dé, Échap – passer la main, Ctrl+N – nouvelle partie, Ctrl+H – conseil, Ctrl+M – jouer contre l’ordinateur, F1 – règles, Ctrl+Q – quitter.&lt;/p&gt;
 &lt;p&gt;«&#xa0;Conseil&#xa0;» donne au camp qui lance ses chances de gagner et le meilleur coup. Avec «&#xa0;Jouer contre l’ordinateur&#xa0;», l’ordinateur joue l’adversaire, et il joue parfaitement.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TStatisticsWindow</name>
+    <message>
+        <source>Статистика</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Партии</source>
+        <translation>Parties</translation>
+    </message>
+    <message>
+        <source>Очистить историю…</source>
+        <translation>Effacer l’historique…</translation>
+    </message>
+    <message>
+        <source>Режим</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Партий</source>
+        <translation>Parties</translation>
+    </message>
+    <message>
+        <source>Побед Игрока</source>
+        <translation>Victoires joueur</translation>
+    </message>
+    <message>
+        <source>Побед Партнера</source>
+        <translation>Victoires adversaire</translation>
+    </message>
+    <message>
+        <source>Брошено</source>
+        <translation>Interrompues</translation>
+    </message>
+    <message>
+        <source>Доля побед Игрока</source>
+        <translation>Taux de victoire joueur</translation>
+    </message>
+    <message>
+        <source>Лучшая серия Игрока</source>
+        <translation>Meilleure série joueur</translation>
+    </message>
+    <message>
+        <source>Потеряно за партию</source>
+        <translation>Perte par partie</translation>
+    </message>
+    <message>
+        <source>Когда</source>
+        <translation>Quand</translation>
+    </message>
+    <message>
+        <source>Итог</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Счет</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Два игрока</source>
+        <translation>Deux joueurs</translation>
+    </message>
+    <message>
+        <source>Компьютер — Новичок</source>
+        <translation>Ordinateur – Débutant</translation>
+    </message>
+    <message>
+        <source>Компьютер — Любитель</source>
+        <translation>Ordinateur – Amateur</translation>
+    </message>
+    <message>
+        <source>Компьютер — Мастер</source>
+        <translation>Ordinateur – Expert</translation>
+    </message>
+    <message>
+        <source>брошена</source>
+        <translation>interrompue</translation>
+    </message>
+    <message>
+        <source>победа Игрока</source>
+        <translation>victoire du joueur</translation>
+    </message>
+    <message>
+        <source>победа Партнера</source>
+        <translation>victoire de l’adversaire</translation>
+    </message>
+    <message>
+        <source>%1 % (%2–%3 %)</source>
+        <translation>%1&#x202f;% (%2–%3&#x202f;%)</translation>
+    </message>
+    <message>
+        <source>Показаны последние %1 партий.</source>
+        <translation>Seules les %1 dernières parties sont affichées.</translation>
+    </message>
+    <message>
+        <source>История игр недоступна: %1</source>
+        <translation>L’historique des parties est indisponible&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Забыть все сыгранные партии? Вернуть их будет нельзя.</source>
+        <translation>Oublier toutes les parties jouées&#x202f;? Impossible de revenir en arrière.</translation>
     </message>
 </context>
 </TS>

@@ -157,6 +157,33 @@ della cartella corrente o, se lì non c’è, dalla prima di queste cartelle che
     </message>
 </context>
 <context>
+    <name>TLossChart</name>
+    <message>
+        <source>График потерь</source>
+        <translation>Grafico delle perdite</translation>
+    </message>
+    <message>
+        <source>Нет разобранных партий против компьютера.</source>
+        <translation>Nessuna partita analizzata contro il computer.</translation>
+    </message>
+    <message>
+        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за последние %3: %4 %.</source>
+        <translation>Partite: %1. Perdita nell’ultima: %2%, in media nelle ultime %3: %4%.</translation>
+    </message>
+    <message>
+        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %1 партий</source>
+        <translation>Perdita del giocatore per partita contro il computer; la linea è la media di %1 partite</translation>
+    </message>
+    <message>
+        <source>раньше</source>
+        <translation>prima</translation>
+    </message>
+    <message>
+        <source>позже</source>
+        <translation>dopo</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Игрок</source>
@@ -346,6 +373,26 @@ della cartella corrente o, se lì non c’è, dalla prima di queste cartelle che
         <source>Разбор партии</source>
         <translation>Analisi della partita</translation>
     </message>
+    <message>
+        <source>Сила компьютера</source>
+        <translation>Livello del computer</translation>
+    </message>
+    <message>
+        <source>Новичок</source>
+        <translation>Principiante</translation>
+    </message>
+    <message>
+        <source>Любитель</source>
+        <translation>Amatore</translation>
+    </message>
+    <message>
+        <source>Мастер</source>
+        <translation>Esperto</translation>
+    </message>
+    <message>
+        <source>Статистика</source>
+        <translation>Statistiche</translation>
+    </message>
 </context>
 <context>
     <name>TReviewWindow</name>
@@ -507,6 +554,113 @@ della cartella corrente o, se lì non c’è, dalla prima di queste cartelle che
 &lt;/ul&gt;
 &lt;p&gt;Tasti: Invio – tira il dado, Esc – passa la mano, Ctrl+N – nuova partita, Ctrl+H – suggerimento, Ctrl+M – gioca contro il computer, F1 – regole, Ctrl+Q – esci.&lt;/p&gt;
 &lt;p&gt;«Suggerimento» indica a chi tira la probabilità di vittoria e la mossa migliore. Con «Gioca contro il computer» attivo, il computer fa da avversario, e gioca in modo perfetto.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TStatisticsWindow</name>
+    <message>
+        <source>Статистика</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>Партии</source>
+        <translation>Partite</translation>
+    </message>
+    <message>
+        <source>Очистить историю…</source>
+        <translation>Pulisci lo storico…</translation>
+    </message>
+    <message>
+        <source>Режим</source>
+        <translation>Modalità</translation>
+    </message>
+    <message>
+        <source>Партий</source>
+        <translation>Partite</translation>
+    </message>
+    <message>
+        <source>Побед Игрока</source>
+        <translation>Vittorie giocatore</translation>
+    </message>
+    <message>
+        <source>Побед Партнера</source>
+        <translation>Vittorie avversario</translation>
+    </message>
+    <message>
+        <source>Брошено</source>
+        <translation>Abbandonate</translation>
+    </message>
+    <message>
+        <source>Доля побед Игрока</source>
+        <translation>% vittorie giocatore</translation>
+    </message>
+    <message>
+        <source>Лучшая серия Игрока</source>
+        <translation>Miglior serie giocatore</translation>
+    </message>
+    <message>
+        <source>Потеряно за партию</source>
+        <translation>Perdita per partita</translation>
+    </message>
+    <message>
+        <source>Когда</source>
+        <translation>Quando</translation>
+    </message>
+    <message>
+        <source>Итог</source>
+        <translation>Esito</translation>
+    </message>
+    <message>
+        <source>Счет</source>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <source>Два игрока</source>
+        <translation>Due giocatori</translation>
+    </message>
+    <message>
+        <source>Компьютер — Новичок</source>
+        <translation>Computer – Principiante</translation>
+    </message>
+    <message>
+        <source>Компьютер — Любитель</source>
+        <translation>Computer – Amatore</translation>
+    </message>
+    <message>
+        <source>Компьютер — Мастер</source>
+        <translation>Computer – Esperto</translation>
+    </message>
+    <message>
+        <source>брошена</source>
+        <translation>abbandonata</translation>
+    </message>
+    <message>
+        <source>победа Игрока</source>
+        <translation>vince il giocatore</translation>
+    </message>
+    <message>
+        <source>победа Партнера</source>
+        <translation>vince l’avversario</translation>
+    </message>
+    <message>
+        <source>%1 % (%2–%3 %)</source>
+        <translation>%1% (%2–%3%)</translation>
+    </message>
+    <message>
+        <source>Показаны последние %1 партий.</source>
+        <translation>Sono mostrate le ultime %1 partite.</translation>
+    </message>
+    <message>
+        <source>История игр недоступна: %1</source>
+        <translation>Lo storico delle partite non è disponibile: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Забыть все сыгранные партии? Вернуть их будет нельзя.</source>
+        <translation>Dimenticare tutte le partite giocate? Non si potrà tornare indietro.</translation>
     </message>
 </context>
 </TS>

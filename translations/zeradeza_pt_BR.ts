@@ -157,6 +157,33 @@ da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tive
     </message>
 </context>
 <context>
+    <name>TLossChart</name>
+    <message>
+        <source>График потерь</source>
+        <translation>Gráfico de perdas</translation>
+    </message>
+    <message>
+        <source>Нет разобранных партий против компьютера.</source>
+        <translation>Nenhum jogo analisado contra o computador.</translation>
+    </message>
+    <message>
+        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за последние %3: %4 %.</source>
+        <translation>Jogos: %1. Perda no último: %2%; média dos últimos %3: %4%.</translation>
+    </message>
+    <message>
+        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %1 партий</source>
+        <translation>Perda do jogador por jogo contra o computador; a linha é a média de %1 jogos</translation>
+    </message>
+    <message>
+        <source>раньше</source>
+        <translation>antes</translation>
+    </message>
+    <message>
+        <source>позже</source>
+        <translation>depois</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Игрок</source>
@@ -346,6 +373,26 @@ da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tive
         <source>Разбор партии</source>
         <translation>Análise do jogo</translation>
     </message>
+    <message>
+        <source>Сила компьютера</source>
+        <translation>Nível do computador</translation>
+    </message>
+    <message>
+        <source>Новичок</source>
+        <translation>Iniciante</translation>
+    </message>
+    <message>
+        <source>Любитель</source>
+        <translation>Amador</translation>
+    </message>
+    <message>
+        <source>Мастер</source>
+        <translation>Mestre</translation>
+    </message>
+    <message>
+        <source>Статистика</source>
+        <translation>Estatísticas</translation>
+    </message>
 </context>
 <context>
     <name>TReviewWindow</name>
@@ -507,6 +554,113 @@ da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tive
 &lt;/ul&gt;
 &lt;p&gt;Teclas: Enter – jogar o dado, Esc – passar a vez, Ctrl+N – novo jogo, Ctrl+H – dica, Ctrl+M – jogar contra o computador, F1 – regras, Ctrl+Q – sair.&lt;/p&gt;
 &lt;p&gt;“Dica” mostra a quem está jogando a chance de vitória e a melhor jogada. Com “Jogar contra o computador” ligado, o computador faz o papel do adversário, e joga de forma perfeita.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TStatisticsWindow</name>
+    <message>
+        <source>Статистика</source>
+        <translation>Estatísticas</translation>
+    </message>
+    <message>
+        <source>Партии</source>
+        <translation>Jogos</translation>
+    </message>
+    <message>
+        <source>Очистить историю…</source>
+        <translation>Limpar histórico…</translation>
+    </message>
+    <message>
+        <source>Режим</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Партий</source>
+        <translation>Jogos</translation>
+    </message>
+    <message>
+        <source>Побед Игрока</source>
+        <translation>Vitórias do jogador</translation>
+    </message>
+    <message>
+        <source>Побед Партнера</source>
+        <translation>Vitórias do adversário</translation>
+    </message>
+    <message>
+        <source>Брошено</source>
+        <translation>Abandonados</translation>
+    </message>
+    <message>
+        <source>Доля побед Игрока</source>
+        <translation>% de vitórias do jogador</translation>
+    </message>
+    <message>
+        <source>Лучшая серия Игрока</source>
+        <translation>Melhor sequência do jogador</translation>
+    </message>
+    <message>
+        <source>Потеряно за партию</source>
+        <translation>Perda por jogo</translation>
+    </message>
+    <message>
+        <source>Когда</source>
+        <translation>Quando</translation>
+    </message>
+    <message>
+        <source>Итог</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Счет</source>
+        <translation>Placar</translation>
+    </message>
+    <message>
+        <source>Два игрока</source>
+        <translation>Dois jogadores</translation>
+    </message>
+    <message>
+        <source>Компьютер — Новичок</source>
+        <translation>Computador – Iniciante</translation>
+    </message>
+    <message>
+        <source>Компьютер — Любитель</source>
+        <translation>Computador – Amador</translation>
+    </message>
+    <message>
+        <source>Компьютер — Мастер</source>
+        <translation>Computador – Mestre</translation>
+    </message>
+    <message>
+        <source>брошена</source>
+        <translation>abandonado</translation>
+    </message>
+    <message>
+        <source>победа Игрока</source>
+        <translation>vitória do jogador</translation>
+    </message>
+    <message>
+        <source>победа Партнера</source>
+        <translation>vitória do adversário</translation>
+    </message>
+    <message>
+        <source>%1 % (%2–%3 %)</source>
+        <translation>%1% (%2–%3%)</translation>
+    </message>
+    <message>
+        <source>Показаны последние %1 партий.</source>
+        <translation>Mostrando os últimos %1 jogos.</translation>
+    </message>
+    <message>
+        <source>История игр недоступна: %1</source>
+        <translation>O histórico de jogos não está disponível: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Забыть все сыгранные партии? Вернуть их будет нельзя.</source>
+        <translation>Esquecer todos os jogos? Não será possível desfazer.</translation>
     </message>
 </context>
 </TS>
