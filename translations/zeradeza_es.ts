@@ -592,11 +592,11 @@ de la carpeta actual o, si allí no está, de la primera de estas carpetas que l
     </message>
     <message>
         <source>Доля побед Игрока</source>
-        <translation>% de victorias del jugador</translation>
+        <translation>% de victorias</translation>
     </message>
     <message>
         <source>Лучшая серия Игрока</source>
-        <translation>Mejor racha del jugador</translation>
+        <translation>Mejor racha</translation>
     </message>
     <message>
         <source>Потеряно за партию</source>

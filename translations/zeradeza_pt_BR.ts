@@ -592,11 +592,11 @@ da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tive
     </message>
     <message>
         <source>Доля побед Игрока</source>
-        <translation>% de vitórias do jogador</translation>
+        <translation>Aproveitamento</translation>
     </message>
     <message>
         <source>Лучшая серия Игрока</source>
-        <translation>Melhor sequência do jogador</translation>
+        <translation>Melhor sequência</translation>
     </message>
     <message>
         <source>Потеряно за партию</source>
