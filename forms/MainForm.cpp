@@ -83,6 +83,16 @@ QPalette EveryColourSet(QPalette palette)
     return palette;
 }
 
+// A second command brings a window back from wherever the person left it,
+// minimised too.
+void BringForward(QWidget* window)
+{
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 void SetCaption(QLabel* label, const QString& text)
 {
     label->setText(text);
@@ -392,9 +402,7 @@ void TMainForm::StatisticsItemClick(QObject*)
         Statistics->Reload();
     }
     connect(Keeper.get(), &TGameKeeper::Stored, Statistics, &TStatisticsWindow::Reload, Qt::UniqueConnection);
-    Statistics->show();
-    Statistics->raise();
-    Statistics->activateWindow();
+    BringForward(Statistics);
 }
 
 void TMainForm::HintItemClick(QObject*)
@@ -443,9 +451,7 @@ TReviewWindow& TMainForm::OpenReview()
         Review = new TReviewWindow(CurrentGame, Solver, this);
         connect(this, &TMainForm::Refreshed, Review, &TReviewWindow::Refresh);
     }
-    Review->show();
-    Review->raise();
-    Review->activateWindow();
+    BringForward(Review);
     return *Review;
 }
 
