@@ -660,7 +660,7 @@ de la carpeta actual o, si allí no está, de la primera de estas carpetas que l
     </message>
     <message>
         <source>Забыть все сыгранные партии? Вернуть их будет нельзя.</source>
-        <translation>¿Olvidar todos los juegos jugados? No se podrá deshacer.</translation>
+        <translation>¿Olvidar todos los juegos? No se podrá deshacer.</translation>
     </message>
 </context>
 </TS>
