@@ -98,6 +98,61 @@
     </message>
 </context>
 <context>
+    <name>THistory</name>
+    <message>
+        <source>Файл истории игр «%1» занят другой программой.</source>
+        <translation>ゲーム履歴ファイル「%1」は別のプログラムが使用中です。</translation>
+    </message>
+    <message>
+        <source>На диске не хватает места для истории игр «%1».</source>
+        <translation>ゲーム履歴「%1」を保存するディスクの空き容量が足りません。</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» нельзя изменить.</source>
+        <translation>ゲーム履歴ファイル「%1」は変更できません。</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» не открывается.</source>
+        <translation>ゲーム履歴ファイル「%1」を開けません。</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» не удалось прочесть или записать.</source>
+        <translation>ゲーム履歴ファイル「%1」を読み書きできませんでした。</translation>
+    </message>
+    <message>
+        <source>Ошибка в файле истории игр «%1»: %2</source>
+        <translation>ゲーム履歴ファイル「%1」のエラー：%2</translation>
+    </message>
+    <message>
+        <source>На месте файла истории игр «%1» находится папка.</source>
+        <translation>ゲーム履歴ファイル「%1」の場所にフォルダーがあります。</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку «%1» для истории игр.</source>
+        <translation>ゲーム履歴用のフォルダー「%1」を作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>Нет драйвера SQLite для Qt: история игр не ведётся.</source>
+        <translation>Qt の SQLite ドライバーがないため、ゲーム履歴は記録されません。</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» повреждён, и отложить его не удалось (%2); он оставлен как был.</source>
+        <translation>ゲーム履歴ファイル「%1」は壊れていますが、退避できませんでした（%2）。ファイルはそのままにしてあります。</translation>
+    </message>
+    <message>
+        <source>Файл истории игр оказался повреждён. Он сохранён как «%1», а история начата заново.</source>
+        <translation>ゲーム履歴ファイルが壊れていました。「%1」として保存し、履歴を新しく始めました。</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» снова оказался повреждён.</source>
+        <translation>ゲーム履歴ファイル「%1」がまた壊れていました。</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» не удалось прочесть.</source>
+        <translation>ゲーム履歴ファイル「%1」を読み込めませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Игрок</source>
@@ -154,10 +209,6 @@
     <message>
         <source>Кубик</source>
         <translation>サイコロ</translation>
-    </message>
-    <message>
-        <source>ToolBar</source>
-        <translation>ツールバー</translation>
     </message>
     <message>
         <source>Выход</source>
@@ -244,16 +295,8 @@
         <translation>新しいゲーム！</translation>
     </message>
     <message>
-        <source>Не могу найти изображение кубика - файл " 0.jpg! " </source>
-        <translation>サイコロの画像が見つかりません - ファイル " 0.jpg! " </translation>
-    </message>
-    <message>
-        <source>Шанс на победу: %1 %. Совет: бросать.</source>
-        <translation>勝つ確率：%1%。ヒント：振りましょう。</translation>
-    </message>
-    <message>
-        <source>Шанс на победу: %1 %. Совет: передать ход.</source>
-        <translation>勝つ確率：%1%。ヒント：交代しましょう。</translation>
+        <source>Не могу найти изображение кубика - файл &quot; 0.jpg! &quot; </source>
+        <translation>サイコロの画像が見つかりません - ファイル &quot; 0.jpg! &quot; </translation>
     </message>
     <message>
         <source>Бросает Игрок</source>
@@ -268,20 +311,32 @@
         <translation>スコア  %1 : %2</translation>
     </message>
     <message>
-        <source>Партия до </source>
-        <translation>目標点: </translation>
-    </message>
-    <message>
-        <source>Не могу найти изображение кубика - файл </source>
-        <translation>サイコロの画像が見つかりません - ファイル </translation>
-    </message>
-    <message>
         <source>пусто</source>
         <translation>なし</translation>
     </message>
     <message>
-        <source>Кубик: </source>
-        <translation>サイコロ：</translation>
+        <source>Панель инструментов</source>
+        <translation>ツールバー</translation>
+    </message>
+    <message>
+        <source>Шанс на победу: %L1 %. Совет: бросать.</source>
+        <translation>勝つ確率：%L1%。ヒント：振りましょう。</translation>
+    </message>
+    <message>
+        <source>Шанс на победу: %L1 %. Совет: передать ход.</source>
+        <translation>勝つ確率：%L1%。ヒント：交代しましょう。</translation>
+    </message>
+    <message>
+        <source>Партия до %1</source>
+        <translation>目標点: %1</translation>
+    </message>
+    <message>
+        <source>Не могу найти изображение кубика - файл %1</source>
+        <translation>サイコロの画像が見つかりません - ファイル %1</translation>
+    </message>
+    <message>
+        <source>Кубик: %1</source>
+        <translation>サイコロ：%1</translation>
     </message>
 </context>
 <context>

@@ -98,6 +98,61 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
     </message>
 </context>
 <context>
+    <name>THistory</name>
+    <message>
+        <source>Файл истории игр «%1» занят другой программой.</source>
+        <translation>Plik historii gier „%1” jest zajęty przez inny program.</translation>
+    </message>
+    <message>
+        <source>На диске не хватает места для истории игр «%1».</source>
+        <translation>Na dysku brakuje miejsca na historię gier „%1”.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» нельзя изменить.</source>
+        <translation>Pliku historii gier „%1” nie można zmienić.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» не открывается.</source>
+        <translation>Nie można otworzyć pliku historii gier „%1”.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» не удалось прочесть или записать.</source>
+        <translation>Nie udało się odczytać ani zapisać pliku historii gier „%1”.</translation>
+    </message>
+    <message>
+        <source>Ошибка в файле истории игр «%1»: %2</source>
+        <translation>Błąd w pliku historii gier „%1”: %2</translation>
+    </message>
+    <message>
+        <source>На месте файла истории игр «%1» находится папка.</source>
+        <translation>W miejscu pliku historii gier „%1” jest folder.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку «%1» для истории игр.</source>
+        <translation>Nie udało się utworzyć folderu „%1” na historię gier.</translation>
+    </message>
+    <message>
+        <source>Нет драйвера SQLite для Qt: история игр не ведётся.</source>
+        <translation>Brak sterownika SQLite dla Qt: historia gier nie jest zapisywana.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» повреждён, и отложить его не удалось (%2); он оставлен как был.</source>
+        <translation>Plik historii gier „%1” jest uszkodzony i nie udało się go odłożyć (%2); pozostawiono go bez zmian.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр оказался повреждён. Он сохранён как «%1», а история начата заново.</source>
+        <translation>Plik historii gier był uszkodzony. Zachowano go jako „%1”, a historię zaczęto od nowa.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» снова оказался повреждён.</source>
+        <translation>Plik historii gier „%1” znów okazał się uszkodzony.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» не удалось прочесть.</source>
+        <translation>Nie udało się odczytać pliku historii gier „%1”.</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Игрок</source>
@@ -154,10 +209,6 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
     <message>
         <source>Кубик</source>
         <translation>Kostka</translation>
-    </message>
-    <message>
-        <source>ToolBar</source>
-        <translation>Pasek narzędzi</translation>
     </message>
     <message>
         <source>Выход</source>
@@ -244,16 +295,8 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
         <translation>Nowa gra!</translation>
     </message>
     <message>
-        <source>Не могу найти изображение кубика - файл " 0.jpg! " </source>
-        <translation>Nie mogę znaleźć obrazka kostki - plik " 0.jpg! " </translation>
-    </message>
-    <message>
-        <source>Шанс на победу: %1 %. Совет: бросать.</source>
-        <translation>Szansa na wygraną: %1%. Podpowiedź: rzucaj dalej.</translation>
-    </message>
-    <message>
-        <source>Шанс на победу: %1 %. Совет: передать ход.</source>
-        <translation>Szansa na wygraną: %1%. Podpowiedź: oddaj kostkę.</translation>
+        <source>Не могу найти изображение кубика - файл &quot; 0.jpg! &quot; </source>
+        <translation>Nie mogę znaleźć obrazka kostki - plik &quot; 0.jpg! &quot; </translation>
     </message>
     <message>
         <source>Бросает Игрок</source>
@@ -268,20 +311,32 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
         <translation>Wynik  %1 : %2</translation>
     </message>
     <message>
-        <source>Партия до </source>
-        <translation>Partia do </translation>
-    </message>
-    <message>
-        <source>Не могу найти изображение кубика - файл </source>
-        <translation>Nie mogę znaleźć obrazka kostki - plik </translation>
-    </message>
-    <message>
         <source>пусто</source>
         <translation>pusta</translation>
     </message>
     <message>
-        <source>Кубик: </source>
-        <translation>Kostka: </translation>
+        <source>Панель инструментов</source>
+        <translation>Pasek narzędzi</translation>
+    </message>
+    <message>
+        <source>Шанс на победу: %L1 %. Совет: бросать.</source>
+        <translation>Szansa na wygraną: %L1%. Podpowiedź: rzucaj dalej.</translation>
+    </message>
+    <message>
+        <source>Шанс на победу: %L1 %. Совет: передать ход.</source>
+        <translation>Szansa na wygraną: %L1%. Podpowiedź: oddaj kostkę.</translation>
+    </message>
+    <message>
+        <source>Партия до %1</source>
+        <translation>Partia do %1</translation>
+    </message>
+    <message>
+        <source>Не могу найти изображение кубика - файл %1</source>
+        <translation>Nie mogę znaleźć obrazka kostki - plik %1</translation>
+    </message>
+    <message>
+        <source>Кубик: %1</source>
+        <translation>Kostka: %1</translation>
     </message>
 </context>
 <context>

@@ -98,6 +98,61 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
     </message>
 </context>
 <context>
+    <name>THistory</name>
+    <message>
+        <source>Файл истории игр «%1» занят другой программой.</source>
+        <translation>Oyun geçmişi dosyası “%1” başka bir program tarafından kullanılıyor.</translation>
+    </message>
+    <message>
+        <source>На диске не хватает места для истории игр «%1».</source>
+        <translation>Diskte oyun geçmişi “%1” için yeterli yer yok.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» нельзя изменить.</source>
+        <translation>Oyun geçmişi dosyası “%1” değiştirilemiyor.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» не открывается.</source>
+        <translation>Oyun geçmişi dosyası “%1” açılamıyor.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» не удалось прочесть или записать.</source>
+        <translation>Oyun geçmişi dosyası “%1” okunamadı veya yazılamadı.</translation>
+    </message>
+    <message>
+        <source>Ошибка в файле истории игр «%1»: %2</source>
+        <translation>Oyun geçmişi dosyasında hata (“%1”): %2</translation>
+    </message>
+    <message>
+        <source>На месте файла истории игр «%1» находится папка.</source>
+        <translation>Oyun geçmişi dosyası “%1” yerine bir klasör var.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку «%1» для истории игр.</source>
+        <translation>Oyun geçmişi için “%1” klasörü oluşturulamadı.</translation>
+    </message>
+    <message>
+        <source>Нет драйвера SQLite для Qt: история игр не ведётся.</source>
+        <translation>Qt için SQLite sürücüsü yok: oyun geçmişi tutulmuyor.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» повреждён, и отложить его не удалось (%2); он оставлен как был.</source>
+        <translation>Oyun geçmişi dosyası “%1” bozuk ve kenara alınamadı (%2); olduğu gibi bırakıldı.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр оказался повреждён. Он сохранён как «%1», а история начата заново.</source>
+        <translation>Oyun geçmişi dosyası bozuktu. “%1” adıyla saklandı ve geçmiş yeniden başlatıldı.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» снова оказался повреждён.</source>
+        <translation>Oyun geçmişi dosyası “%1” yine bozuk çıktı.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» не удалось прочесть.</source>
+        <translation>Oyun geçmişi dosyası “%1” okunamadı.</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Игрок</source>
@@ -154,10 +209,6 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
     <message>
         <source>Кубик</source>
         <translation>Zar</translation>
-    </message>
-    <message>
-        <source>ToolBar</source>
-        <translation>Araç çubuğu</translation>
     </message>
     <message>
         <source>Выход</source>
@@ -244,16 +295,8 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
         <translation>Yeni oyun!</translation>
     </message>
     <message>
-        <source>Не могу найти изображение кубика - файл " 0.jpg! " </source>
-        <translation>Zar resmi bulunamıyor - dosya " 0.jpg! " </translation>
-    </message>
-    <message>
-        <source>Шанс на победу: %1 %. Совет: бросать.</source>
-        <translation>Kazanma şansı: %%1. İpucu: zar at.</translation>
-    </message>
-    <message>
-        <source>Шанс на победу: %1 %. Совет: передать ход.</source>
-        <translation>Kazanma şansı: %%1. İpucu: sırayı devret.</translation>
+        <source>Не могу найти изображение кубика - файл &quot; 0.jpg! &quot; </source>
+        <translation>Zar resmi bulunamıyor - dosya &quot; 0.jpg! &quot; </translation>
     </message>
     <message>
         <source>Бросает Игрок</source>
@@ -268,20 +311,32 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
         <translation>Skor  %1 : %2</translation>
     </message>
     <message>
-        <source>Партия до </source>
-        <translation>Hedef: </translation>
-    </message>
-    <message>
-        <source>Не могу найти изображение кубика - файл </source>
-        <translation>Zar resmi bulunamıyor - dosya </translation>
-    </message>
-    <message>
         <source>пусто</source>
         <translation>boş</translation>
     </message>
     <message>
-        <source>Кубик: </source>
-        <translation>Zar: </translation>
+        <source>Панель инструментов</source>
+        <translation>Araç çubuğu</translation>
+    </message>
+    <message>
+        <source>Шанс на победу: %L1 %. Совет: бросать.</source>
+        <translation>Kazanma şansı: %%L1. İpucu: zar at.</translation>
+    </message>
+    <message>
+        <source>Шанс на победу: %L1 %. Совет: передать ход.</source>
+        <translation>Kazanma şansı: %%L1. İpucu: sırayı devret.</translation>
+    </message>
+    <message>
+        <source>Партия до %1</source>
+        <translation>Hedef: %1</translation>
+    </message>
+    <message>
+        <source>Не могу найти изображение кубика - файл %1</source>
+        <translation>Zar resmi bulunamıyor - dosya %1</translation>
+    </message>
+    <message>
+        <source>Кубик: %1</source>
+        <translation>Zar: %1</translation>
     </message>
 </context>
 <context>

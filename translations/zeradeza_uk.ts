@@ -98,6 +98,61 @@
     </message>
 </context>
 <context>
+    <name>THistory</name>
+    <message>
+        <source>Файл истории игр «%1» занят другой программой.</source>
+        <translation>Файл історії ігор «%1» зайнятий іншою програмою.</translation>
+    </message>
+    <message>
+        <source>На диске не хватает места для истории игр «%1».</source>
+        <translation>На диску не вистачає місця для історії ігор «%1».</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» нельзя изменить.</source>
+        <translation>Файл історії ігор «%1» не можна змінити.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» не открывается.</source>
+        <translation>Файл історії ігор «%1» не відкривається.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» не удалось прочесть или записать.</source>
+        <translation>Файл історії ігор «%1» не вдалося прочитати або записати.</translation>
+    </message>
+    <message>
+        <source>Ошибка в файле истории игр «%1»: %2</source>
+        <translation>Помилка у файлі історії ігор «%1»: %2</translation>
+    </message>
+    <message>
+        <source>На месте файла истории игр «%1» находится папка.</source>
+        <translation>На місці файлу історії ігор «%1» є тека.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку «%1» для истории игр.</source>
+        <translation>Не вдалося створити теку «%1» для історії ігор.</translation>
+    </message>
+    <message>
+        <source>Нет драйвера SQLite для Qt: история игр не ведётся.</source>
+        <translation>Немає драйвера SQLite для Qt: історія ігор не ведеться.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» повреждён, и отложить его не удалось (%2); он оставлен как был.</source>
+        <translation>Файл історії ігор «%1» пошкоджено, і відкласти його не вдалося (%2); його залишено як був.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр оказался повреждён. Он сохранён как «%1», а история начата заново.</source>
+        <translation>Файл історії ігор виявився пошкодженим. Його збережено як «%1», а історію розпочато наново.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» снова оказался повреждён.</source>
+        <translation>Файл історії ігор «%1» знову виявився пошкодженим.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» не удалось прочесть.</source>
+        <translation>Файл історії ігор «%1» не вдалося прочитати.</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Игрок</source>
@@ -154,10 +209,6 @@
     <message>
         <source>Кубик</source>
         <translation>Кубик</translation>
-    </message>
-    <message>
-        <source>ToolBar</source>
-        <translation>Панель інструментів</translation>
     </message>
     <message>
         <source>Выход</source>
@@ -244,16 +295,8 @@
         <translation>Нова гра!</translation>
     </message>
     <message>
-        <source>Не могу найти изображение кубика - файл " 0.jpg! " </source>
-        <translation>Не можу знайти зображення кубика - файл " 0.jpg! " </translation>
-    </message>
-    <message>
-        <source>Шанс на победу: %1 %. Совет: бросать.</source>
-        <translation>Шанс на перемогу: %1 %. Підказка: кидати.</translation>
-    </message>
-    <message>
-        <source>Шанс на победу: %1 %. Совет: передать ход.</source>
-        <translation>Шанс на перемогу: %1 %. Підказка: передати хід.</translation>
+        <source>Не могу найти изображение кубика - файл &quot; 0.jpg! &quot; </source>
+        <translation>Не можу знайти зображення кубика - файл &quot; 0.jpg! &quot; </translation>
     </message>
     <message>
         <source>Бросает Игрок</source>
@@ -268,20 +311,32 @@
         <translation>Рахунок %1:%2</translation>
     </message>
     <message>
-        <source>Партия до </source>
-        <translation>Партія до </translation>
-    </message>
-    <message>
-        <source>Не могу найти изображение кубика - файл </source>
-        <translation>Не можу знайти зображення кубика - файл </translation>
-    </message>
-    <message>
         <source>пусто</source>
         <translation>порожньо</translation>
     </message>
     <message>
-        <source>Кубик: </source>
-        <translation>Кубик: </translation>
+        <source>Панель инструментов</source>
+        <translation>Панель інструментів</translation>
+    </message>
+    <message>
+        <source>Шанс на победу: %L1 %. Совет: бросать.</source>
+        <translation>Шанс на перемогу: %L1 %. Підказка: кидати.</translation>
+    </message>
+    <message>
+        <source>Шанс на победу: %L1 %. Совет: передать ход.</source>
+        <translation>Шанс на перемогу: %L1 %. Підказка: передати хід.</translation>
+    </message>
+    <message>
+        <source>Партия до %1</source>
+        <translation>Партія до %1</translation>
+    </message>
+    <message>
+        <source>Не могу найти изображение кубика - файл %1</source>
+        <translation>Не можу знайти зображення кубика - файл %1</translation>
+    </message>
+    <message>
+        <source>Кубик: %1</source>
+        <translation>Кубик: %1</translation>
     </message>
 </context>
 <context>

@@ -98,6 +98,61 @@
     </message>
 </context>
 <context>
+    <name>THistory</name>
+    <message>
+        <source>Файл истории игр «%1» занят другой программой.</source>
+        <translation>游戏历史文件“%1”正被其他程序占用。</translation>
+    </message>
+    <message>
+        <source>На диске не хватает места для истории игр «%1».</source>
+        <translation>磁盘空间不足，无法保存游戏历史“%1”。</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» нельзя изменить.</source>
+        <translation>游戏历史文件“%1”无法修改。</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» не открывается.</source>
+        <translation>无法打开游戏历史文件“%1”。</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» не удалось прочесть или записать.</source>
+        <translation>无法读写游戏历史文件“%1”。</translation>
+    </message>
+    <message>
+        <source>Ошибка в файле истории игр «%1»: %2</source>
+        <translation>游戏历史文件“%1”出错：%2</translation>
+    </message>
+    <message>
+        <source>На месте файла истории игр «%1» находится папка.</source>
+        <translation>游戏历史文件“%1”所在位置是一个文件夹。</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку «%1» для истории игр.</source>
+        <translation>无法为游戏历史创建文件夹“%1”。</translation>
+    </message>
+    <message>
+        <source>Нет драйвера SQLite для Qt: история игр не ведётся.</source>
+        <translation>Qt 缺少 SQLite 驱动：不会记录游戏历史。</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» повреждён, и отложить его не удалось (%2); он оставлен как был.</source>
+        <translation>游戏历史文件“%1”已损坏，且无法移到一旁（%2）；文件保持原样。</translation>
+    </message>
+    <message>
+        <source>Файл истории игр оказался повреждён. Он сохранён как «%1», а история начата заново.</source>
+        <translation>游戏历史文件已损坏。已将其另存为“%1”，并重新开始记录历史。</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» снова оказался повреждён.</source>
+        <translation>游戏历史文件“%1”再次损坏。</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» не удалось прочесть.</source>
+        <translation>无法读取游戏历史文件“%1”。</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Игрок</source>
@@ -154,10 +209,6 @@
     <message>
         <source>Кубик</source>
         <translation>骰子</translation>
-    </message>
-    <message>
-        <source>ToolBar</source>
-        <translation>工具栏</translation>
     </message>
     <message>
         <source>Выход</source>
@@ -244,16 +295,8 @@
         <translation>新游戏！</translation>
     </message>
     <message>
-        <source>Не могу найти изображение кубика - файл " 0.jpg! " </source>
-        <translation>找不到骰子图片 - 文件 " 0.jpg! " </translation>
-    </message>
-    <message>
-        <source>Шанс на победу: %1 %. Совет: бросать.</source>
-        <translation>获胜几率：%1%。提示：继续掷骰。</translation>
-    </message>
-    <message>
-        <source>Шанс на победу: %1 %. Совет: передать ход.</source>
-        <translation>获胜几率：%1%。提示：交出骰子。</translation>
+        <source>Не могу найти изображение кубика - файл &quot; 0.jpg! &quot; </source>
+        <translation>找不到骰子图片 - 文件 &quot; 0.jpg! &quot; </translation>
     </message>
     <message>
         <source>Бросает Игрок</source>
@@ -268,20 +311,32 @@
         <translation>比分  %1 : %2</translation>
     </message>
     <message>
-        <source>Партия до </source>
-        <translation>目标分：</translation>
-    </message>
-    <message>
-        <source>Не могу найти изображение кубика - файл </source>
-        <translation>找不到骰子图片 - 文件 </translation>
-    </message>
-    <message>
         <source>пусто</source>
         <translation>空白</translation>
     </message>
     <message>
-        <source>Кубик: </source>
-        <translation>骰子：</translation>
+        <source>Панель инструментов</source>
+        <translation>工具栏</translation>
+    </message>
+    <message>
+        <source>Шанс на победу: %L1 %. Совет: бросать.</source>
+        <translation>获胜几率：%L1%。提示：继续掷骰。</translation>
+    </message>
+    <message>
+        <source>Шанс на победу: %L1 %. Совет: передать ход.</source>
+        <translation>获胜几率：%L1%。提示：交出骰子。</translation>
+    </message>
+    <message>
+        <source>Партия до %1</source>
+        <translation>目标分：%1</translation>
+    </message>
+    <message>
+        <source>Не могу найти изображение кубика - файл %1</source>
+        <translation>找不到骰子图片 - 文件 %1</translation>
+    </message>
+    <message>
+        <source>Кубик: %1</source>
+        <translation>骰子：%1</translation>
     </message>
 </context>
 <context>
