@@ -111,7 +111,8 @@ TTimings Time(TMainForm& form, Command command, int runs, TBareDecode& bare, std
 
 } // namespace
 
-TCommandFigures MeasureCommands(int& argc, char** argv, int timedRuns, int memoryCommands)
+TCommandFigures MeasureCommands(int& argc, char** argv, int timedRuns, int memoryCommands,
+                                const std::function<void()>& alsoMeasure)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication app(argc, argv);
@@ -146,5 +147,7 @@ TCommandFigures MeasureCommands(int& argc, char** argv, int timedRuns, int memor
     figures.Throw = Time(form, Throw, timedRuns, bare, figures.Decode);
     figures.Pass = Time(form, Pass, timedRuns, bare, figures.Decode);
     figures.NewGame = Time(form, NewGame, timedRuns, bare, figures.Decode);
+    if (alsoMeasure)
+        alsoMeasure();
     return figures;
 }

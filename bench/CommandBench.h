@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 // Microseconds per call of one kind.
@@ -24,5 +25,7 @@ struct TCommandFigures
 };
 
 // Runs the main window off-screen in this process, with Pictures in the
-// current directory. Must be the only QApplication this process makes.
-TCommandFigures MeasureCommands(int& argc, char** argv, int timedRuns, int memoryCommands);
+// current directory. Must be the only QApplication this process makes, so
+// whatever else needs one runs in `alsoMeasure` while it exists.
+TCommandFigures MeasureCommands(int& argc, char** argv, int timedRuns, int memoryCommands,
+                                const std::function<void()>& alsoMeasure = {});

@@ -3,10 +3,11 @@
 //   showing one line of text;
 //   the cost of a command, against decoding its picture with TurboJPEG alone;
 //   resident memory after many commands, against just after start-up;
-//   the strategy's solve, and the review of a game by it;
+//   the strategy's solve, the review of a game by it, and redrawing its chart;
 //   the history of games: what the statistics window reads, and one game added.
 // Start-up needs an X server; the bench-run target provides one.
 
+#include "ChartBench.h"
 #include "CommandBench.h"
 #include "HistoryBench.h"
 #include "ReviewBench.h"
@@ -207,9 +208,12 @@ int main(int argc, char** argv)
         std::fflush(stdout);
 
         int qtArgc = 1;
-        PrintCommands(MeasureCommands(qtArgc, argv, options.Commands, options.MemoryCommands));
+        TChartFigures chart;
+        PrintCommands(MeasureCommands(qtArgc, argv, options.Commands, options.MemoryCommands,
+                                      [&chart] { chart = MeasureChart(1000, 200); }));
         PrintStrategy(MeasureStrategy(7));
         PrintReview(MeasureReview(1001, 20'000, 1000));
+        PrintChart(chart);
         if (options.HistoryGames > 0)
             PrintHistory(MeasureHistory(options.HistoryGames));
     } catch (const std::exception& failure) {

@@ -8,6 +8,7 @@
 #include "Glyph.h"
 #include "MenuBarKeys.h"
 #include "Preferences.h"
+#include "ReviewWindow.h"
 #include "RulesBox.h"
 #include "WindowMessage.h"
 
@@ -204,6 +205,7 @@ void TMainForm::BindCommands()
     bind(ComputerPartnerItem, &QAction::triggered, &TMainForm::ComputerPartnerItemClick);
     bind(HintItem, &QAction::triggered, &TMainForm::HintItemClick);
     bind(RulesItem, &QAction::triggered, &TMainForm::RulesItemClick);
+    bind(ReviewItem, &QAction::triggered, &TMainForm::ReviewItemClick);
 }
 
 // The game tells us when it changed; we redraw at once, through the same
@@ -263,6 +265,7 @@ void TMainForm::BindKeys()
     HintItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     ComputerPartnerItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     RulesItem->setShortcuts(QKeySequence::HelpContents);
+    ReviewItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     PassEscapeThroughMenuBar(*MainMenu);
 }
 
@@ -364,6 +367,28 @@ void TMainForm::RulesItemClick(QObject*)
 {
     TRulesBox rules(this);
     rules.exec();
+}
+
+void TMainForm::ReviewItemClick(QObject*)
+{
+    OpenReview();
+}
+
+void TMainForm::ShowStoredGameReview(const TGameRecord& record, const QString& label)
+{
+    OpenReview().ShowStored(record, label);
+}
+
+TReviewWindow& TMainForm::OpenReview()
+{
+    if (!Review) {
+        Review = new TReviewWindow(CurrentGame, Solver, this);
+        connect(this, &TMainForm::Refreshed, Review, &TReviewWindow::Refresh);
+    }
+    Review->show();
+    Review->raise();
+    Review->activateWindow();
+    return *Review;
 }
 
 void TMainForm::UpdateDisplay(TMessage&)

@@ -12,6 +12,7 @@
 class QMenu;
 class TComputerPartner;
 class TMessage;
+class TReviewWindow;
 
 // The game's one working window: both sides' scores, whose turn it is, the
 // game number, the tally of wins and the die, and every command.
@@ -34,9 +35,18 @@ public:
     void ComputerPartnerItemClick(QObject* sender);
     void HintItemClick(QObject* sender);
     void RulesItemClick(QObject* sender);
+    void ReviewItemClick(QObject* sender);
 
     // The computer's side of the game, when it plays the Partner.
     TComputerPartner& ComputerPartner() { return *Computer; }
+    // The review window, once it has been opened; null before.
+    TReviewWindow* ReviewWindow() const { return Review; }
+
+public slots:
+    // Opens (or raises) the review window on a game kept from an earlier run,
+    // listed under `label` and chosen; picking this run's game in play follows
+    // it again.
+    void ShowStoredGameReview(const TGameRecord& record, const QString& label);
 
 signals:
     // The display has just been brought in line with the game.
@@ -62,11 +72,14 @@ private:
     void ListenToGame();
     void BindComputer();
     void LockPartnerControls(bool lock);
+    // Built the first time it is wanted, so start-up never pays for it.
+    TReviewWindow& OpenReview();
 
     std::unique_ptr<TJPEGImage> PictureObject;
     QMenu* PopupMenu = nullptr;
     TStrategySolver Solver;
     TComputerPartner* Computer = nullptr;
+    TReviewWindow* Review = nullptr;
     bool HintWanted = false;
     QPalette RefusedButton;
     QPalette UsualButton;

@@ -178,6 +178,7 @@ void TestKeyboard::menusShowTheKeys_data()
     QTest::newRow("exit") << "GameExitItem" << "Ctrl+Q";
     QTest::newRow("hint") << "HintItem" << "Ctrl+H";
     QTest::newRow("computer") << "ComputerPartnerItem" << "Ctrl+M";
+    QTest::newRow("review") << "ReviewItem" << "Ctrl+R";
     QTest::newRow("rules") << "RulesItem" << "F1";
 }
 

@@ -194,7 +194,7 @@ void TestMainForm::menus()
     };
     QCOMPARE(form.N1->title(), QStringLiteral("&Игра"));
     QCOMPARE(titles(form.N1), (QStringList{QStringLiteral("Новая Игра"), QStringLiteral("Партнер — компьютер"),
-                                           QStringLiteral("-"), QStringLiteral("Выход")}));
+                                           QStringLiteral("Разбор партии"), QStringLiteral("-"), QStringLiteral("Выход")}));
     QVERIFY(form.ComputerPartnerItem->isCheckable());
     QVERIFY(!form.ComputerPartnerItem->isChecked());
     QCOMPARE(form.N2->title(), QStringLiteral("&Ход"));

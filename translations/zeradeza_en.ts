@@ -96,6 +96,10 @@
         <translation>The die pictures, Pictures/0.jpg … Pictures/6.jpg, are read from the Pictures folder
 of the current folder, or, where it has none, from the first of these folders that has one:</translation>
     </message>
+    <message>
+        <source>разбор партии</source>
+        <translation>review of a game</translation>
+    </message>
 </context>
 <context>
     <name>THistory</name>
@@ -337,6 +341,143 @@ of the current folder, or, where it has none, from the first of these folders th
     <message>
         <source>Кубик: %1</source>
         <translation>Die: %1</translation>
+    </message>
+    <message>
+        <source>Разбор партии</source>
+        <translation>Game review</translation>
+    </message>
+</context>
+<context>
+    <name>TReviewWindow</name>
+    <message>
+        <source>Разбор партии</source>
+        <translation>Game review</translation>
+    </message>
+    <message>
+        <source>&amp;Партия:</source>
+        <translation>&amp;Game:</translation>
+    </message>
+    <message>
+        <source>Партия</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>График</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>Шанс Игрока на победу после каждого хода; фон показывает, у кого кубик</source>
+        <translation>The Player&apos;s chance to win after every move; the background shows who held the die</translation>
+    </message>
+    <message>
+        <source>Решения</source>
+        <translation>Decisions</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Кто</source>
+        <translation>Side</translation>
+    </message>
+    <message>
+        <source>Счет</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>За ход</source>
+        <translation>Turn</translation>
+    </message>
+    <message>
+        <source>Ход</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Лучше</source>
+        <translation>Better</translation>
+    </message>
+    <message>
+        <source>Потеряно</source>
+        <translation>Lost</translation>
+    </message>
+    <message>
+        <source>Оценка</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>Партия %1 (идёт)</source>
+        <translation>Game %1 (in play)</translation>
+    </message>
+    <message>
+        <source>Партия %1</source>
+        <translation>Game %1</translation>
+    </message>
+    <message>
+        <source>Эта партия шла до %1 очков: ее не разобрать.</source>
+        <translation>This game was played to %1 points: it cannot be reviewed.</translation>
+    </message>
+    <message>
+        <source>бросить</source>
+        <translation>throw</translation>
+    </message>
+    <message>
+        <source>передать</source>
+        <translation>pass</translation>
+    </message>
+    <message>
+        <source>сдаться</source>
+        <translation>give up</translation>
+    </message>
+    <message>
+        <source>ошибка</source>
+        <translation>mistake</translation>
+    </message>
+    <message>
+        <source>неточность</source>
+        <translation>inaccuracy</translation>
+    </message>
+    <message>
+        <source>Игрок</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Партнер</source>
+        <translation>Partner</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, потеряно %4 %, удача %5 %</source>
+        <translation>%1: %2, %3, %4 % lost, luck %5 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>решений %n</source>
+        <translation>
+            <numerusform>%n decision</numerusform>
+            <numerusform>%n decisions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>лучших %n</source>
+        <translation>
+            <numerusform>%n best</numerusform>
+            <numerusform>%n best</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Шанс Игрока: %1 %</source>
+        <translation>Player&apos;s chance: %1 %</translation>
+    </message>
+    <message>
+        <source>Начало партии</source>
+        <translation>Start of the game</translation>
+    </message>
+    <message>
+        <source>Ход %1: %2, %3, %4, потеряно %5</source>
+        <translation>Move %1: %2, %3, %4, %5 lost</translation>
     </message>
 </context>
 <context>

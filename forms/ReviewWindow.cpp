@@ -1,0 +1,292 @@
+#include "ReviewWindow.h"
+
+#include "Game.h"
+#include "StrategySolver.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QScreen>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+enum TColumn { NumberColumn, SideColumn, ScoreColumn, TurnColumn, MoveColumn, BetterColumn, LostColumn, SlipColumn };
+
+// A share of winning chance as percent with one decimal, the language's way.
+QString Percent(double share)
+{
+    return QLocale().toString(std::round(1000 * share) / 10 + 0.0, 'f', 1);
+}
+
+// Luck reads as a gain or a loss, so it always carries its sign.
+QString SignedPercent(double share)
+{
+    const double percent = std::round(1000 * share) / 10 + 0.0; // no "-0,0"
+    const QString text = QLocale().toString(percent, 'f', 1);
+    return percent >= 0 ? QLocale().positiveSign() + text : text;
+}
+
+} // namespace
+
+TReviewWindow::TReviewWindow(const TGame& game, TStrategySolver& solver, QWidget* owner)
+    : QWidget(owner, Qt::Window), Game(game), Solver(solver)
+{
+    setupUi(this);
+    QHeaderView* header = Decisions->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setStretchLastSection(true);
+    Decisions->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Decisions->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    Chart->SetTipText([this](int point) { return TipOf(point); });
+
+    connect(&Solver, &TStrategySolver::Ready, this, &TReviewWindow::Refresh);
+    connect(GameBox, &QComboBox::activated, this, &TReviewWindow::Picked);
+    connect(Decisions->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { RowChosen(current.row()); });
+    connect(Chart, &TChanceChart::PointChosen, this, &TReviewWindow::PointChosen);
+
+    // Beside the game, right or left where there is room, so neither hides the other.
+    if (owner) {
+        const QRect screen = owner->screen()->availableGeometry();
+        const QRect game = owner->frameGeometry();
+        const int frame = 12; // ours is not known before the first show
+        int x = game.right() + 8;
+        if (x + width() + frame > screen.right())
+            x = game.left() - 8 - width() - frame >= screen.left() ? game.left() - 8 - width() - frame
+                                                                   : screen.right() - width() - frame;
+        const int y = std::min(game.top(), screen.bottom() - height() - 3 * frame);
+        move(std::max(x, screen.left()), std::max(y, screen.top()));
+    }
+}
+
+void TReviewWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    Refresh();
+}
+
+// Esc closes the review as it closes a box; Enter means nothing here. Neither
+// throws nor passes: a key meant for the review must not move the game.
+void TReviewWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+int TReviewWindow::LiveKey() const
+{
+    return static_cast<int>(Game.Records().size()) - 1;
+}
+
+const TGameRecord* TReviewWindow::RecordOf(int key) const
+{
+    if (key >= 0)
+        return key < static_cast<int>(Game.Records().size()) ? &Game.Records()[static_cast<std::size_t>(key)] : nullptr;
+    const auto stored = static_cast<std::size_t>(-1 - key);
+    return stored < Stored.size() ? &Stored[stored].Record : nullptr;
+}
+
+void TReviewWindow::Refresh()
+{
+    if (!isVisible())
+        return;
+    if (Following)
+        ShownKey = LiveKey();
+    FillList();
+    ShowReview();
+}
+
+void TReviewWindow::ShowStored(const TGameRecord& record, const QString& label)
+{
+    // The same game asked for again is the entry already there.
+    const auto same = std::find_if(Stored.begin(), Stored.end(), [&](const TStored& s) {
+        return s.Label == label && s.Record == record;
+    });
+    const auto index = same - Stored.begin();
+    if (same == Stored.end())
+        Stored.push_back({record, label});
+    ShownKey = -1 - static_cast<int>(index);
+    Following = false;
+    Refresh();
+}
+
+// Earlier runs' games first, then this run's in order; rebuilt only when an
+// entry changed, so an open list is left alone.
+void TReviewWindow::FillList()
+{
+    QStringList labels;
+    QList<int> keys;
+    for (std::size_t i = 0; i < Stored.size(); ++i) {
+        labels << Stored[i].Label;
+        keys << -1 - static_cast<int>(i);
+    }
+    const auto& records = Game.Records();
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        // A game left before anyone threw is not counted, nor listed.
+        if (records[i].Outcome() == TOutcome::Abandoned && !records[i].HasThrows())
+            continue;
+        const bool inPlay = i + 1 == records.size() && records[i].Outcome() == TOutcome::InPlay;
+        labels << (inPlay ? tr("Партия %1 (идёт)") : tr("Партия %1")).arg(records[i].Number());
+        keys << static_cast<int>(i);
+    }
+    const QSignalBlocker quiet(GameBox);
+    bool same = GameBox->count() == labels.size();
+    for (int i = 0; same && i < labels.size(); ++i)
+        same = GameBox->itemText(i) == labels[i] && GameBox->itemData(i).toInt() == keys[i];
+    if (!same) {
+        GameBox->clear();
+        for (int i = 0; i < labels.size(); ++i)
+            GameBox->addItem(labels[i], keys[i]);
+    }
+    GameBox->setCurrentIndex(GameBox->findData(ShownKey));
+}
+
+void TReviewWindow::Picked(int index)
+{
+    if (index < 0)
+        return;
+    ShownKey = GameBox->itemData(index).toInt();
+    // Picking the game in play means following it again.
+    Following = ShownKey == LiveKey();
+    ShowReview();
+}
+
+void TReviewWindow::ShowWaiting()
+{
+    PlayerSummary->setText(QStringLiteral("…"));
+    PartnerSummary->setText(QStringLiteral("…"));
+    Shown = {};
+    RowsKey = -1;
+    Decisions->setRowCount(0);
+    Chart->SetPoints({}, {}, {});
+}
+
+void TReviewWindow::ShowReview()
+{
+    const TGameRecord* record = RecordOf(ShownKey);
+    const TStrategy* strategy = Solver.Strategy();
+    if (!strategy || !record) {
+        ShowWaiting();
+        if (!strategy)
+            Solver.Request();
+        return;
+    }
+    try {
+        Shown = ReviewGame(*strategy, *record);
+    } catch (const std::invalid_argument&) {
+        // A game kept from a run with another goal: nothing to measure it by.
+        ShowWaiting();
+        PlayerSummary->setText(tr("Эта партия шла до %1 очков: ее не разобрать.").arg(record->Goal()));
+        PartnerSummary->clear();
+        return;
+    }
+    PlayerSummary->setText(Summary(TSide::Player, Shown.Player));
+    PartnerSummary->setText(Summary(TSide::Partner, Shown.Partner));
+
+    std::vector<TSlip> slips(Shown.PlayerChance.size(), TSlip::None);
+    for (const TDecisionReview& d : Shown.Decisions)
+        slips[d.MoveIndex + 1] = d.Slip;
+    Chart->SetPoints(Shown.PlayerChance, Shown.Holder, std::move(slips));
+    AddRows(Shown);
+    Chart->SetSelected(Decisions->currentIndex().isValid() ? Decisions->currentIndex().row() + 1 : -1);
+}
+
+// The decisions of a game never change once made: a game that went on only
+// gains rows, and only a different game starts the table afresh.
+void TReviewWindow::AddRows(const TGameReview& review)
+{
+    const int count = static_cast<int>(review.Decisions.size());
+    if (RowsKey != ShownKey || Decisions->rowCount() > count) {
+        Decisions->setRowCount(0);
+        RowsKey = ShownKey;
+    }
+    const int from = Decisions->rowCount();
+    if (from == count)
+        return;
+    const bool atEnd = !Decisions->currentIndex().isValid();
+    Decisions->setRowCount(count);
+    const QString moveWords[] = {tr("бросить"), tr("передать"), tr("сдаться")};
+    for (int row = from; row < count; ++row) {
+        const TDecisionReview& d = review.Decisions[static_cast<std::size_t>(row)];
+        const QString slip = d.Slip == TSlip::Mistake ? tr("ошибка") : d.Slip == TSlip::Inaccuracy ? tr("неточность")
+                                                                                                 : QString();
+        const QString cells[] = {
+            QString::number(row + 1),
+            d.Move.Side == TSide::Player ? tr("Игрок") : tr("Партнер"),
+            QStringLiteral("%1 : %2").arg(d.Move.Own()).arg(d.Move.Other()),
+            QString::number(d.Move.Turn),
+            moveWords[static_cast<int>(d.Move.Kind)],
+            d.Best ? QString() : moveWords[static_cast<int>(d.BetterMove)],
+            tr("%1 %").arg(Percent(d.ChanceLost)),
+            slip,
+        };
+        for (int column = 0; column < SlipColumn + 1; ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            if (column == NumberColumn || column == TurnColumn || column == LostColumn)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            else if (column == ScoreColumn)
+                item->setTextAlignment(Qt::AlignCenter);
+            if (column == SlipColumn && d.Slip != TSlip::None)
+                item->setForeground(d.Slip == TSlip::Mistake ? QColor(190, 30, 30) : QColor(190, 110, 0));
+            Decisions->setItem(row, column, item);
+        }
+    }
+    // Following a game means seeing its last move, unless a row is being read.
+    if (atEnd)
+        Decisions->scrollToBottom();
+}
+
+QString TReviewWindow::Summary(TSide side, const TSideReview& figures) const
+{
+    return tr("%1: %2, %3, потеряно %4 %, удача %5 %")
+        .arg(side == TSide::Player ? tr("Игрок") : tr("Партнер"),
+             tr("решений %n", nullptr, figures.Decisions), tr("лучших %n", nullptr, figures.BestDecisions),
+             Percent(figures.ChanceLost), SignedPercent(figures.Luck));
+}
+
+QString TReviewWindow::TipOf(int point) const
+{
+    const QString chance = tr("Шанс Игрока: %1 %").arg(Percent(Shown.PlayerChance.at(static_cast<std::size_t>(point))));
+    if (point == 0)
+        return tr("Начало партии") + QLatin1Char('\n') + chance;
+    const int row = point - 1;
+    const auto cell = [this, row](int column) {
+        const QTableWidgetItem* item = Decisions->item(row, column);
+        return item ? item->text() : QString();
+    };
+    return tr("Ход %1: %2, %3, %4, потеряно %5")
+               .arg(cell(NumberColumn), cell(SideColumn), cell(MoveColumn), cell(ScoreColumn), cell(LostColumn))
+           + QLatin1Char('\n') + chance;
+}
+
+void TReviewWindow::RowChosen(int row)
+{
+    // No row is chosen also while the start of the game, which has none, is.
+    if (row >= 0)
+        Chart->SetSelected(row + 1);
+    else if (Chart->Selected() > 0)
+        Chart->SetSelected(-1);
+}
+
+void TReviewWindow::PointChosen(int point)
+{
+    if (point <= 0) {
+        Decisions->setCurrentIndex({});
+        Decisions->clearSelection();
+        return;
+    }
+    Decisions->selectRow(point - 1);
+    Decisions->scrollTo(Decisions->model()->index(point - 1, 0));
+}

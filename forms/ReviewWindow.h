@@ -1,0 +1,62 @@
+#pragma once
+
+#include "GameReview.h"
+#include "ui_ReviewWindow.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class TGame;
+class TStrategySolver;
+
+// The review of a game, beside the game: the choice of game, each side's
+// summary, the Player's chance over the game and every decision. It follows
+// the game in play unless the person picks another.
+class TReviewWindow : public QWidget, public Ui::TReviewWindow
+{
+    Q_OBJECT
+public:
+    TReviewWindow(const TGame& game, TStrategySolver& solver, QWidget* owner);
+
+    // Brings the list of games and the review in line with the game; does
+    // nothing while the window is closed, since showing it does that.
+    void Refresh();
+    // Adds a game kept from an earlier run to the list under `label` and shows it.
+    void ShowStored(const TGameRecord& record, const QString& label);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    struct TStored
+    {
+        TGameRecord Record;
+        QString Label;
+    };
+
+    // Which game a list entry holds: a live one by its index in the game's
+    // records, >= 0, a stored one as -1 - its index.
+    int LiveKey() const;
+    const TGameRecord* RecordOf(int key) const;
+    void FillList();
+    void Picked(int index);
+    void ShowReview();
+    void ShowWaiting();
+    void AddRows(const TGameReview& review);
+    QString Summary(TSide side, const TSideReview& figures) const;
+    QString TipOf(int point) const;
+    void RowChosen(int row);
+    void PointChosen(int point);
+
+    const TGame& Game;
+    TStrategySolver& Solver;
+    std::vector<TStored> Stored;
+    // The game shown, and whether it moves on to each new game of the run.
+    int ShownKey = 0;
+    bool Following = true;
+    // The review on display, for the tooltips; the rows belong to ShownKey.
+    TGameReview Shown;
+    int RowsKey = -1;
+};

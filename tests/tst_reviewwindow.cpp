@@ -1,0 +1,467 @@
+#include "MainForm.h"
+#include "ReviewWindow.h"
+#include "Strategy.h"
+#include "TestSupport.h"
+#include "Translations.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QHelpEvent>
+#include <QToolTip>
+#include <QTranslator>
+
+#include <cmath>
+#include <optional>
+
+Q_DECLARE_METATYPE(TLanguage)
+
+// Makes the window the active one, waiting for the window system to agree: a
+// window activated just before may still be on its way.
+#define Activate(window)                                                                          \
+    do {                                                                                           \
+        (window)->activateWindow();                                                                \
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(window));                 \
+    } while (false)
+
+namespace {
+
+// The Russian way of writing a share as percent, worked out apart from the window's.
+QString RussianPercent(double share)
+{
+    return QString::number(std::round(1000 * share) / 10 + 0.0, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','))
+           + QStringLiteral(" %");
+}
+
+QString RussianLuck(double share)
+{
+    const QString text = RussianPercent(share);
+    return text.startsWith(QLatin1Char('-')) ? text : QLatin1Char('+') + text;
+}
+
+QString ClassOf(double lost)
+{
+    return lost >= 0.05 ? QStringLiteral("ошибка") : lost >= 0.01 ? QStringLiteral("неточность") : QString();
+}
+
+QStringList Row(const QTableWidget* table, int row)
+{
+    QStringList cells;
+    for (int c = 0; c < table->columnCount(); ++c)
+        cells << (table->item(row, c) ? table->item(row, c)->text() : QString());
+    return cells;
+}
+
+QStringList Items(const QComboBox* box)
+{
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items << box->itemText(i);
+    return items;
+}
+
+} // namespace
+
+// The review window, opened from the game's menu and driven by clicks on the real buttons.
+class TestReviewWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void reviewsTheGameAsItIsPlayed();
+    void aFinishedGameFromTheList();
+    void aGameKeptFromAnEarlierRun();
+    void rowsAndPointsSelectEachOther();
+    void openedOnceAndRaisedAfter();
+    void keysInEitherWindow();
+    void textsFit_data();
+    void textsFit();
+
+private:
+    TMainForm& Open();
+    TReviewWindow& OpenReview();
+    // Begins a game with the given side throwing first.
+    void Begin(TSide starter);
+    // Plays by the holder's buttons: "6" throws a six, "p" passes, "g" gives up.
+    void Play(const QStringList& steps);
+    static void Use(TLanguage language);
+
+    std::optional<TStrategy> Strategy;
+    std::unique_ptr<TTable> Table;
+    std::unique_ptr<TMainForm> Form;
+};
+
+void TestReviewWindow::initTestCase()
+{
+    QAccessible::setActive(true);
+    Strategy.emplace();
+}
+
+void TestReviewWindow::init()
+{
+    Use(TLanguage::Russian);
+    Table = std::make_unique<TTable>();
+}
+
+void TestReviewWindow::cleanup()
+{
+    Form.reset();
+    Table.reset();
+    QSettings().clear();
+}
+
+void TestReviewWindow::Use(TLanguage language)
+{
+    for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+    InstallTranslations(*QCoreApplication::instance(), language);
+}
+
+TMainForm& TestReviewWindow::Open()
+{
+    Form = std::make_unique<TMainForm>();
+    Form->show();
+    Form->activateWindow();
+    if (!QTest::qWaitForWindowActive(Form.get()))
+        qWarning("the window did not become active");
+    return *Form;
+}
+
+TReviewWindow& TestReviewWindow::OpenReview()
+{
+    Form->ReviewItem->trigger();
+    TReviewWindow* review = Form->ReviewWindow();
+    // The strategy is solved on first use; meanwhile the window says so briefly.
+    if (!QTest::qWaitFor([review] { return review->PlayerSummary->text() != QStringLiteral("…"); }, 60000))
+        qWarning("the review did not come");
+    return *review;
+}
+
+void TestReviewWindow::Begin(TSide starter)
+{
+    Form->CurrentGame.Dice.ScriptThrows({starter == TSide::Player ? 2 : 5});
+    Form->NewGameItem->trigger();
+}
+
+void TestReviewWindow::Play(const QStringList& steps)
+{
+    for (const QString& step : steps) {
+        const bool partner = Form->CurrentGame.PartnerActive;
+        if (step == QLatin1String("p")) {
+            QTest::mouseClick(partner ? Form->PartnerStep : Form->PlayerStep, Qt::LeftButton);
+        } else if (step == QLatin1String("g")) {
+            QTest::mouseClick(Form->PartyBtn, Qt::LeftButton);
+        } else {
+            Form->CurrentGame.Dice.ScriptThrows({step.toInt()});
+            QTest::mouseClick(partner ? Form->Button1 : Form->Step, Qt::LeftButton);
+        }
+    }
+}
+
+void TestReviewWindow::reviewsTheGameAsItIsPlayed()
+{
+    Open();
+    QVERIFY(!Form->ReviewWindow()); // nothing of it before it is first wanted
+    Begin(TSide::Player);
+    Play({"6", "5", "p", "4", "1"});
+    Form->ReviewItem->trigger();
+    TReviewWindow& review = *Form->ReviewWindow();
+    QCOMPARE(review.windowTitle(), QStringLiteral("Разбор партии"));
+    QVERIFY(!review.isModal());
+    QCOMPARE(review.PlayerSummary->text(), QStringLiteral("…"));
+    QCOMPARE(review.Decisions->rowCount(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(review.PlayerSummary->text() != QStringLiteral("…"), 60000);
+    QCOMPARE(review.Decisions->rowCount(), 5);
+    QCOMPARE(review.Chart->PointCount(), 6);
+
+    // The game goes on beside it: every command adds a point and a row.
+    Activate(Form.get());
+    const QStringList rest{"3", "p", "p", "g"};
+    for (int i = 0; i < 3; ++i) {
+        Play({rest[i]});
+        QCOMPARE(review.Decisions->rowCount(), 6 + i);
+        QCOMPARE(review.Chart->PointCount(), 7 + i);
+    }
+    const TGameRecord played = Form->CurrentGame.Records().back();
+    Play({rest[3]});
+    // A new game has begun: the window follows it, and the one just played is listed.
+    QCOMPARE(Items(review.GameBox), (QStringList{"Партия 2", "Партия 3 (идёт)"}));
+    QCOMPARE(review.GameBox->currentText(), QStringLiteral("Партия 3 (идёт)"));
+    QCOMPARE(review.Decisions->rowCount(), 0);
+    QCOMPARE(review.Chart->PointCount(), 1);
+
+    Activate(&review);
+    review.GameBox->setFocus();
+    QTest::keyClick(review.GameBox, Qt::Key_Up);
+    QCOMPARE(review.GameBox->currentText(), QStringLiteral("Партия 2"));
+
+    const TGameRecord& record = Form->CurrentGame.Records().end()[-2];
+    QCOMPARE(record.ToText(), played.ToText() + "g");
+    const TGameReview expected = ReviewGame(*Strategy, record);
+    const QStringList fixed[] = {
+        {"1", "Игрок", "0 : 0", "0", "бросить"},    {"2", "Игрок", "0 : 0", "6", "бросить"},
+        {"3", "Игрок", "0 : 0", "11", "передать"},  {"4", "Партнер", "0 : 11", "0", "бросить"},
+        {"5", "Партнер", "0 : 11", "4", "бросить"}, {"6", "Игрок", "11 : 0", "0", "бросить"},
+        {"7", "Игрок", "11 : 0", "3", "передать"},  {"8", "Партнер", "0 : 14", "0", "передать"},
+        {"9", "Игрок", "14 : 0", "0", "сдаться"},
+    };
+    QCOMPARE(review.Decisions->rowCount(), 9);
+    QCOMPARE(review.Chart->PointCount(), 10);
+    for (int row = 0; row < 9; ++row) {
+        const TDecisionReview& d = expected.Decisions[static_cast<std::size_t>(row)];
+        const QString better = d.Best ? QString() : d.BetterMove == TMoveKind::Throw ? "бросить" : "передать";
+        const QStringList judged{better, RussianPercent(d.ChanceLost), ClassOf(d.ChanceLost)};
+        QCOMPARE(Row(review.Decisions, row), fixed[row] + judged);
+    }
+    // Giving up at the start of a turn costs the whole game; passing with
+    // nothing gained is a slip too.
+    QCOMPARE(Row(review.Decisions, 8).at(7), QStringLiteral("ошибка"));
+    QVERIFY(!Row(review.Decisions, 7).at(5).isEmpty());
+
+    QCOMPARE(expected.Player.Decisions, 6);
+    QCOMPARE(expected.Partner.Decisions, 3);
+    QCOMPARE(review.PlayerSummary->text(),
+             QStringLiteral("Игрок: решений 6, лучших %1, потеряно %2, удача %3")
+                 .arg(expected.Player.BestDecisions)
+                 .arg(RussianPercent(expected.Player.ChanceLost), RussianLuck(expected.Player.Luck)));
+    QCOMPARE(review.PartnerSummary->text(),
+             QStringLiteral("Партнер: решений 3, лучших %1, потеряно %2, удача %3")
+                 .arg(expected.Partner.BestDecisions)
+                 .arg(RussianPercent(expected.Partner.ChanceLost), RussianLuck(expected.Partner.Luck)));
+    // A 4 then a 1 is bad luck, the 6, 5 and 3 good.
+    QVERIFY(review.PartnerSummary->text().contains(QStringLiteral("удача -")));
+    QVERIFY(review.PlayerSummary->text().contains(QStringLiteral("удача +")));
+    QVERIFY(review.PlayerSummary->text().contains(QLatin1Char(',')));
+
+    // A screen reader reaches the table cell by cell.
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(review.Decisions);
+    QVERIFY(table && table->tableInterface());
+    QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Решения"));
+    QAccessibleInterface* cell = table->tableInterface()->cellAt(8, 4);
+    QVERIFY(cell);
+    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("сдаться"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(review.Chart)->text(QAccessible::Name), QStringLiteral("График"));
+    QCOMPARE(review.GameBox->accessibleName(), QStringLiteral("Партия"));
+}
+
+void TestReviewWindow::aFinishedGameFromTheList()
+{
+    Open();
+    Begin(TSide::Partner);
+    Play({"2", "g", "6"}); // the Partner gives up; game 2 begins with the Partner's draw
+    TReviewWindow& review = OpenReview();
+    // The game the window opened with was left before a throw: it is not listed.
+    QCOMPARE(Items(review.GameBox), (QStringList{"Партия 2", "Партия 3 (идёт)"}));
+    // Picking the earlier game holds it while play goes on.
+    review.GameBox->setFocus();
+    QTest::keyClick(review.GameBox, Qt::Key_Up);
+    QCOMPARE(review.Decisions->rowCount(), 2);
+    QCOMPARE(Row(review.Decisions, 1).mid(0, 5), (QStringList{"2", "Партнер", "0 : 0", "2", "сдаться"}));
+    Activate(Form.get());
+    Play({"4", "p"});
+    QCOMPARE(review.GameBox->currentText(), QStringLiteral("Партия 2"));
+    QCOMPARE(review.Decisions->rowCount(), 2);
+    // Picking the live game follows it again, into the next game too.
+    Activate(&review);
+    QTest::keyClick(review.GameBox, Qt::Key_Down);
+    QCOMPARE(review.GameBox->currentText(), QStringLiteral("Партия 3 (идёт)"));
+    QCOMPARE(review.Decisions->rowCount(), 3);
+    Form->CurrentGame.Dice.ScriptThrows({2});
+    Form->NewGameItem->trigger();
+    QCOMPARE(Items(review.GameBox), (QStringList{"Партия 2", "Партия 3", "Партия 4 (идёт)"}));
+    QCOMPARE(review.GameBox->currentText(), QStringLiteral("Партия 4 (идёт)"));
+}
+
+void TestReviewWindow::aGameKeptFromAnEarlierRun()
+{
+    Open();
+    Begin(TSide::Player);
+    Play({"5"});
+    TGameRecord kept(3, TSide::Player, FinishScores);
+    kept.AddThrow(6);
+    kept.AddPass();
+    kept.AddGiveUp(TSide::Partner);
+    const QString label = QStringLiteral("14.12.2026 15:30 — Партия 3");
+    Form->ShowStoredGameReview(kept, label);
+    TReviewWindow& review = *Form->ReviewWindow();
+    QVERIFY(review.isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(review.PlayerSummary->text() != QStringLiteral("…"), 60000);
+    QCOMPARE(Items(review.GameBox), (QStringList{label, "Партия 2 (идёт)"}));
+    QCOMPARE(review.GameBox->currentText(), label);
+    QCOMPARE(review.Decisions->rowCount(), 3);
+    QCOMPARE(Row(review.Decisions, 2).mid(0, 5), (QStringList{"3", "Партнер", "0 : 6", "0", "сдаться"}));
+    QVERIFY(review.PartnerSummary->text().startsWith(QStringLiteral("Партнер: решений 1, лучших 0, потеряно ")));
+
+    // Play goes on without moving it; the live game picked again is followed.
+    Play({"4"});
+    QCOMPARE(review.GameBox->currentText(), label);
+    review.GameBox->setFocus();
+    QTest::keyClick(review.GameBox, Qt::Key_Down);
+    QCOMPARE(review.GameBox->currentText(), QStringLiteral("Партия 2 (идёт)"));
+    QCOMPARE(review.Decisions->rowCount(), 2);
+    Play({"p"});
+    QCOMPARE(review.Decisions->rowCount(), 3);
+    // A second kept game joins the first; the window is still the one.
+    Form->ShowStoredGameReview(kept, QStringLiteral("13.12.2026 10:00 — Партия 3"));
+    QCOMPARE(review.GameBox->count(), 3);
+    QCOMPARE(review.GameBox->currentIndex(), 1);
+    QCOMPARE(Form->findChildren<TReviewWindow*>().size(), 1);
+    // The same game again is the entry it has.
+    Form->ShowStoredGameReview(kept, label);
+    QCOMPARE(review.GameBox->count(), 3);
+    QCOMPARE(review.GameBox->currentIndex(), 0);
+}
+
+void TestReviewWindow::rowsAndPointsSelectEachOther()
+{
+    Open();
+    Begin(TSide::Player);
+    Play({"6", "6", "6", "p", "3", "1", "2", "2"});
+    TReviewWindow& review = OpenReview();
+    QCOMPARE(review.Chart->PointCount(), 9);
+    QVERIFY(review.Chart->width() >= 200);
+
+    // A click on the fourth point (after the pass) picks the row of the pass.
+    QTest::mouseClick(review.Chart, Qt::LeftButton, {}, review.Chart->PointAt(4).toPoint());
+    QCOMPARE(review.Decisions->currentIndex().row(), 3);
+    QCOMPARE(review.Chart->Selected(), 4);
+    QVERIFY(review.Decisions->selectionModel()->isRowSelected(3, {}));
+
+    // A click on a row's cell highlights its point; so do the arrow keys in the table.
+    const QModelIndex cell = review.Decisions->model()->index(6, 2);
+    QTest::mouseClick(review.Decisions->viewport(), Qt::LeftButton, {}, review.Decisions->visualRect(cell).center());
+    QCOMPARE(review.Chart->Selected(), 7);
+    QTest::keyClick(review.Decisions, Qt::Key_Up);
+    QCOMPARE(review.Chart->Selected(), 6);
+    // The arrow keys on the chart walk its points and the rows with them.
+    review.Chart->setFocus();
+    QTest::keyClick(review.Chart, Qt::Key_Right);
+    QCOMPARE(review.Decisions->currentIndex().row(), 6);
+    QVERIFY(QAccessible::queryAccessibleInterface(review.Chart)
+                ->text(QAccessible::Description)
+                .startsWith(QStringLiteral("Ход 7: Игрок, бросить, 18 : 0, потеряно ")));
+    // The start of the game has no row.
+    QTest::mouseClick(review.Chart, Qt::LeftButton, {}, review.Chart->PointAt(0).toPoint());
+    QCOMPARE(review.Chart->Selected(), 0);
+    QVERIFY(review.Decisions->selectionModel()->selectedRows().isEmpty());
+    // A point's tooltip names the move.
+    const QPoint pass = review.Chart->PointAt(4).toPoint();
+    QHelpEvent help(QEvent::ToolTip, pass, review.Chart->mapToGlobal(pass));
+    QApplication::sendEvent(review.Chart, &help);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY2(QToolTip::text().startsWith(QStringLiteral("Ход 4: Игрок, передать, 0 : 0, потеряно ")),
+             qPrintable(QToolTip::text()));
+    QVERIFY(QToolTip::text().contains(QStringLiteral("\nШанс Игрока: ")));
+    // Far from the line nothing is picked.
+    QCOMPARE(review.Chart->PointNear(review.Chart->PointAt(4).toPoint() + QPoint(0, 60)), -1);
+}
+
+void TestReviewWindow::openedOnceAndRaisedAfter()
+{
+    Open();
+    QCOMPARE(Form->findChildren<TReviewWindow*>().size(), 0);
+    QCOMPARE(Form->ReviewItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+    QCOMPARE(Form->N1->actions().indexOf(Form->ReviewItem), Form->N1->actions().indexOf(Form->ComputerPartnerItem) + 1);
+    QTest::keyClick(Form.get(), Qt::Key_R, Qt::ControlModifier);
+    TReviewWindow* review = Form->ReviewWindow();
+    QVERIFY(review);
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(review));
+    review->close();
+    Activate(Form.get());
+    QVERIFY(!review->isVisible());
+    QTest::keyClick(Form.get(), Qt::Key_R, Qt::ControlModifier);
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(review));
+    Activate(Form.get());
+    Form->ReviewItem->trigger();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(review));
+    QCOMPARE(Form->findChildren<TReviewWindow*>().size(), 1);
+    QCOMPARE(Form->ReviewWindow(), review);
+}
+
+void TestReviewWindow::keysInEitherWindow()
+{
+    Open();
+    Begin(TSide::Player);
+    TReviewWindow& review = OpenReview();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&review));
+    // Enter and Esc in the review do not play.
+    Form->CurrentGame.Dice.ScriptThrows({5});
+    review.Decisions->setFocus();
+    QTest::keyClick(review.Decisions, Qt::Key_Return);
+    QCOMPARE(Form->CurrentGame.Player.GetCurrentScores(), 0);
+    QCOMPARE(review.Decisions->rowCount(), 0);
+    QTest::keyClick(review.Decisions, Qt::Key_Escape);
+    QVERIFY(!review.isVisible()); // Esc closes the review, like a box
+    QCOMPARE(Form->CurrentGame.Player.GetSumScores(), 0);
+    QVERIFY(!Form->CurrentGame.PartnerActive);
+
+    // The game's keys work in the game's window with the review open beside it.
+    Form->ReviewItem->trigger();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&review));
+    Activate(Form.get());
+    QTest::keyClick(Form.get(), Qt::Key_Return);
+    QCOMPARE(Form->CurrentGame.Player.GetCurrentScores(), 5);
+    QCOMPARE(review.Decisions->rowCount(), 1);
+    QTest::keyClick(Form.get(), Qt::Key_Escape);
+    QCOMPARE(Form->CurrentGame.Player.GetSumScores(), 5);
+    QCOMPARE(review.Decisions->rowCount(), 2);
+    QVERIFY(review.isVisible());
+}
+
+void TestReviewWindow::textsFit_data()
+{
+    QTest::addColumn<TLanguage>("language");
+    QTest::addColumn<QString>("playerSummary");
+    QTest::addColumn<QString>("partnerSummary");
+    QTest::addColumn<QStringList>("lastRow");
+    QTest::newRow("Russian") << TLanguage::Russian << QStringLiteral("Игрок: решений 3, лучших ")
+                             << QStringLiteral("Партнер: решений 1, лучших 0, потеряно ")
+                             << QStringList{"4", "Партнер", "0 : 7", "0", "сдаться"};
+    QTest::newRow("English") << TLanguage::English << QStringLiteral("Player: 3 decisions, ")
+                             << QStringLiteral("Partner: 1 decision, 0 best, ")
+                             << QStringList{"4", "Partner", "0 : 7", "0", "give up"};
+}
+
+void TestReviewWindow::textsFit()
+{
+    QFETCH(TLanguage, language);
+    QFETCH(QString, playerSummary);
+    QFETCH(QString, partnerSummary);
+    QFETCH(QStringList, lastRow);
+    Use(language);
+    Open();
+    Begin(TSide::Player);
+    Play({"3", "4", "p", "g"});
+    TReviewWindow& review = OpenReview();
+    QTest::keyClick(review.GameBox, Qt::Key_Up);
+    QCOMPARE(review.Decisions->rowCount(), 4);
+    QCOMPARE(Row(review.Decisions, 3).mid(0, 5), lastRow);
+    const TGameReview expected = ReviewGame(*Strategy, Form->CurrentGame.Records().end()[-2]);
+    const QString lost = QLocale().toString(std::round(1000 * expected.Player.ChanceLost) / 10 + 0.0, 'f', 1);
+    const QString text = review.PlayerSummary->text();
+    QVERIFY2(text.startsWith(playerSummary), qPrintable(text));
+    QVERIFY2(review.PartnerSummary->text().startsWith(partnerSummary), qPrintable(review.PartnerSummary->text()));
+    if (language == TLanguage::English) {
+        QVERIFY2(text.contains(QStringLiteral(" best, ") + lost + QStringLiteral(" % lost, luck +")), qPrintable(text));
+        QCOMPARE(review.windowTitle(), QStringLiteral("Game review"));
+        QCOMPARE(review.GameBox->itemText(1), QStringLiteral("Game 3 (in play)"));
+    } else {
+        QVERIFY2(text.contains(QStringLiteral(", потеряно ") + lost + QStringLiteral(" %, удача +")), qPrintable(text));
+    }
+    QVERIFY(!lost.contains(language == TLanguage::English ? QLatin1Char(',') : QLatin1Char('.')));
+
+    // Every text is whole on screen, in a window that stays small.
+    for (QLabel* label : review.findChildren<QLabel*>()) {
+        QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+        QVERIFY(review.rect().contains(label->geometry()));
+    }
+    QVERIFY(review.GameBox->width() >= review.GameBox->sizeHint().width());
+    QVERIFY2(review.width() <= 640 && review.height() <= 520,
+             qPrintable(QStringLiteral("%1x%2").arg(review.width()).arg(review.height())));
+}
+
+ZERADEZA_TEST_MAIN(TestReviewWindow)
+#include "tst_reviewwindow.moc"
