@@ -96,6 +96,10 @@
         <translation>サイコロの画像 Pictures/0.jpg … Pictures/6.jpg は、カレントフォルダーの Pictures フォルダーから読み込みます。
 そこにない場合は、次のフォルダーのうち Pictures フォルダーがある最初のものから読み込みます：</translation>
     </message>
+    <message>
+        <source>разбор партии</source>
+        <translation>試合の振り返り</translation>
+    </message>
 </context>
 <context>
     <name>THistory</name>
@@ -337,6 +341,141 @@
     <message>
         <source>Кубик: %1</source>
         <translation>サイコロ：%1</translation>
+    </message>
+    <message>
+        <source>Разбор партии</source>
+        <translation>試合の振り返り</translation>
+    </message>
+</context>
+<context>
+    <name>TReviewWindow</name>
+    <message>
+        <source>Разбор партии</source>
+        <translation>試合の振り返り</translation>
+    </message>
+    <message>
+        <source>&amp;Партия:</source>
+        <translation>試合(&amp;G):</translation>
+    </message>
+    <message>
+        <source>Партия</source>
+        <translation>試合</translation>
+    </message>
+    <message>
+        <source>График</source>
+        <translation>グラフ</translation>
+    </message>
+    <message>
+        <source>Шанс Игрока на победу после каждого хода; фон показывает, у кого кубик</source>
+        <translation>一手ごとのプレイヤーの勝つ確率。背景の色は、サイコロを持っている側を示します</translation>
+    </message>
+    <message>
+        <source>Решения</source>
+        <translation>判断</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>番号</translation>
+    </message>
+    <message>
+        <source>Кто</source>
+        <translation>手番</translation>
+    </message>
+    <message>
+        <source>Счет</source>
+        <translation>スコア</translation>
+    </message>
+    <message>
+        <source>За ход</source>
+        <translation>ターンの点</translation>
+    </message>
+    <message>
+        <source>Ход</source>
+        <translation>手</translation>
+    </message>
+    <message>
+        <source>Лучше</source>
+        <translation>最善手</translation>
+    </message>
+    <message>
+        <source>Потеряно</source>
+        <translation>損失</translation>
+    </message>
+    <message>
+        <source>Оценка</source>
+        <translation>評価</translation>
+    </message>
+    <message>
+        <source>Партия %1 (идёт)</source>
+        <translation>第%1試合（進行中）</translation>
+    </message>
+    <message>
+        <source>Партия %1</source>
+        <translation>第%1試合</translation>
+    </message>
+    <message>
+        <source>Эта партия шла до %1 очков: ее не разобрать.</source>
+        <translation>この試合は目標点 %1 で行われたため、振り返りできません。</translation>
+    </message>
+    <message>
+        <source>бросить</source>
+        <translation>振る</translation>
+    </message>
+    <message>
+        <source>передать</source>
+        <translation>交代</translation>
+    </message>
+    <message>
+        <source>сдаться</source>
+        <translation>降参</translation>
+    </message>
+    <message>
+        <source>ошибка</source>
+        <translation>悪手</translation>
+    </message>
+    <message>
+        <source>неточность</source>
+        <translation>疑問手</translation>
+    </message>
+    <message>
+        <source>Игрок</source>
+        <translation>プレイヤー</translation>
+    </message>
+    <message>
+        <source>Партнер</source>
+        <translation>相手</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, потеряно %4 %, удача %5 %</source>
+        <translation>%1：%2、%3、損失 %4%、運 %5%</translation>
+    </message>
+    <message numerus="yes">
+        <source>решений %n</source>
+        <translation>
+            <numerusform>判断 %n 回</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>лучших %n</source>
+        <translation>
+            <numerusform>最善 %n 回</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Шанс Игрока: %1 %</source>
+        <translation>プレイヤーの勝つ確率：%1%</translation>
+    </message>
+    <message>
+        <source>Начало партии</source>
+        <translation>試合開始</translation>
+    </message>
+    <message>
+        <source>Ход %1: %2, %3, %4, потеряно %5</source>
+        <translation>%1 手目：%2、%3、%4、損失 %5</translation>
     </message>
 </context>
 <context>

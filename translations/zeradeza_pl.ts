@@ -96,6 +96,10 @@
         <translation>Obrazki kostki, Pictures/0.jpg … Pictures/6.jpg, są wczytywane z folderu Pictures
 w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów, w którym jest:</translation>
     </message>
+    <message>
+        <source>разбор партии</source>
+        <translation>analiza partii</translation>
+    </message>
 </context>
 <context>
     <name>THistory</name>
@@ -337,6 +341,145 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
     <message>
         <source>Кубик: %1</source>
         <translation>Kostka: %1</translation>
+    </message>
+    <message>
+        <source>Разбор партии</source>
+        <translation>Analiza partii</translation>
+    </message>
+</context>
+<context>
+    <name>TReviewWindow</name>
+    <message>
+        <source>Разбор партии</source>
+        <translation>Analiza partii</translation>
+    </message>
+    <message>
+        <source>&amp;Партия:</source>
+        <translation>&amp;Partia:</translation>
+    </message>
+    <message>
+        <source>Партия</source>
+        <translation>Partia</translation>
+    </message>
+    <message>
+        <source>График</source>
+        <translation>Wykres</translation>
+    </message>
+    <message>
+        <source>Шанс Игрока на победу после каждого хода; фон показывает, у кого кубик</source>
+        <translation>Szansa Gracza na wygraną po każdym ruchu; tło pokazuje, kto ma kostkę</translation>
+    </message>
+    <message>
+        <source>Решения</source>
+        <translation>Decyzje</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>Кто</source>
+        <translation>Kto</translation>
+    </message>
+    <message>
+        <source>Счет</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>За ход</source>
+        <translation>Tura</translation>
+    </message>
+    <message>
+        <source>Ход</source>
+        <translation>Ruch</translation>
+    </message>
+    <message>
+        <source>Лучше</source>
+        <translation>Lepiej</translation>
+    </message>
+    <message>
+        <source>Потеряно</source>
+        <translation>Strata</translation>
+    </message>
+    <message>
+        <source>Оценка</source>
+        <translation>Ocena</translation>
+    </message>
+    <message>
+        <source>Партия %1 (идёт)</source>
+        <translation>Partia %1 (w toku)</translation>
+    </message>
+    <message>
+        <source>Партия %1</source>
+        <translation>Partia %1</translation>
+    </message>
+    <message>
+        <source>Эта партия шла до %1 очков: ее не разобрать.</source>
+        <translation>Ta partia toczyła się do %1 punktów: nie da się jej przeanalizować.</translation>
+    </message>
+    <message>
+        <source>бросить</source>
+        <translation>rzucić</translation>
+    </message>
+    <message>
+        <source>передать</source>
+        <translation>oddać</translation>
+    </message>
+    <message>
+        <source>сдаться</source>
+        <translation>poddać się</translation>
+    </message>
+    <message>
+        <source>ошибка</source>
+        <translation>błąd</translation>
+    </message>
+    <message>
+        <source>неточность</source>
+        <translation>niedokładność</translation>
+    </message>
+    <message>
+        <source>Игрок</source>
+        <translation>Gracz</translation>
+    </message>
+    <message>
+        <source>Партнер</source>
+        <translation>Partner</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, потеряно %4 %, удача %5 %</source>
+        <translation>%1: %2, %3, strata %4%, szczęście %5%</translation>
+    </message>
+    <message numerus="yes">
+        <source>решений %n</source>
+        <translation>
+            <numerusform>%n decyzja</numerusform>
+            <numerusform>%n decyzje</numerusform>
+            <numerusform>%n decyzji</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>лучших %n</source>
+        <translation>
+            <numerusform>%n najlepsza</numerusform>
+            <numerusform>%n najlepsze</numerusform>
+            <numerusform>%n najlepszych</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Шанс Игрока: %1 %</source>
+        <translation>Szansa Gracza: %1%</translation>
+    </message>
+    <message>
+        <source>Начало партии</source>
+        <translation>Początek partii</translation>
+    </message>
+    <message>
+        <source>Ход %1: %2, %3, %4, потеряно %5</source>
+        <translation>Ruch %1: %2, %3, %4, strata %5</translation>
     </message>
 </context>
 <context>

@@ -96,6 +96,10 @@
         <translation>Zar resimleri (Pictures/0.jpg … Pictures/6.jpg) geçerli klasördeki Pictures klasöründen,
 orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:</translation>
     </message>
+    <message>
+        <source>разбор партии</source>
+        <translation>oyun analizi</translation>
+    </message>
 </context>
 <context>
     <name>THistory</name>
@@ -337,6 +341,141 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
     <message>
         <source>Кубик: %1</source>
         <translation>Zar: %1</translation>
+    </message>
+    <message>
+        <source>Разбор партии</source>
+        <translation>Oyun analizi</translation>
+    </message>
+</context>
+<context>
+    <name>TReviewWindow</name>
+    <message>
+        <source>Разбор партии</source>
+        <translation>Oyun analizi</translation>
+    </message>
+    <message>
+        <source>&amp;Партия:</source>
+        <translation>&amp;Oyun:</translation>
+    </message>
+    <message>
+        <source>Партия</source>
+        <translation>Oyun</translation>
+    </message>
+    <message>
+        <source>График</source>
+        <translation>Grafik</translation>
+    </message>
+    <message>
+        <source>Шанс Игрока на победу после каждого хода; фон показывает, у кого кубик</source>
+        <translation>Her hamleden sonra kazanma şansı (Oyuncu); arka plan zarın kimde olduğunu gösterir</translation>
+    </message>
+    <message>
+        <source>Решения</source>
+        <translation>Kararlar</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Кто</source>
+        <translation>Kim</translation>
+    </message>
+    <message>
+        <source>Счет</source>
+        <translation>Skor</translation>
+    </message>
+    <message>
+        <source>За ход</source>
+        <translation>Tur</translation>
+    </message>
+    <message>
+        <source>Ход</source>
+        <translation>Hamle</translation>
+    </message>
+    <message>
+        <source>Лучше</source>
+        <translation>Daha iyisi</translation>
+    </message>
+    <message>
+        <source>Потеряно</source>
+        <translation>Kayıp</translation>
+    </message>
+    <message>
+        <source>Оценка</source>
+        <translation>Yorum</translation>
+    </message>
+    <message>
+        <source>Партия %1 (идёт)</source>
+        <translation>Oyun %1 (sürüyor)</translation>
+    </message>
+    <message>
+        <source>Партия %1</source>
+        <translation>Oyun %1</translation>
+    </message>
+    <message>
+        <source>Эта партия шла до %1 очков: ее не разобрать.</source>
+        <translation>Bu oyun %1 puana kadar oynandı: analiz edilemez.</translation>
+    </message>
+    <message>
+        <source>бросить</source>
+        <translation>zar at</translation>
+    </message>
+    <message>
+        <source>передать</source>
+        <translation>sırayı devret</translation>
+    </message>
+    <message>
+        <source>сдаться</source>
+        <translation>pes et</translation>
+    </message>
+    <message>
+        <source>ошибка</source>
+        <translation>hata</translation>
+    </message>
+    <message>
+        <source>неточность</source>
+        <translation>küçük hata</translation>
+    </message>
+    <message>
+        <source>Игрок</source>
+        <translation>Oyuncu</translation>
+    </message>
+    <message>
+        <source>Партнер</source>
+        <translation>Rakip</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%%1</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, потеряно %4 %, удача %5 %</source>
+        <translation>%1: %2, %3, kayıp %%4, şans %%5</translation>
+    </message>
+    <message numerus="yes">
+        <source>решений %n</source>
+        <translation>
+            <numerusform>%n karar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>лучших %n</source>
+        <translation>
+            <numerusform>%n en iyi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Шанс Игрока: %1 %</source>
+        <translation>Kazanma şansı (Oyuncu): %%1</translation>
+    </message>
+    <message>
+        <source>Начало партии</source>
+        <translation>Oyunun başı</translation>
+    </message>
+    <message>
+        <source>Ход %1: %2, %3, %4, потеряно %5</source>
+        <translation>Hamle %1: %2, %3, %4, kayıp %5</translation>
     </message>
 </context>
 <context>

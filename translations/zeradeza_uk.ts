@@ -96,6 +96,10 @@
         <translation>Зображення кубика, Pictures/0.jpg … Pictures/6.jpg, беруться з теки Pictures
 поточної теки, а якщо її там немає — з першої з цих тек, де вона є:</translation>
     </message>
+    <message>
+        <source>разбор партии</source>
+        <translation>розбір партії</translation>
+    </message>
 </context>
 <context>
     <name>THistory</name>
@@ -320,11 +324,11 @@
     </message>
     <message>
         <source>Шанс на победу: %L1 %. Совет: бросать.</source>
-        <translation>Шанс на перемогу: %L1 %. Підказка: кидати.</translation>
+        <translation>Шанс на перемогу: %L1&#xa0;%. Підказка: кидати.</translation>
     </message>
     <message>
         <source>Шанс на победу: %L1 %. Совет: передать ход.</source>
-        <translation>Шанс на перемогу: %L1 %. Підказка: передати хід.</translation>
+        <translation>Шанс на перемогу: %L1&#xa0;%. Підказка: передати хід.</translation>
     </message>
     <message>
         <source>Партия до %1</source>
@@ -337,6 +341,145 @@
     <message>
         <source>Кубик: %1</source>
         <translation>Кубик: %1</translation>
+    </message>
+    <message>
+        <source>Разбор партии</source>
+        <translation>Розбір партії</translation>
+    </message>
+</context>
+<context>
+    <name>TReviewWindow</name>
+    <message>
+        <source>Разбор партии</source>
+        <translation>Розбір партії</translation>
+    </message>
+    <message>
+        <source>&amp;Партия:</source>
+        <translation>&amp;Партія:</translation>
+    </message>
+    <message>
+        <source>Партия</source>
+        <translation>Партія</translation>
+    </message>
+    <message>
+        <source>График</source>
+        <translation>Графік</translation>
+    </message>
+    <message>
+        <source>Шанс Игрока на победу после каждого хода; фон показывает, у кого кубик</source>
+        <translation>Шанс Гравця на перемогу після кожного ходу; тло показує, у кого кубик</translation>
+    </message>
+    <message>
+        <source>Решения</source>
+        <translation>Рішення</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Кто</source>
+        <translation>Хто</translation>
+    </message>
+    <message>
+        <source>Счет</source>
+        <translation>Рахунок</translation>
+    </message>
+    <message>
+        <source>За ход</source>
+        <translation>За хід</translation>
+    </message>
+    <message>
+        <source>Ход</source>
+        <translation>Хід</translation>
+    </message>
+    <message>
+        <source>Лучше</source>
+        <translation>Краще</translation>
+    </message>
+    <message>
+        <source>Потеряно</source>
+        <translation>Втрачено</translation>
+    </message>
+    <message>
+        <source>Оценка</source>
+        <translation>Оцінка</translation>
+    </message>
+    <message>
+        <source>Партия %1 (идёт)</source>
+        <translation>Партія %1 (триває)</translation>
+    </message>
+    <message>
+        <source>Партия %1</source>
+        <translation>Партія %1</translation>
+    </message>
+    <message>
+        <source>Эта партия шла до %1 очков: ее не разобрать.</source>
+        <translation>Ця партія йшла до %1 очок: її не розібрати.</translation>
+    </message>
+    <message>
+        <source>бросить</source>
+        <translation>кинути</translation>
+    </message>
+    <message>
+        <source>передать</source>
+        <translation>передати</translation>
+    </message>
+    <message>
+        <source>сдаться</source>
+        <translation>здатися</translation>
+    </message>
+    <message>
+        <source>ошибка</source>
+        <translation>помилка</translation>
+    </message>
+    <message>
+        <source>неточность</source>
+        <translation>неточність</translation>
+    </message>
+    <message>
+        <source>Игрок</source>
+        <translation>Гравець</translation>
+    </message>
+    <message>
+        <source>Партнер</source>
+        <translation>Партнер</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, потеряно %4 %, удача %5 %</source>
+        <translation>%1: %2, %3, втрачено %4&#xa0;%, удача %5&#xa0;%</translation>
+    </message>
+    <message numerus="yes">
+        <source>решений %n</source>
+        <translation>
+            <numerusform>%n рішення</numerusform>
+            <numerusform>%n рішення</numerusform>
+            <numerusform>%n рішень</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>лучших %n</source>
+        <translation>
+            <numerusform>%n найкраще</numerusform>
+            <numerusform>%n найкращі</numerusform>
+            <numerusform>%n найкращих</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Шанс Игрока: %1 %</source>
+        <translation>Шанс Гравця: %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Начало партии</source>
+        <translation>Початок партії</translation>
+    </message>
+    <message>
+        <source>Ход %1: %2, %3, %4, потеряно %5</source>
+        <translation>Хід %1: %2, %3, %4, втрачено %5</translation>
     </message>
 </context>
 <context>

@@ -96,6 +96,10 @@
         <translation>骰子图片 Pictures/0.jpg … Pictures/6.jpg 从当前文件夹下的 Pictures 文件夹读取，
 如果那里没有，则从下列文件夹中第一个含有 Pictures 的文件夹读取：</translation>
     </message>
+    <message>
+        <source>разбор партии</source>
+        <translation>复盘</translation>
+    </message>
 </context>
 <context>
     <name>THistory</name>
@@ -337,6 +341,141 @@
     <message>
         <source>Кубик: %1</source>
         <translation>骰子：%1</translation>
+    </message>
+    <message>
+        <source>Разбор партии</source>
+        <translation>复盘</translation>
+    </message>
+</context>
+<context>
+    <name>TReviewWindow</name>
+    <message>
+        <source>Разбор партии</source>
+        <translation>复盘</translation>
+    </message>
+    <message>
+        <source>&amp;Партия:</source>
+        <translation>对局(&amp;G)：</translation>
+    </message>
+    <message>
+        <source>Партия</source>
+        <translation>对局</translation>
+    </message>
+    <message>
+        <source>График</source>
+        <translation>图表</translation>
+    </message>
+    <message>
+        <source>Шанс Игрока на победу после каждого хода; фон показывает, у кого кубик</source>
+        <translation>每一步后玩家的获胜几率；背景颜色表示骰子在哪一方</translation>
+    </message>
+    <message>
+        <source>Решения</source>
+        <translation>决策</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Кто</source>
+        <translation>谁</translation>
+    </message>
+    <message>
+        <source>Счет</source>
+        <translation>比分</translation>
+    </message>
+    <message>
+        <source>За ход</source>
+        <translation>本回合</translation>
+    </message>
+    <message>
+        <source>Ход</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Лучше</source>
+        <translation>更佳</translation>
+    </message>
+    <message>
+        <source>Потеряно</source>
+        <translation>损失</translation>
+    </message>
+    <message>
+        <source>Оценка</source>
+        <translation>评价</translation>
+    </message>
+    <message>
+        <source>Партия %1 (идёт)</source>
+        <translation>第 %1 局（进行中）</translation>
+    </message>
+    <message>
+        <source>Партия %1</source>
+        <translation>第 %1 局</translation>
+    </message>
+    <message>
+        <source>Эта партия шла до %1 очков: ее не разобрать.</source>
+        <translation>这一局的目标分是 %1，无法复盘。</translation>
+    </message>
+    <message>
+        <source>бросить</source>
+        <translation>掷骰</translation>
+    </message>
+    <message>
+        <source>передать</source>
+        <translation>交出骰子</translation>
+    </message>
+    <message>
+        <source>сдаться</source>
+        <translation>认输</translation>
+    </message>
+    <message>
+        <source>ошибка</source>
+        <translation>失误</translation>
+    </message>
+    <message>
+        <source>неточность</source>
+        <translation>欠佳</translation>
+    </message>
+    <message>
+        <source>Игрок</source>
+        <translation>玩家</translation>
+    </message>
+    <message>
+        <source>Партнер</source>
+        <translation>对手</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, потеряно %4 %, удача %5 %</source>
+        <translation>%1：%2，%3，损失 %4%，运气 %5%</translation>
+    </message>
+    <message numerus="yes">
+        <source>решений %n</source>
+        <translation>
+            <numerusform>决策 %n 次</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>лучших %n</source>
+        <translation>
+            <numerusform>最佳 %n 次</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Шанс Игрока: %1 %</source>
+        <translation>玩家获胜几率：%1%</translation>
+    </message>
+    <message>
+        <source>Начало партии</source>
+        <translation>开局</translation>
+    </message>
+    <message>
+        <source>Ход %1: %2, %3, %4, потеряно %5</source>
+        <translation>第 %1 步：%2，%3，%4，损失 %5</translation>
     </message>
 </context>
 <context>
