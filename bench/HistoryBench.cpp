@@ -22,16 +22,9 @@ constexpr double WindowTargetMs = 200;
 constexpr double AddTargetMs = 10;
 constexpr int Repeats = 11;
 
-using TClock = std::chrono::steady_clock;
+} // namespace
 
-double MsSince(TClock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(TClock::now() - start).count();
-}
-
-// A game between two sides that bank at a random mark from 15 to 25; some
-// are given up or left, most are reviewed.
-TStoredGame RandomGame(int number, std::mt19937& random)
+TStoredGame RandomStoredGame(int number, std::mt19937& random)
 {
     std::uniform_int_distribution<int> die(1, 6);
     std::uniform_int_distribution<int> mark(15, 25);
@@ -64,8 +57,6 @@ TStoredGame RandomGame(int number, std::mt19937& random)
     return game;
 }
 
-} // namespace
-
 THistoryFigures MeasureHistory(int games)
 {
     std::optional<QCoreApplication> app;
@@ -87,7 +78,7 @@ THistoryFigures MeasureHistory(int games)
         std::size_t moves = 0;
         const auto start = TClock::now();
         for (int i = 1; i <= games; ++i) {
-            const TStoredGame game = RandomGame(i, random);
+            const TStoredGame game = RandomStoredGame(i, random);
             moves += game.Record.MoveCount();
             const auto added = TClock::now();
             if (!history.Add(game))
@@ -115,8 +106,8 @@ THistoryFigures MeasureHistory(int games)
         timed(f.SummariesMs, [&] { history.Summaries(); });
         timed(f.RecentMs, [&] { history.Recent(100); });
         timed(f.RecentComputerMs, [&] { history.Recent(100, 0, computer); });
-        timed(f.FirstAddMs, [&] { history.Add(RandomGame(++number, random)); });
-        timed(f.AddMs, [&] { history.Add(RandomGame(++number, random)); });
+        timed(f.FirstAddMs, [&] { history.Add(RandomStoredGame(++number, random)); });
+        timed(f.AddMs, [&] { history.Add(RandomStoredGame(++number, random)); });
     }
     f.FileBytes = QFileInfo(path).size() + QFileInfo(path + QStringLiteral("-wal")).size();
     return f;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "History.h"
+
 #include <cstdint>
+#include <random>
 #include <vector>
 
 struct THistoryFigures
@@ -23,6 +26,10 @@ struct THistoryFigures
     std::vector<double> FirstAddMs;
     std::vector<double> AddMs;
 };
+
+// A game between two sides that bank at a random mark from 15 to 25; some
+// are given up or left, most are reviewed.
+TStoredGame RandomStoredGame(int number, std::mt19937& random);
 
 // Fills a scratch history with `games` games played at random, about a
 // hundred moves each, one Add at a time, and times what the statistics

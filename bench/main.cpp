@@ -13,7 +13,9 @@
 #include "ReviewBench.h"
 #include "Statistics.h"
 #include "StartupProbe.h"
+#include "StatisticsBench.h"
 #include "StrategyBench.h"
+#include "StrengthBench.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -40,15 +42,20 @@ struct TOptions
     int MemoryCommands = 100'000;
     int HistoryGames = 100'000;
     bool OnlyHistory = false;
+    bool OnlyStatistics = false;
+    bool OnlyStrengths = false;
+    int StrengthGames = 20'000;
 };
 
 [[noreturn]] void Usage(const char* self)
 {
     std::fprintf(stderr,
                  "usage: %s --game PATH --minimal PATH --pictures DIR [--runs N] [--commands N] [--memory-commands N]\n"
-                 "          [--history-games N] [--only history]\n"
+                 "          [--history-games N] [--only history|statistics|strengths]\n"
                  "  --runs 0 leaves start-up out (no X server needed)\n"
-                 "  --history-games 0 leaves the history out; --only history measures nothing else\n",
+                 "  --history-games 0 leaves the history out; --only history measures nothing else;\n"
+                 "  --only statistics times the statistics window on that many games, off-screen;\n"
+                 "  --only strengths works out how often the computer's Master beats its Novice and Amateur\n",
                  self);
     std::exit(2);
 }
@@ -77,10 +84,16 @@ TOptions Parse(int argc, char** argv)
             options.HistoryGames = std::atoi(value);
         else if (name == "--only" && std::string_view(value) == "history")
             options.OnlyHistory = true;
+        else if (name == "--only" && std::string_view(value) == "statistics")
+            options.OnlyStatistics = true;
+        else if (name == "--only" && std::string_view(value) == "strengths")
+            options.OnlyStrengths = true;
         else
             Usage(argv[0]);
     }
-    if (options.OnlyHistory) {
+    if (options.OnlyStrengths)
+        return options;
+    if (options.OnlyHistory || options.OnlyStatistics) {
         if (options.HistoryGames <= 0)
             Usage(argv[0]);
         return options;
@@ -192,6 +205,14 @@ int main(int argc, char** argv)
             PrintHistory(MeasureHistory(options.HistoryGames));
             return 0;
         }
+        if (options.OnlyStatistics) {
+            PrintStatistics(MeasureStatistics(options.HistoryGames));
+            return 0;
+        }
+        if (options.OnlyStrengths) {
+            PrintStrengths(MeasureStrengths(options.StrengthGames));
+            return 0;
+        }
         const std::filesystem::path folder = EnterPicturesFolder(options.Pictures);
         struct TRemove
         {
@@ -214,8 +235,11 @@ int main(int argc, char** argv)
         PrintStrategy(MeasureStrategy(7));
         PrintReview(MeasureReview(1001, 20'000, 1000));
         PrintChart(chart);
-        if (options.HistoryGames > 0)
+        PrintStrengths(MeasureStrengths(options.StrengthGames));
+        if (options.HistoryGames > 0) {
             PrintHistory(MeasureHistory(options.HistoryGames));
+            PrintStatistics(MeasureStatistics(options.HistoryGames));
+        }
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "zeradeza-bench: %s\n", failure.what());
         return 1;

@@ -58,14 +58,14 @@ void TComputerPartner::Step()
         return;
     }
     const TStrategy* strategy = Solver.Strategy();
-    if (!strategy) {
+    if (Level == TStrength::Master && !strategy) {
         Solver.Request(); // Ready brings us back
         return;
     }
     bool throwDie = true;
     try {
-        throwDie = strategy->ShouldThrow(Game.Partner.GetSumScores(), Game.Player.GetSumScores(),
-                                         Game.Partner.GetCurrentScores());
+        throwDie = StrengthThrows(Level, strategy, Game.Partner.GetSumScores(), Game.Player.GetSumScores(),
+                                  Game.Partner.GetCurrentScores());
     } catch (const std::logic_error&) {
         // Only a position no game reaches lies outside the table; throwing is
         // always a legal move.

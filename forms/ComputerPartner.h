@@ -1,5 +1,8 @@
 #pragma once
 
+#include "PlayMode.h"
+#include "Strength.h"
+
 #include <QObject>
 #include <QTimer>
 
@@ -18,6 +21,11 @@ public:
 
     bool IsOn() const { return On; }
     void SetOn(bool on);
+    // Takes effect at the computer's next decision.
+    TStrength Strength() const { return Level; }
+    void SetStrength(TStrength strength) { Level = strength; }
+    // Whom the person plays now: the other person, or the computer at its strength.
+    TPlayMode Mode() const { return On ? ComputerMode(Level) : TPlayMode::TwoPeople; }
 
     // How long after a refresh the next step comes.
     void SetPace(std::chrono::milliseconds pace) { Timer.setInterval(pace); }
@@ -39,5 +47,6 @@ private:
     TStrategySolver& Solver;
     QTimer Timer;
     bool On = false;
+    TStrength Level = TStrength::Master;
     bool Holds = false;
 };

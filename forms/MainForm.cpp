@@ -5,13 +5,16 @@
 #include "ComputerPartner.h"
 #include "Dialogs.h"
 #include "FormScaling.h"
+#include "GameKeeper.h"
 #include "Glyph.h"
 #include "MenuBarKeys.h"
 #include "Preferences.h"
 #include "ReviewWindow.h"
 #include "RulesBox.h"
+#include "StatisticsWindow.h"
 #include "WindowMessage.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -128,8 +131,12 @@ TMainForm::TMainForm(QWidget* owner)
         if (std::exchange(HintWanted, false))
             TApplication::Guard([this] { ShowHint(); });
     });
+    BindStrength();
     ComputerPartnerItem->setChecked(TPreferences().ComputerPartner());
     Computer->SetOn(ComputerPartnerItem->isChecked());
+    Keeper = std::make_unique<TGameKeeper>(CurrentGame, Solver, *Computer);
+    connect(this, &TMainForm::GameEnded, Keeper.get(), &TGameKeeper::GameEnded);
+    Keeper->OpenSoon();
 
     PictureObject = TJPEGImage::Create();
     if (!PictureObject) {
@@ -145,7 +152,11 @@ TMainForm::TMainForm(QWidget* owner)
     ShowBlankDice();
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm()
+{
+    // The statistics window reads the keeper's history.
+    delete Statistics;
+}
 
 void TMainForm::ApplyDesign()
 {
@@ -209,6 +220,9 @@ void TMainForm::BindCommands()
     bind(HintItem, &QAction::triggered, &TMainForm::HintItemClick);
     bind(RulesItem, &QAction::triggered, &TMainForm::RulesItemClick);
     bind(ReviewItem, &QAction::triggered, &TMainForm::ReviewItemClick);
+    bind(StatisticsItem, &QAction::triggered, &TMainForm::StatisticsItemClick);
+    for (QAction* item : {NoviceItem, AmateurItem, MasterItem})
+        bind(item, &QAction::triggered, &TMainForm::StrengthItemClick);
 }
 
 // The game tells us when it changed; we redraw at once, through the same
@@ -246,6 +260,18 @@ void TMainForm::BindComputer()
     connect(Computer, &TComputerPartner::HoldsDieChanged, this, &TMainForm::LockPartnerControls);
 }
 
+void TMainForm::BindStrength()
+{
+    auto* group = new QActionGroup(this);
+    group->setExclusive(true);
+    for (QAction* item : {NoviceItem, AmateurItem, MasterItem})
+        group->addAction(item);
+    const TStrength strength = TPreferences().ComputerStrength();
+    Computer->SetStrength(strength);
+    (strength == TStrength::Novice ? NoviceItem : strength == TStrength::Amateur ? AmateurItem : MasterItem)
+        ->setChecked(true);
+}
+
 void TMainForm::LockPartnerControls(bool lock)
 {
     for (QAction* action : {UseDiceItem, NextItem})
@@ -267,6 +293,7 @@ void TMainForm::BindKeys()
     GameExitItem->setShortcuts(QKeySequence::Quit);
     HintItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     ComputerPartnerItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    StatisticsItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     RulesItem->setShortcuts(QKeySequence::HelpContents);
     ReviewItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     PassEscapeThroughMenuBar(*MainMenu);
@@ -275,6 +302,7 @@ void TMainForm::BindKeys()
 void TMainForm::closeEvent(QCloseEvent* event)
 {
     CurrentGame.Leave();
+    Keeper->Flush();
     QMainWindow::closeEvent(event);
 }
 
@@ -337,9 +365,37 @@ void TMainForm::ComputerPartnerItemClick(QObject*)
 {
     const bool on = ComputerPartnerItem->isChecked();
     TPreferences().SetComputerPartner(on);
-    if (on)
+    if (on && Computer->Strength() == TStrength::Master)
         Solver.Request(); // the computer should be ready by its first turn
     Computer->SetOn(on);
+}
+
+void TMainForm::StrengthItemClick(QObject* sender)
+{
+    const TStrength strength = sender == NoviceItem    ? TStrength::Novice
+                             : sender == AmateurItem ? TStrength::Amateur
+                                                     : TStrength::Master;
+    TPreferences().SetComputerStrength(strength);
+    if (Computer->IsOn() && strength == TStrength::Master)
+        Solver.Request();
+    Computer->SetStrength(strength);
+}
+
+TStatisticsWindow* TMainForm::StatisticsWindow() const
+{
+    return Statistics;
+}
+
+void TMainForm::StatisticsItemClick(QObject*)
+{
+    if (!Statistics)
+        Statistics = new TStatisticsWindow(Keeper->History(), this);
+    else
+        Statistics->Reload();
+    connect(Keeper.get(), &TGameKeeper::Stored, Statistics, &TStatisticsWindow::Reload, Qt::UniqueConnection);
+    Statistics->show();
+    Statistics->raise();
+    Statistics->activateWindow();
 }
 
 void TMainForm::HintItemClick(QObject*)

@@ -7,10 +7,14 @@
 
 #include <QMainWindow>
 
+#include <QPointer>
+
 #include <memory>
 
 class QMenu;
 class TComputerPartner;
+class TGameKeeper;
+class TStatisticsWindow;
 class TMessage;
 class TReviewWindow;
 
@@ -36,11 +40,17 @@ public:
     void HintItemClick(QObject* sender);
     void RulesItemClick(QObject* sender);
     void ReviewItemClick(QObject* sender);
+    void StatisticsItemClick(QObject* sender);
+    void StrengthItemClick(QObject* sender);
 
     // The computer's side of the game, when it plays the Partner.
     TComputerPartner& ComputerPartner() { return *Computer; }
+    // Keeps every game that ends in the history of games.
+    TGameKeeper& GameKeeper() { return *Keeper; }
     // The review window, once it has been opened; null before.
     TReviewWindow* ReviewWindow() const { return Review; }
+    // Null until Статистика is first opened.
+    TStatisticsWindow* StatisticsWindow() const;
 
 public slots:
     // Opens (or raises) the review window on a game kept from an earlier run,
@@ -74,12 +84,16 @@ private:
     void LockPartnerControls(bool lock);
     // Built the first time it is wanted, so start-up never pays for it.
     TReviewWindow& OpenReview();
+    void BindStrength();
 
     std::unique_ptr<TJPEGImage> PictureObject;
     QMenu* PopupMenu = nullptr;
     TStrategySolver Solver;
     TComputerPartner* Computer = nullptr;
     TReviewWindow* Review = nullptr;
+    // After the solver: it reviews the games still waiting when it goes.
+    std::unique_ptr<TGameKeeper> Keeper;
+    QPointer<TStatisticsWindow> Statistics;
     bool HintWanted = false;
     QPalette RefusedButton;
     QPalette UsualButton;

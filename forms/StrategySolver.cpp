@@ -6,7 +6,8 @@ TStrategySolver::TStrategySolver(QObject* parent)
     : QObject(parent)
 {
     connect(&Watcher, &QFutureWatcherBase::finished, this, [this] {
-        Solved = Watcher.result();
+        if (!Solved)
+            Solved = Watcher.result();
         emit Ready();
     });
 }
@@ -21,4 +22,13 @@ void TStrategySolver::Request()
     if (Solved || Watcher.isRunning())
         return;
     Watcher.setFuture(QtConcurrent::run([] { return std::make_shared<const TStrategy>(FinishScores); }));
+}
+
+const TStrategy* TStrategySolver::Wait()
+{
+    if (!Solved && !Watcher.future().isCanceled() && Watcher.future().isStarted()) {
+        Watcher.waitForFinished();
+        Solved = Watcher.result();
+    }
+    return Solved.get();
 }

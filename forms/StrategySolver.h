@@ -22,6 +22,9 @@ public:
 
     // Starts solving unless that has begun already; Ready follows.
     void Request();
+    // The strategy, waiting for a solve under way (tens of milliseconds);
+    // null if none was requested.
+    const TStrategy* Wait();
 
 signals:
     void Ready();

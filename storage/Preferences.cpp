@@ -11,6 +11,10 @@ namespace {
 
 const QString Organization = QStringLiteral("Zeradeza");
 const QString ComputerPartnerKey = QStringLiteral("Partner/Computer");
+const QString StrengthKey = QStringLiteral("Partner/Strength");
+const QString NoviceCode = QStringLiteral("novice");
+const QString AmateurCode = QStringLiteral("amateur");
+const QString MasterCode = QStringLiteral("master");
 
 // Where QSettings keeps this application's file, honouring XDG_CONFIG_HOME and
 // QSettings::setPath. A QSettings object opens its files as it is made, so the
@@ -58,6 +62,31 @@ bool TPreferences::ComputerPartner() const
 void TPreferences::SetComputerPartner(bool on)
 {
     SetValue(ComputerPartnerKey, on);
+}
+
+TStrength TPreferences::ComputerStrength() const
+{
+    const QString code = Value(StrengthKey).toString();
+    if (code == NoviceCode)
+        return TStrength::Novice;
+    if (code == AmateurCode)
+        return TStrength::Amateur;
+    return TStrength::Master;
+}
+
+void TPreferences::SetComputerStrength(TStrength strength)
+{
+    switch (strength) {
+    case TStrength::Novice:
+        SetValue(StrengthKey, NoviceCode);
+        break;
+    case TStrength::Amateur:
+        SetValue(StrengthKey, AmateurCode);
+        break;
+    default:
+        SetValue(StrengthKey, MasterCode);
+        break;
+    }
 }
 
 QVariant TPreferences::Value(const QString& key) const

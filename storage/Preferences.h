@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Strength.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -15,6 +17,9 @@ public:
     // Whether the computer plays the Partner: only a stored "true" says so.
     bool ComputerPartner() const;
     void SetComputerPartner(bool on);
+    // How well the computer plays: Master unless "novice" or "amateur" is stored.
+    TStrength ComputerStrength() const;
+    void SetComputerStrength(TStrength strength);
 
     QString FileName() const { return Path; }
     // The file is missing or a regular file: it may be read and written.

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 
 TPicturesFolder::TPicturesFolder(bool withPictures)
@@ -63,6 +64,17 @@ QStringList TDialogLog::Texts(TDialogRecord::Kind kind) const
 int TDialogLog::Count(TDialogRecord::Kind kind) const
 {
     return static_cast<int>(Texts(kind).size());
+}
+
+bool WriteSettingsFile(const QByteArray& content)
+{
+    const QString path = QSettings().fileName();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile::remove(path);
+    if (content == "<dir>")
+        return QDir().mkpath(path);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
 TModalAnswerer::TModalAnswerer(Qt::Key key)

@@ -70,14 +70,20 @@ private:
     QTimer Timer;
 };
 
+// Puts this content in the settings file; "<dir>" puts a folder there instead.
+// False if it could not.
+bool WriteSettingsFile(const QByteArray& content);
+
 // QTEST_MAIN, with our application object in place of the plain one, and
-// preferences kept in a scratch folder rather than the user's.
+// preferences and the history of games kept in scratch folders rather than the user's.
 #define ZERADEZA_TEST_MAIN(TestObject)                                                             \
     int main(int argc, char** argv)                                                                \
     {                                                                                              \
         TApplication app(argc, argv);                                                              \
         QTemporaryDir settings;                                                                    \
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());        \
+        QTemporaryDir data;                                                                        \
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));                                  \
         app.Initialize();                                                                          \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
         TestObject tc;                                                                             \

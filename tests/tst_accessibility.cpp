@@ -9,7 +9,6 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
-#include <QDirIterator>
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -19,7 +18,6 @@
 #include <QTextDocumentFragment>
 #include <QTranslator>
 
-Q_DECLARE_METATYPE(TLanguage)
 
 // What a screen reader hears of the main window, read through Qt's
 // accessibility interfaces.
@@ -143,7 +141,7 @@ void TestAccessibility::namesAndValuesFollowTheRefresh()
 namespace {
 
 // Drops whatever catalogues an earlier case installed, then installs the language's.
-void Use(TLanguage language)
+void Use(const QString& language)
 {
     for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
         QCoreApplication::removeTranslator(t);
@@ -156,14 +154,9 @@ void Use(TLanguage language)
 // catalogue built into it, named by its code.
 void AddLanguages()
 {
-    QTest::addColumn<TLanguage>("language");
-    Use(TLanguage::Russian); // brings the catalogues' resource in
-    QTest::newRow("ru") << TLanguage::Russian;
-    QDirIterator catalogues(QStringLiteral(":/i18n"), {QStringLiteral("zeradeza_*.qm")});
-    while (catalogues.hasNext()) {
-        const QString code = catalogues.next().section(QLatin1Char('/'), -1).section(QLatin1Char('_'), 1).chopped(3);
-        QTest::newRow(qPrintable(code)) << PreferredLanguage({code});
-    }
+    QTest::addColumn<QString>("language");
+    for (const QString& code : GameLanguages())
+        QTest::newRow(qPrintable(code)) << code;
 }
 
 QString Simplified(QString text)
@@ -268,23 +261,23 @@ QStringList UnexposedInBox(const std::function<void()>& show)
 void TestAccessibility::cleanup()
 {
     Table.reset();
-    Use(TLanguage::Russian);
+    Use(QStringLiteral("ru"));
 }
 
 void TestAccessibility::rulesAreReadLineByLine_data()
 {
-    QTest::addColumn<TLanguage>("language");
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("last");
-    QTest::newRow("Russian") << TLanguage::Russian << QStringLiteral("Игрок и Партнер по очереди бросают один кубик.")
+    QTest::newRow("Russian") << QStringLiteral("ru") << QStringLiteral("Игрок и Партнер по очереди бросают один кубик.")
                              << QStringLiteral("и играет он наилучшим образом.");
-    QTest::newRow("English") << TLanguage::English << QStringLiteral("Player and Partner take turns rolling one die.")
+    QTest::newRow("English") << QStringLiteral("en") << QStringLiteral("Player and Partner take turns rolling one die.")
                              << QStringLiteral("and plays it perfectly.");
 }
 
 void TestAccessibility::rulesAreReadLineByLine()
 {
-    QFETCH(TLanguage, language);
+    QFETCH(QString, language);
     QFETCH(QString, first);
     QFETCH(QString, last);
     Use(language);
@@ -341,7 +334,7 @@ void TestAccessibility::everyShownTextIsExposed_data()
 
 void TestAccessibility::everyShownTextIsExposed()
 {
-    QFETCH(TLanguage, language);
+    QFETCH(QString, language);
     Use(language);
     {
         TMainForm form;

@@ -360,15 +360,7 @@ void TestComputerPartner::aDamagedSettingsFileMeansTwoPeople()
 {
     QFETCH(QByteArray, content);
     const QString path = QSettings().fileName();
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile::remove(path);
-    if (content == "<dir>") {
-        QVERIFY(QDir().mkpath(path));
-    } else {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    }
+    QVERIFY(WriteSettingsFile(content));
     TMainForm form;
     QCOMPARE(form.CurrentGame.GetGameCount(), 1);
     QVERIFY(!form.ComputerPartnerItem->isChecked());

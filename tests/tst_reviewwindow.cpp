@@ -13,7 +13,6 @@
 #include <cmath>
 #include <optional>
 
-Q_DECLARE_METATYPE(TLanguage)
 
 // Makes the window the active one, waiting for the window system to agree: a
 // window activated just before may still be on its way.
@@ -85,7 +84,7 @@ private:
     void Begin(TSide starter);
     // Plays by the holder's buttons: "6" throws a six, "p" passes, "g" gives up.
     void Play(const QStringList& steps);
-    static void Use(TLanguage language);
+    static void Use(const QString& language);
 
     std::optional<TStrategy> Strategy;
     std::unique_ptr<TTable> Table;
@@ -100,7 +99,7 @@ void TestReviewWindow::initTestCase()
 
 void TestReviewWindow::init()
 {
-    Use(TLanguage::Russian);
+    Use(QStringLiteral("ru"));
     Table = std::make_unique<TTable>();
 }
 
@@ -111,7 +110,7 @@ void TestReviewWindow::cleanup()
     QSettings().clear();
 }
 
-void TestReviewWindow::Use(TLanguage language)
+void TestReviewWindow::Use(const QString& language)
 {
     for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
         QCoreApplication::removeTranslator(t);
@@ -413,21 +412,21 @@ void TestReviewWindow::keysInEitherWindow()
 
 void TestReviewWindow::textsFit_data()
 {
-    QTest::addColumn<TLanguage>("language");
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("playerSummary");
     QTest::addColumn<QString>("partnerSummary");
     QTest::addColumn<QStringList>("lastRow");
-    QTest::newRow("Russian") << TLanguage::Russian << QStringLiteral("Игрок: решений 3, лучших ")
+    QTest::newRow("Russian") << QStringLiteral("ru") << QStringLiteral("Игрок: решений 3, лучших ")
                              << QStringLiteral("Партнер: решений 1, лучших 0, потеряно ")
                              << QStringList{"4", "Партнер", "0 : 7", "0", "сдаться"};
-    QTest::newRow("English") << TLanguage::English << QStringLiteral("Player: 3 decisions, ")
+    QTest::newRow("English") << QStringLiteral("en") << QStringLiteral("Player: 3 decisions, ")
                              << QStringLiteral("Partner: 1 decision, 0 best, ")
                              << QStringList{"4", "Partner", "0 : 7", "0", "give up"};
 }
 
 void TestReviewWindow::textsFit()
 {
-    QFETCH(TLanguage, language);
+    QFETCH(QString, language);
     QFETCH(QString, playerSummary);
     QFETCH(QString, partnerSummary);
     QFETCH(QStringList, lastRow);
@@ -444,14 +443,14 @@ void TestReviewWindow::textsFit()
     const QString text = review.PlayerSummary->text();
     QVERIFY2(text.startsWith(playerSummary), qPrintable(text));
     QVERIFY2(review.PartnerSummary->text().startsWith(partnerSummary), qPrintable(review.PartnerSummary->text()));
-    if (language == TLanguage::English) {
+    if (language == QStringLiteral("en")) {
         QVERIFY2(text.contains(QStringLiteral(" best, ") + lost + QStringLiteral(" % lost, luck +")), qPrintable(text));
         QCOMPARE(review.windowTitle(), QStringLiteral("Game review"));
         QCOMPARE(review.GameBox->itemText(1), QStringLiteral("Game 3 (in play)"));
     } else {
         QVERIFY2(text.contains(QStringLiteral(", потеряно ") + lost + QStringLiteral(" %, удача +")), qPrintable(text));
     }
-    QVERIFY(!lost.contains(language == TLanguage::English ? QLatin1Char(',') : QLatin1Char('.')));
+    QVERIFY(!lost.contains(language == QStringLiteral("en") ? QLatin1Char(',') : QLatin1Char('.')));
 
     // Every text is whole on screen, in a window that stays small.
     for (QLabel* label : review.findChildren<QLabel*>()) {

@@ -157,6 +157,33 @@ of the current folder, or, where it has none, from the first of these folders th
     </message>
 </context>
 <context>
+    <name>TLossChart</name>
+    <message>
+        <source>График потерь</source>
+        <translation>Chance lost chart</translation>
+    </message>
+    <message>
+        <source>Нет разобранных партий против компьютера.</source>
+        <translation>No reviewed games against the computer.</translation>
+    </message>
+    <message>
+        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за последние %3: %4 %.</source>
+        <translation>Games: %1. Lost in the last: %2 %, on average over the last %3: %4 %.</translation>
+    </message>
+    <message>
+        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %1 партий</source>
+        <translation>Chance the Player lost per game against the computer; the line is the mean over %1 games</translation>
+    </message>
+    <message>
+        <source>раньше</source>
+        <translation>earlier</translation>
+    </message>
+    <message>
+        <source>позже</source>
+        <translation>later</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Игрок</source>
@@ -479,6 +506,26 @@ of the current folder, or, where it has none, from the first of these folders th
         <source>Ход %1: %2, %3, %4, потеряно %5</source>
         <translation>Move %1: %2, %3, %4, %5 lost</translation>
     </message>
+    <message>
+        <source>Сила компьютера</source>
+        <translation>Computer Strength</translation>
+    </message>
+    <message>
+        <source>Новичок</source>
+        <translation>Novice</translation>
+    </message>
+    <message>
+        <source>Любитель</source>
+        <translation>Amateur</translation>
+    </message>
+    <message>
+        <source>Мастер</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>Статистика</source>
+        <translation>Statistics</translation>
+    </message>
 </context>
 <context>
     <name>TRulesBox</name>
@@ -507,6 +554,113 @@ of the current folder, or, where it has none, from the first of these folders th
 &lt;/ul&gt;
 &lt;p&gt;Keys: Enter — roll, Esc — pass the die, Ctrl+N — new game, Ctrl+H — hint, Ctrl+M — computer plays Partner, F1 — rules, Ctrl+Q — quit.&lt;/p&gt;
 &lt;p&gt;“Hint” tells the rolling side its chance to win and the best move. With “Computer plays Partner” on, the computer plays the Partner’s side, and plays it perfectly.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TStatisticsWindow</name>
+    <message>
+        <source>Статистика</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Партии</source>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <source>Очистить историю…</source>
+        <translation>Clear History…</translation>
+    </message>
+    <message>
+        <source>Режим</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Партий</source>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <source>Побед Игрока</source>
+        <translation>Player Wins</translation>
+    </message>
+    <message>
+        <source>Побед Партнера</source>
+        <translation>Partner Wins</translation>
+    </message>
+    <message>
+        <source>Брошено</source>
+        <translation>Abandoned</translation>
+    </message>
+    <message>
+        <source>Доля побед Игрока</source>
+        <translation>Player Win Rate</translation>
+    </message>
+    <message>
+        <source>Лучшая серия Игрока</source>
+        <translation>Player Best Streak</translation>
+    </message>
+    <message>
+        <source>Потеряно за партию</source>
+        <translation>Lost per Game</translation>
+    </message>
+    <message>
+        <source>Когда</source>
+        <translation>When</translation>
+    </message>
+    <message>
+        <source>Итог</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Счет</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Два игрока</source>
+        <translation>Two players</translation>
+    </message>
+    <message>
+        <source>Компьютер — Новичок</source>
+        <translation>Computer — Novice</translation>
+    </message>
+    <message>
+        <source>Компьютер — Любитель</source>
+        <translation>Computer — Amateur</translation>
+    </message>
+    <message>
+        <source>Компьютер — Мастер</source>
+        <translation>Computer — Master</translation>
+    </message>
+    <message>
+        <source>брошена</source>
+        <translation>abandoned</translation>
+    </message>
+    <message>
+        <source>победа Игрока</source>
+        <translation>Player won</translation>
+    </message>
+    <message>
+        <source>победа Партнера</source>
+        <translation>Partner won</translation>
+    </message>
+    <message>
+        <source>%1 % (%2–%3 %)</source>
+        <translation>%1 % (%2–%3 %)</translation>
+    </message>
+    <message>
+        <source>Показаны последние %1 партий.</source>
+        <translation>The last %1 games are shown.</translation>
+    </message>
+    <message>
+        <source>История игр недоступна: %1</source>
+        <translation>The game history is unavailable: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Забыть все сыгранные партии? Вернуть их будет нельзя.</source>
+        <translation>Forget every game played? This cannot be undone.</translation>
     </message>
 </context>
 </TS>

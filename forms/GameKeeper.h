@@ -1,0 +1,60 @@
+#pragma once
+
+#include "History.h"
+
+#include <QFutureWatcher>
+#include <QObject>
+
+#include <memory>
+#include <vector>
+
+class TComputerPartner;
+class TGame;
+class TStrategySolver;
+
+// Keeps every game that ends in the history, with the mode it was played in
+// and each side's review. The history is opened on a worker thread once the
+// event loop runs, so that start-up never waits for it; a game that ends
+// before it is open, or before the strategy is solved for its review, waits
+// here and is written when both are ready. Nothing here stops the game: the
+// history says what went wrong in its status.
+class TGameKeeper : public QObject
+{
+    Q_OBJECT
+public:
+    TGameKeeper(const TGame& game, TStrategySolver& solver, const TComputerPartner& computer,
+                QString path = THistory::DefaultPath(), QObject* parent = nullptr);
+    // Writes what is still waiting.
+    ~TGameKeeper() override;
+
+    // Opens the history on a worker thread when the event loop next runs.
+    void OpenSoon();
+    // The last of the game's records has just ended.
+    void GameEnded();
+    // Writes every waiting game now: waits for the open, and for the solve if
+    // one is under way (tens of milliseconds), for the program is closing.
+    void Flush();
+    // Games ended and not yet handed to the history.
+    std::size_t Waiting() const { return Pending.size(); }
+
+    // The history, open, with every game that could be reviewed written.
+    THistory& History();
+
+signals:
+    // Games were handed to the history: whoever shows it reads it again.
+    void Stored();
+
+private:
+    void StartOpening();
+    void Opened();
+    void WritePending(bool evenUnreviewed);
+
+    const TGame& Game;
+    TStrategySolver& Solver;
+    const TComputerPartner& Computer;
+    std::unique_ptr<THistory> Store;
+    QFutureWatcher<void> Opening;
+    bool OpeningStarted = false;
+    bool IsOpen = false;
+    std::vector<TStoredGame> Pending;
+};

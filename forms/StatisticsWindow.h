@@ -1,0 +1,51 @@
+#pragma once
+
+#include "History.h"
+#include "ui_StatisticsWindow.h"
+
+#include <QWidget>
+
+#include <vector>
+
+// The games of every run at a glance: each mode's tally, how much winning
+// chance the person gives away against the computer over time, and the
+// newest games, any of which can be opened for its review.
+class TStatisticsWindow : public QWidget, public Ui::TStatisticsWindow
+{
+    Q_OBJECT
+public:
+    // Newest games listed; the rest stay in the file.
+    static constexpr int GamesShown = 200;
+    // Finished games against the computer on the chart.
+    static constexpr int ChartGames = 100;
+
+    explicit TStatisticsWindow(THistory& history, QWidget* parent = nullptr);
+
+    // Reads the history again.
+    void Reload();
+    // The listed game in a row of GamesTable.
+    const TStoredGame& ShownGame(int row) const { return Shown.at(static_cast<std::size_t>(row)); }
+
+    static QString ModeName(TPlayMode mode);
+    static QString ResultText(const TGameRecord& record);
+
+signals:
+    // The person wants to go through this game move by move.
+    void ReviewWanted(const TGameRecord& record, const QString& label);
+
+protected:
+    // Enter on a listed game opens it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ShowSummaries();
+    void ShowChart();
+    void ShowGames();
+    void ShowMessages();
+    void OpenGame(int row);
+    void ClearClick();
+    QString RowLabel(const TStoredGame& game) const;
+
+    THistory& History;
+    std::vector<TStoredGame> Shown;
+};

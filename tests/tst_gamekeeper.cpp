@@ -1,0 +1,201 @@
+#include "ComputerPartner.h"
+#include "GameKeeper.h"
+#include "History.h"
+#include "MainForm.h"
+#include "StatisticsWindow.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <functional>
+
+using namespace std::chrono_literals;
+
+// Every game that ends in the window is in the history of games, after a
+// restart too, under the mode it was played in.
+class TestGameKeeper : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void gamesPlayedSurviveARestart();
+    void aGameEndedBeforeTheHistoryOpensIsKept();
+    void aFaultyHistoryNeverStopsTheGame_data();
+    void aFaultyHistoryNeverStopsTheGame();
+
+private:
+    TMainForm& Open();
+    void PlayerWinsByClicks(TMainForm& form);
+    std::vector<TStoredGame> Kept();
+
+    std::unique_ptr<QTemporaryDir> Home;
+    std::unique_ptr<TTable> Table;
+    std::unique_ptr<TMainForm> Form;
+};
+
+void TestGameKeeper::init()
+{
+    Home = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_DATA_HOME", QFile::encodeName(Home->path()));
+    Table = std::make_unique<TTable>();
+}
+
+void TestGameKeeper::cleanup()
+{
+    Form.reset();
+    Table.reset();
+    Home.reset();
+    QSettings().clear();
+}
+
+TMainForm& TestGameKeeper::Open()
+{
+    Form = std::make_unique<TMainForm>();
+    Form->ComputerPartner().SetPace(5ms);
+    Form->show();
+    Form->activateWindow();
+    if (!QTest::qWaitForWindowActive(Form.get()))
+        qWarning("the window did not become active");
+    return *Form;
+}
+
+// A new game the Player begins, then twenty throws of six.
+void TestGameKeeper::PlayerWinsByClicks(TMainForm& form)
+{
+    form.CurrentGame.Dice.ScriptThrows({2});
+    QTest::mouseClick(form.NewGameItemBtn, Qt::LeftButton);
+    for (int i = 0; i < 20; ++i)
+        form.CurrentGame.Dice.ScriptThrows({6});
+    form.CurrentGame.Dice.ScriptThrows({2}); // the next game's draw
+    for (int i = 0; i < 20; ++i)
+        QTest::mouseClick(form.Step, Qt::LeftButton);
+    Table->Log.Clear();
+}
+
+std::vector<TStoredGame> TestGameKeeper::Kept()
+{
+    THistory history;
+    history.Open();
+    return history.Recent(100);
+}
+
+void TestGameKeeper::gamesPlayedSurviveARestart()
+{
+    {
+        TMainForm& form = Open();
+        QCOMPARE(form.GameKeeper().History().Path(), Home->filePath(QStringLiteral("Zeradeza/history.sqlite")));
+        PlayerWinsByClicks(form);
+        // Left after a throw by a new game: abandoned.
+        form.CurrentGame.Dice.ScriptThrows({3, 2});
+        QTest::mouseClick(form.Step, Qt::LeftButton);
+        QTest::mouseClick(form.NewGameItemBtn, Qt::LeftButton);
+        // Against the Amateur, given up.
+        form.AmateurItem->trigger();
+        form.ComputerPartnerItem->trigger();
+        form.CurrentGame.Dice.ScriptThrows({4, 2});
+        QTest::mouseClick(form.Step, Qt::LeftButton);
+        QTest::mouseClick(form.PartyBtn, Qt::LeftButton);
+        QVERIFY(!form.CurrentGame.PartnerActive);
+        // Left after a throw by closing the window, the Master set by then.
+        form.MasterItem->trigger();
+        form.CurrentGame.Dice.ScriptThrows({5});
+        QTest::mouseClick(form.Step, Qt::LeftButton);
+        form.close();
+        Form.reset();
+    }
+    const std::vector<TStoredGame> games = Kept();
+    QCOMPARE(games.size(), std::size_t(4));
+    // Newest first.
+    QCOMPARE(games[0].Mode, TPlayMode::ComputerMaster);
+    QCOMPARE(games[0].Record.Outcome(), TOutcome::Abandoned);
+    QCOMPARE(games[1].Mode, TPlayMode::ComputerAmateur);
+    QCOMPARE(games[1].Record.Outcome(), TOutcome::GivenUp);
+    QCOMPARE(games[1].Record.Winner(), TSide::Partner);
+    QCOMPARE(games[2].Mode, TPlayMode::TwoPeople);
+    QCOMPARE(games[2].Record.Outcome(), TOutcome::Abandoned);
+    QCOMPARE(games[3].Mode, TPlayMode::TwoPeople);
+    QCOMPARE(games[3].Record.Winner(), TSide::Player);
+    QCOMPARE(games[3].Record.MoveCount(), std::size_t(20));
+    for (const TStoredGame& game : games) {
+        // Each reviewed: only sixes and a pass-free win lose nothing.
+        QVERIFY(game.PlayerLost && game.PartnerLost && game.PlayerLuck && game.PartnerLuck);
+        QVERIFY(game.Ended.secsTo(QDateTime::currentDateTimeUtc()) < 120);
+    }
+
+    // A new window reads them in its statistics.
+    TMainForm& form = Open();
+    form.StatisticsItem->trigger();
+    TStatisticsWindow* window = form.StatisticsWindow();
+    QVERIFY(window);
+    QCOMPARE(window->GamesTable->rowCount(), 4);
+    QCOMPARE(window->SummaryTable->rowCount(), 3);
+    QCOMPARE(window->SummaryTable->item(0, 4)->text(), QStringLiteral("1")); // two people: one abandoned
+}
+
+void TestGameKeeper::aGameEndedBeforeTheHistoryOpensIsKept()
+{
+    // No event loop runs between: the history is not open, the strategy not solved.
+    {
+        Form = std::make_unique<TMainForm>();
+        TGame& game = Form->CurrentGame;
+        game.Dice.ScriptThrows({2, 6});
+        game.NewGame();
+        game.ThrowDice();
+        game.GiveUp(TSide::Partner);
+        QCOMPARE(Form->GameKeeper().Waiting(), std::size_t(1));
+        Form.reset();
+    }
+    const std::vector<TStoredGame> games = Kept();
+    QCOMPARE(games.size(), std::size_t(1));
+    QCOMPARE(games[0].Record.Winner(), TSide::Player);
+    QVERIFY(games[0].PlayerLost);
+}
+
+void TestGameKeeper::aFaultyHistoryNeverStopsTheGame_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("a folder in place of the file") << QStringLiteral("folder");
+    QTest::newRow("a file in place of the folder") << QStringLiteral("file");
+    QTest::newRow("a damaged file") << QStringLiteral("damaged");
+}
+
+void TestGameKeeper::aFaultyHistoryNeverStopsTheGame()
+{
+    QFETCH(QString, fault);
+    const QString folder = Home->filePath(QStringLiteral("Zeradeza"));
+    const QString path = folder + QStringLiteral("/history.sqlite");
+    if (fault == QLatin1String("file")) {
+        QFile file(folder);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    } else if (fault == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(path));
+    } else {
+        QVERIFY(QDir().mkpath(folder));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(2048, '\x7f'));
+    }
+    TMainForm& form = Open();
+    PlayerWinsByClicks(form);
+    QCOMPARE(form.CurrentGame.Player.GetVictoryCount(), 1);
+    QCOMPARE(form.CurrentGame.GetGameCount(), 3);
+    form.StatisticsItem->trigger();
+    TStatisticsWindow* window = form.StatisticsWindow();
+    if (fault == QLatin1String("damaged")) {
+        // Put aside, and the game is in a new file.
+        QVERIFY(window->MessageLabel->text().contains(QStringLiteral("повреждён")));
+        QCOMPARE(window->GamesTable->rowCount(), 1);
+    } else {
+        QVERIFY(window->MessageLabel->text().startsWith(QStringLiteral("История игр недоступна")));
+        QCOMPARE(window->GamesTable->rowCount(), 0);
+    }
+    // Play goes on.
+    form.CurrentGame.Dice.ScriptThrows({4});
+    QTest::mouseClick(form.Step, Qt::LeftButton);
+    QCOMPARE(form.CurrentGame.Player.GetCurrentScores(), 4);
+}
+
+ZERADEZA_TEST_MAIN(TestGameKeeper)
+#include "tst_gamekeeper.moc"
