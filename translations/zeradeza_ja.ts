@@ -157,6 +157,33 @@
     </message>
 </context>
 <context>
+    <name>TLossChart</name>
+    <message>
+        <source>График потерь</source>
+        <translation>損失グラフ</translation>
+    </message>
+    <message>
+        <source>Нет разобранных партий против компьютера.</source>
+        <translation>振り返ったコンピューター戦はまだありません。</translation>
+    </message>
+    <message>
+        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за последние %3: %4 %.</source>
+        <translation>試合数 %1。直近の試合の損失 %2%、直近 %3 試合の平均 %4%。</translation>
+    </message>
+    <message>
+        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %1 партий</source>
+        <translation>コンピューター戦1試合ごとのプレイヤーの損失。線は %1 試合の平均</translation>
+    </message>
+    <message>
+        <source>раньше</source>
+        <translation>古い</translation>
+    </message>
+    <message>
+        <source>позже</source>
+        <translation>新しい</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Игрок</source>
@@ -346,6 +373,26 @@
         <source>Разбор партии</source>
         <translation>試合の振り返り</translation>
     </message>
+    <message>
+        <source>Сила компьютера</source>
+        <translation>コンピューターの強さ</translation>
+    </message>
+    <message>
+        <source>Новичок</source>
+        <translation>初心者</translation>
+    </message>
+    <message>
+        <source>Любитель</source>
+        <translation>中級者</translation>
+    </message>
+    <message>
+        <source>Мастер</source>
+        <translation>達人</translation>
+    </message>
+    <message>
+        <source>Статистика</source>
+        <translation>統計</translation>
+    </message>
 </context>
 <context>
     <name>TReviewWindow</name>
@@ -505,6 +552,113 @@
 &lt;/ul&gt;
 &lt;p&gt;キー：Enter — サイコロを振る、Esc — 交代、Ctrl+N — 新しいゲーム、Ctrl+H — ヒント、Ctrl+M — 相手はコンピューター、F1 — ルール、Ctrl+Q — 終了。&lt;/p&gt;
 &lt;p&gt;「ヒント」は、サイコロを振っている方の勝つ確率と最善の手を教えてくれます。「相手はコンピューター」をオンにすると、相手の番はコンピューターが受け持ち、常に最善の手を打ちます。&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TStatisticsWindow</name>
+    <message>
+        <source>Статистика</source>
+        <translation>統計</translation>
+    </message>
+    <message>
+        <source>Партии</source>
+        <translation>試合</translation>
+    </message>
+    <message>
+        <source>Очистить историю…</source>
+        <translation>履歴を消去…</translation>
+    </message>
+    <message>
+        <source>Режим</source>
+        <translation>モード</translation>
+    </message>
+    <message>
+        <source>Партий</source>
+        <translation>試合数</translation>
+    </message>
+    <message>
+        <source>Побед Игрока</source>
+        <translation>プレイヤーの勝ち数</translation>
+    </message>
+    <message>
+        <source>Побед Партнера</source>
+        <translation>相手の勝ち数</translation>
+    </message>
+    <message>
+        <source>Брошено</source>
+        <translation>中断</translation>
+    </message>
+    <message>
+        <source>Доля побед Игрока</source>
+        <translation>プレイヤーの勝率</translation>
+    </message>
+    <message>
+        <source>Лучшая серия Игрока</source>
+        <translation>プレイヤーの最多連勝</translation>
+    </message>
+    <message>
+        <source>Потеряно за партию</source>
+        <translation>1試合あたりの損失</translation>
+    </message>
+    <message>
+        <source>Когда</source>
+        <translation>日時</translation>
+    </message>
+    <message>
+        <source>Итог</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>Счет</source>
+        <translation>スコア</translation>
+    </message>
+    <message>
+        <source>Два игрока</source>
+        <translation>2人対戦</translation>
+    </message>
+    <message>
+        <source>Компьютер — Новичок</source>
+        <translation>コンピューター — 初心者</translation>
+    </message>
+    <message>
+        <source>Компьютер — Любитель</source>
+        <translation>コンピューター — 中級者</translation>
+    </message>
+    <message>
+        <source>Компьютер — Мастер</source>
+        <translation>コンピューター — 達人</translation>
+    </message>
+    <message>
+        <source>брошена</source>
+        <translation>中断</translation>
+    </message>
+    <message>
+        <source>победа Игрока</source>
+        <translation>プレイヤーの勝ち</translation>
+    </message>
+    <message>
+        <source>победа Партнера</source>
+        <translation>相手の勝ち</translation>
+    </message>
+    <message>
+        <source>%1 % (%2–%3 %)</source>
+        <translation>%1%（%2–%3%）</translation>
+    </message>
+    <message>
+        <source>Показаны последние %1 партий.</source>
+        <translation>直近の %1 試合を表示しています。</translation>
+    </message>
+    <message>
+        <source>История игр недоступна: %1</source>
+        <translation>ゲーム履歴を利用できません：%1</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1、%2、%3</translation>
+    </message>
+    <message>
+        <source>Забыть все сыгранные партии? Вернуть их будет нельзя.</source>
+        <translation>これまでの試合をすべて消去しますか？元に戻すことはできません。</translation>
     </message>
 </context>
 </TS>

@@ -157,6 +157,33 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
     </message>
 </context>
 <context>
+    <name>TLossChart</name>
+    <message>
+        <source>График потерь</source>
+        <translation>Wykres strat</translation>
+    </message>
+    <message>
+        <source>Нет разобранных партий против компьютера.</source>
+        <translation>Brak przeanalizowanych partii z komputerem.</translation>
+    </message>
+    <message>
+        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за последние %3: %4 %.</source>
+        <translation>Partie: %1. Strata w ostatniej: %2%, średnio w ostatnich %3: %4%.</translation>
+    </message>
+    <message>
+        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %1 партий</source>
+        <translation>Strata Gracza w partii z komputerem; linia — średnia z %1 partii</translation>
+    </message>
+    <message>
+        <source>раньше</source>
+        <translation>wcześniej</translation>
+    </message>
+    <message>
+        <source>позже</source>
+        <translation>później</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Игрок</source>
@@ -346,6 +373,26 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
         <source>Разбор партии</source>
         <translation>Analiza partii</translation>
     </message>
+    <message>
+        <source>Сила компьютера</source>
+        <translation>Siła komputera</translation>
+    </message>
+    <message>
+        <source>Новичок</source>
+        <translation>Nowicjusz</translation>
+    </message>
+    <message>
+        <source>Любитель</source>
+        <translation>Amator</translation>
+    </message>
+    <message>
+        <source>Мастер</source>
+        <translation>Mistrz</translation>
+    </message>
+    <message>
+        <source>Статистика</source>
+        <translation>Statystyki</translation>
+    </message>
 </context>
 <context>
     <name>TReviewWindow</name>
@@ -509,6 +556,113 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
 &lt;/ul&gt;
 &lt;p&gt;Klawisze: Enter — rzuć kostką, Esc — oddaj kostkę, Ctrl+N — nowa gra, Ctrl+H — podpowiedź, Ctrl+M — komputer jako Partner, F1 — zasady, Ctrl+Q — zakończ.&lt;/p&gt;
 &lt;p&gt;„Podpowiedź” podaje stronie, która rzuca, jej szansę na wygraną i najlepszy ruch. Po włączeniu „Komputer jako Partner” za Partnera gra komputer — i to bezbłędnie.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TStatisticsWindow</name>
+    <message>
+        <source>Статистика</source>
+        <translation>Statystyki</translation>
+    </message>
+    <message>
+        <source>Партии</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>Очистить историю…</source>
+        <translation>Wyczyść historię…</translation>
+    </message>
+    <message>
+        <source>Режим</source>
+        <translation>Tryb</translation>
+    </message>
+    <message>
+        <source>Партий</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>Побед Игрока</source>
+        <translation>Wygrane Gracza</translation>
+    </message>
+    <message>
+        <source>Побед Партнера</source>
+        <translation>Wygrane Partnera</translation>
+    </message>
+    <message>
+        <source>Брошено</source>
+        <translation>Przerwane</translation>
+    </message>
+    <message>
+        <source>Доля побед Игрока</source>
+        <translation>Odsetek wygranych Gracza</translation>
+    </message>
+    <message>
+        <source>Лучшая серия Игрока</source>
+        <translation>Najlepsza seria Gracza</translation>
+    </message>
+    <message>
+        <source>Потеряно за партию</source>
+        <translation>Strata na partię</translation>
+    </message>
+    <message>
+        <source>Когда</source>
+        <translation>Kiedy</translation>
+    </message>
+    <message>
+        <source>Итог</source>
+        <translation>Rezultat</translation>
+    </message>
+    <message>
+        <source>Счет</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Два игрока</source>
+        <translation>Dwóch graczy</translation>
+    </message>
+    <message>
+        <source>Компьютер — Новичок</source>
+        <translation>Komputer — Nowicjusz</translation>
+    </message>
+    <message>
+        <source>Компьютер — Любитель</source>
+        <translation>Komputer — Amator</translation>
+    </message>
+    <message>
+        <source>Компьютер — Мастер</source>
+        <translation>Komputer — Mistrz</translation>
+    </message>
+    <message>
+        <source>брошена</source>
+        <translation>przerwana</translation>
+    </message>
+    <message>
+        <source>победа Игрока</source>
+        <translation>wygrana Gracza</translation>
+    </message>
+    <message>
+        <source>победа Партнера</source>
+        <translation>wygrana Partnera</translation>
+    </message>
+    <message>
+        <source>%1 % (%2–%3 %)</source>
+        <translation>%1% (%2–%3%)</translation>
+    </message>
+    <message>
+        <source>Показаны последние %1 партий.</source>
+        <translation>Pokazano ostatnie %1 partii.</translation>
+    </message>
+    <message>
+        <source>История игр недоступна: %1</source>
+        <translation>Historia gier jest niedostępna: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Забыть все сыгранные партии? Вернуть их будет нельзя.</source>
+        <translation>Usunąć wszystkie rozegrane partie? Nie będzie można ich przywrócić.</translation>
     </message>
 </context>
 </TS>

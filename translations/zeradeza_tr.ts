@@ -157,6 +157,33 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
     </message>
 </context>
 <context>
+    <name>TLossChart</name>
+    <message>
+        <source>График потерь</source>
+        <translation>Kayıp grafiği</translation>
+    </message>
+    <message>
+        <source>Нет разобранных партий против компьютера.</source>
+        <translation>Bilgisayara karşı analiz edilmiş oyun yok.</translation>
+    </message>
+    <message>
+        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за последние %3: %4 %.</source>
+        <translation>Oyun sayısı: %1. Son oyundaki kayıp: %%2, son %3 oyunun ortalaması: %%4.</translation>
+    </message>
+    <message>
+        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %1 партий</source>
+        <translation>Bilgisayara karşı oyun başına kayıp (Oyuncu); çizgi: %1 oyunluk ortalama</translation>
+    </message>
+    <message>
+        <source>раньше</source>
+        <translation>eski</translation>
+    </message>
+    <message>
+        <source>позже</source>
+        <translation>yeni</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Игрок</source>
@@ -346,6 +373,26 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
         <source>Разбор партии</source>
         <translation>Oyun analizi</translation>
     </message>
+    <message>
+        <source>Сила компьютера</source>
+        <translation>Bilgisayar seviyesi</translation>
+    </message>
+    <message>
+        <source>Новичок</source>
+        <translation>Acemi</translation>
+    </message>
+    <message>
+        <source>Любитель</source>
+        <translation>Amatör</translation>
+    </message>
+    <message>
+        <source>Мастер</source>
+        <translation>Usta</translation>
+    </message>
+    <message>
+        <source>Статистика</source>
+        <translation>İstatistikler</translation>
+    </message>
 </context>
 <context>
     <name>TReviewWindow</name>
@@ -505,6 +552,113 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
 &lt;/ul&gt;
 &lt;p&gt;Tuşlar: Enter — zar at, Esc — sırayı devret, Ctrl+N — yeni oyun, Ctrl+H — ipucu, Ctrl+M — rakip bilgisayar, F1 — kurallar, Ctrl+Q — çıkış.&lt;/p&gt;
 &lt;p&gt;“İpucu”, zarı atan tarafa kazanma şansını ve en iyi hamleyi söyler. “Rakip bilgisayar” açıkken Rakip olarak bilgisayar oynar, hem de kusursuz oynar.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TStatisticsWindow</name>
+    <message>
+        <source>Статистика</source>
+        <translation>İstatistikler</translation>
+    </message>
+    <message>
+        <source>Партии</source>
+        <translation>Oyunlar</translation>
+    </message>
+    <message>
+        <source>Очистить историю…</source>
+        <translation>Geçmişi temizle…</translation>
+    </message>
+    <message>
+        <source>Режим</source>
+        <translation>Mod</translation>
+    </message>
+    <message>
+        <source>Партий</source>
+        <translation>Oyun</translation>
+    </message>
+    <message>
+        <source>Побед Игрока</source>
+        <translation>Galibiyet (Oyuncu)</translation>
+    </message>
+    <message>
+        <source>Побед Партнера</source>
+        <translation>Galibiyet (Rakip)</translation>
+    </message>
+    <message>
+        <source>Брошено</source>
+        <translation>Yarım kalan</translation>
+    </message>
+    <message>
+        <source>Доля побед Игрока</source>
+        <translation>Galibiyet oranı (Oyuncu)</translation>
+    </message>
+    <message>
+        <source>Лучшая серия Игрока</source>
+        <translation>En uzun seri (Oyuncu)</translation>
+    </message>
+    <message>
+        <source>Потеряно за партию</source>
+        <translation>Oyun başına kayıp</translation>
+    </message>
+    <message>
+        <source>Когда</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>Итог</source>
+        <translation>Sonuç</translation>
+    </message>
+    <message>
+        <source>Счет</source>
+        <translation>Skor</translation>
+    </message>
+    <message>
+        <source>Два игрока</source>
+        <translation>İki oyuncu</translation>
+    </message>
+    <message>
+        <source>Компьютер — Новичок</source>
+        <translation>Bilgisayar — Acemi</translation>
+    </message>
+    <message>
+        <source>Компьютер — Любитель</source>
+        <translation>Bilgisayar — Amatör</translation>
+    </message>
+    <message>
+        <source>Компьютер — Мастер</source>
+        <translation>Bilgisayar — Usta</translation>
+    </message>
+    <message>
+        <source>брошена</source>
+        <translation>yarım kaldı</translation>
+    </message>
+    <message>
+        <source>победа Игрока</source>
+        <translation>Oyuncu kazandı</translation>
+    </message>
+    <message>
+        <source>победа Партнера</source>
+        <translation>Rakip kazandı</translation>
+    </message>
+    <message>
+        <source>%1 % (%2–%3 %)</source>
+        <translation>%%1 (%%2–%%3)</translation>
+    </message>
+    <message>
+        <source>Показаны последние %1 партий.</source>
+        <translation>Son %1 oyun gösteriliyor.</translation>
+    </message>
+    <message>
+        <source>История игр недоступна: %1</source>
+        <translation>Oyun geçmişi kullanılamıyor: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Забыть все сыгранные партии? Вернуть их будет нельзя.</source>
+        <translation>Oynanan tüm oyunlar silinsin mi? Bu işlem geri alınamaz.</translation>
     </message>
 </context>
 </TS>

@@ -157,6 +157,33 @@
     </message>
 </context>
 <context>
+    <name>TLossChart</name>
+    <message>
+        <source>График потерь</source>
+        <translation>Графік утрат</translation>
+    </message>
+    <message>
+        <source>Нет разобранных партий против компьютера.</source>
+        <translation>Немає розібраних партій проти комп’ютера.</translation>
+    </message>
+    <message>
+        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за последние %3: %4 %.</source>
+        <translation>Партій: %1. Втрачено в останній: %2&#xa0;%, у середньому за останні %3: %4&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %1 партий</source>
+        <translation>Втрачено Гравцем за партію проти комп’ютера; лінія — середнє за %1 партій</translation>
+    </message>
+    <message>
+        <source>раньше</source>
+        <translation>раніше</translation>
+    </message>
+    <message>
+        <source>позже</source>
+        <translation>пізніше</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Игрок</source>
@@ -346,6 +373,26 @@
         <source>Разбор партии</source>
         <translation>Розбір партії</translation>
     </message>
+    <message>
+        <source>Сила компьютера</source>
+        <translation>Сила комп’ютера</translation>
+    </message>
+    <message>
+        <source>Новичок</source>
+        <translation>Новачок</translation>
+    </message>
+    <message>
+        <source>Любитель</source>
+        <translation>Аматор</translation>
+    </message>
+    <message>
+        <source>Мастер</source>
+        <translation>Майстер</translation>
+    </message>
+    <message>
+        <source>Статистика</source>
+        <translation>Статистика</translation>
+    </message>
 </context>
 <context>
     <name>TReviewWindow</name>
@@ -509,6 +556,113 @@
 &lt;/ul&gt;
 &lt;p&gt;Клавіші: Enter — кинути кубик, Esc — передати хід, Ctrl+N — нова гра, Ctrl+H — підказка, Ctrl+M — партнер-комп’ютер, F1 — правила, Ctrl+Q — вихід.&lt;/p&gt;
 &lt;p&gt;«Підказка» називає шанс на перемогу сторони, яка кидає, і найкращий хід. Якщо ввімкнути «Партнер — комп’ютер», за Партнера грає комп’ютер, і грає він бездоганно.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TStatisticsWindow</name>
+    <message>
+        <source>Статистика</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>Партии</source>
+        <translation>Партії</translation>
+    </message>
+    <message>
+        <source>Очистить историю…</source>
+        <translation>Очистити історію…</translation>
+    </message>
+    <message>
+        <source>Режим</source>
+        <translation>Режим</translation>
+    </message>
+    <message>
+        <source>Партий</source>
+        <translation>Партій</translation>
+    </message>
+    <message>
+        <source>Побед Игрока</source>
+        <translation>Перемог Гравця</translation>
+    </message>
+    <message>
+        <source>Побед Партнера</source>
+        <translation>Перемог Партнера</translation>
+    </message>
+    <message>
+        <source>Брошено</source>
+        <translation>Покинуто</translation>
+    </message>
+    <message>
+        <source>Доля побед Игрока</source>
+        <translation>Частка перемог Гравця</translation>
+    </message>
+    <message>
+        <source>Лучшая серия Игрока</source>
+        <translation>Найкраща серія Гравця</translation>
+    </message>
+    <message>
+        <source>Потеряно за партию</source>
+        <translation>Втрачено за партію</translation>
+    </message>
+    <message>
+        <source>Когда</source>
+        <translation>Коли</translation>
+    </message>
+    <message>
+        <source>Итог</source>
+        <translation>Підсумок</translation>
+    </message>
+    <message>
+        <source>Счет</source>
+        <translation>Рахунок</translation>
+    </message>
+    <message>
+        <source>Два игрока</source>
+        <translation>Два гравці</translation>
+    </message>
+    <message>
+        <source>Компьютер — Новичок</source>
+        <translation>Комп’ютер — Новачок</translation>
+    </message>
+    <message>
+        <source>Компьютер — Любитель</source>
+        <translation>Комп’ютер — Аматор</translation>
+    </message>
+    <message>
+        <source>Компьютер — Мастер</source>
+        <translation>Комп’ютер — Майстер</translation>
+    </message>
+    <message>
+        <source>брошена</source>
+        <translation>покинута</translation>
+    </message>
+    <message>
+        <source>победа Игрока</source>
+        <translation>перемога Гравця</translation>
+    </message>
+    <message>
+        <source>победа Партнера</source>
+        <translation>перемога Партнера</translation>
+    </message>
+    <message>
+        <source>%1 % (%2–%3 %)</source>
+        <translation>%1&#xa0;% (%2–%3&#xa0;%)</translation>
+    </message>
+    <message>
+        <source>Показаны последние %1 партий.</source>
+        <translation>Показано останні %1 партій.</translation>
+    </message>
+    <message>
+        <source>История игр недоступна: %1</source>
+        <translation>Історія ігор недоступна: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Забыть все сыгранные партии? Вернуть их будет нельзя.</source>
+        <translation>Забути всі зіграні партії? Повернути їх буде неможливо.</translation>
     </message>
 </context>
 </TS>

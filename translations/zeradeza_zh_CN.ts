@@ -157,6 +157,33 @@
     </message>
 </context>
 <context>
+    <name>TLossChart</name>
+    <message>
+        <source>График потерь</source>
+        <translation>损失图</translation>
+    </message>
+    <message>
+        <source>Нет разобранных партий против компьютера.</source>
+        <translation>还没有复盘过的人机对局。</translation>
+    </message>
+    <message>
+        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за последние %3: %4 %.</source>
+        <translation>共 %1 局。最近一局损失 %2%，最近 %3 局平均损失 %4%。</translation>
+    </message>
+    <message>
+        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %1 партий</source>
+        <translation>玩家在每局人机对局中的损失；折线为 %1 局的平均值</translation>
+    </message>
+    <message>
+        <source>раньше</source>
+        <translation>较早</translation>
+    </message>
+    <message>
+        <source>позже</source>
+        <translation>较晚</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Игрок</source>
@@ -346,6 +373,26 @@
         <source>Разбор партии</source>
         <translation>复盘</translation>
     </message>
+    <message>
+        <source>Сила компьютера</source>
+        <translation>电脑水平</translation>
+    </message>
+    <message>
+        <source>Новичок</source>
+        <translation>新手</translation>
+    </message>
+    <message>
+        <source>Любитель</source>
+        <translation>业余</translation>
+    </message>
+    <message>
+        <source>Мастер</source>
+        <translation>大师</translation>
+    </message>
+    <message>
+        <source>Статистика</source>
+        <translation>统计</translation>
+    </message>
 </context>
 <context>
     <name>TReviewWindow</name>
@@ -505,6 +552,113 @@
 &lt;/ul&gt;
 &lt;p&gt;按键：Enter — 掷骰子，Esc — 交出骰子，Ctrl+N — 新游戏，Ctrl+H — 提示，Ctrl+M — 电脑当对手，F1 — 游戏规则，Ctrl+Q — 退出。&lt;/p&gt;
 &lt;p&gt;“提示”告诉正在掷骰的一方它的获胜几率和最佳选择。开启“电脑当对手”后，由电脑替对手掷骰，而且它每一步都是最优的。&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TStatisticsWindow</name>
+    <message>
+        <source>Статистика</source>
+        <translation>统计</translation>
+    </message>
+    <message>
+        <source>Партии</source>
+        <translation>对局</translation>
+    </message>
+    <message>
+        <source>Очистить историю…</source>
+        <translation>清除历史…</translation>
+    </message>
+    <message>
+        <source>Режим</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Партий</source>
+        <translation>局数</translation>
+    </message>
+    <message>
+        <source>Побед Игрока</source>
+        <translation>玩家胜局</translation>
+    </message>
+    <message>
+        <source>Побед Партнера</source>
+        <translation>对手胜局</translation>
+    </message>
+    <message>
+        <source>Брошено</source>
+        <translation>中止</translation>
+    </message>
+    <message>
+        <source>Доля побед Игрока</source>
+        <translation>玩家胜率</translation>
+    </message>
+    <message>
+        <source>Лучшая серия Игрока</source>
+        <translation>玩家最长连胜</translation>
+    </message>
+    <message>
+        <source>Потеряно за партию</source>
+        <translation>每局损失</translation>
+    </message>
+    <message>
+        <source>Когда</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Итог</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>Счет</source>
+        <translation>比分</translation>
+    </message>
+    <message>
+        <source>Два игрока</source>
+        <translation>双人对战</translation>
+    </message>
+    <message>
+        <source>Компьютер — Новичок</source>
+        <translation>电脑 — 新手</translation>
+    </message>
+    <message>
+        <source>Компьютер — Любитель</source>
+        <translation>电脑 — 业余</translation>
+    </message>
+    <message>
+        <source>Компьютер — Мастер</source>
+        <translation>电脑 — 大师</translation>
+    </message>
+    <message>
+        <source>брошена</source>
+        <translation>中止</translation>
+    </message>
+    <message>
+        <source>победа Игрока</source>
+        <translation>玩家获胜</translation>
+    </message>
+    <message>
+        <source>победа Партнера</source>
+        <translation>对手获胜</translation>
+    </message>
+    <message>
+        <source>%1 % (%2–%3 %)</source>
+        <translation>%1%（%2%–%3%）</translation>
+    </message>
+    <message>
+        <source>Показаны последние %1 партий.</source>
+        <translation>仅显示最近 %1 局。</translation>
+    </message>
+    <message>
+        <source>История игр недоступна: %1</source>
+        <translation>游戏历史不可用：%1</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1，%2，%3</translation>
+    </message>
+    <message>
+        <source>Забыть все сыгранные партии? Вернуть их будет нельзя.</source>
+        <translation>清除所有已玩过的对局？清除后无法恢复。</translation>
     </message>
 </context>
 </TS>
