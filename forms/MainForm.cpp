@@ -388,10 +388,12 @@ TStatisticsWindow* TMainForm::StatisticsWindow() const
 
 void TMainForm::StatisticsItemClick(QObject*)
 {
-    if (!Statistics)
+    if (!Statistics) {
         Statistics = new TStatisticsWindow(Keeper->History(), this);
-    else
+        connect(Statistics, &TStatisticsWindow::ReviewWanted, this, &TMainForm::ShowStoredGameReview);
+    } else {
         Statistics->Reload();
+    }
     connect(Keeper.get(), &TGameKeeper::Stored, Statistics, &TStatisticsWindow::Reload, Qt::UniqueConnection);
     Statistics->show();
     Statistics->raise();

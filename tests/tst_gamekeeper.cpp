@@ -2,6 +2,7 @@
 #include "GameKeeper.h"
 #include "History.h"
 #include "MainForm.h"
+#include "ReviewWindow.h"
 #include "StatisticsWindow.h"
 #include "TestSupport.h"
 
@@ -132,6 +133,18 @@ void TestGameKeeper::gamesPlayedSurviveARestart()
     QCOMPARE(window->GamesTable->rowCount(), 4);
     QCOMPARE(window->SummaryTable->rowCount(), 3);
     QCOMPARE(window->SummaryTable->item(0, 4)->text(), QStringLiteral("1")); // two people: one abandoned
+
+    // Enter on a kept game opens it in the review, under its label.
+    QVERIFY(!form.ReviewWindow());
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->GamesTable->setFocus();
+    window->GamesTable->setCurrentCell(3, 0);
+    QTest::keyClick(window->GamesTable, Qt::Key_Return);
+    TReviewWindow* review = form.ReviewWindow();
+    QVERIFY(review);
+    QVERIFY(review->isVisible());
+    QVERIFY(review->GameBox->currentText().contains(QStringLiteral("Два игрока")));
+    QTRY_COMPARE(review->Decisions->rowCount(), 20);
 }
 
 void TestGameKeeper::aGameEndedBeforeTheHistoryOpensIsKept()

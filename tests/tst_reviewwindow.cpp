@@ -363,7 +363,7 @@ void TestReviewWindow::openedOnceAndRaisedAfter()
     Open();
     QCOMPARE(Form->findChildren<TReviewWindow*>().size(), 0);
     QCOMPARE(Form->ReviewItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
-    QCOMPARE(Form->N1->actions().indexOf(Form->ReviewItem), Form->N1->actions().indexOf(Form->ComputerPartnerItem) + 1);
+    QCOMPARE(Form->N1->actions().indexOf(Form->ReviewItem), Form->N1->actions().indexOf(Form->StrengthMenu->menuAction()) + 1);
     QTest::keyClick(Form.get(), Qt::Key_R, Qt::ControlModifier);
     TReviewWindow* review = Form->ReviewWindow();
     QVERIFY(review);

@@ -373,6 +373,26 @@ of the current folder, or, where it has none, from the first of these folders th
         <source>Разбор партии</source>
         <translation>Game review</translation>
     </message>
+    <message>
+        <source>Сила компьютера</source>
+        <translation>Computer Strength</translation>
+    </message>
+    <message>
+        <source>Новичок</source>
+        <translation>Novice</translation>
+    </message>
+    <message>
+        <source>Любитель</source>
+        <translation>Amateur</translation>
+    </message>
+    <message>
+        <source>Мастер</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>Статистика</source>
+        <translation>Statistics</translation>
+    </message>
 </context>
 <context>
     <name>TReviewWindow</name>
@@ -505,26 +525,6 @@ of the current folder, or, where it has none, from the first of these folders th
     <message>
         <source>Ход %1: %2, %3, %4, потеряно %5</source>
         <translation>Move %1: %2, %3, %4, %5 lost</translation>
-    </message>
-    <message>
-        <source>Сила компьютера</source>
-        <translation>Computer Strength</translation>
-    </message>
-    <message>
-        <source>Новичок</source>
-        <translation>Novice</translation>
-    </message>
-    <message>
-        <source>Любитель</source>
-        <translation>Amateur</translation>
-    </message>
-    <message>
-        <source>Мастер</source>
-        <translation>Master</translation>
-    </message>
-    <message>
-        <source>Статистика</source>
-        <translation>Statistics</translation>
     </message>
 </context>
 <context>
