@@ -83,6 +83,16 @@ QPalette EveryColourSet(QPalette palette)
     return palette;
 }
 
+// A second command brings a window back from wherever the person left it,
+// minimised too.
+void BringForward(QWidget* window)
+{
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 // A label takes its text's width and its own font's line height: the taller
 // line of a fallback font for Chinese or Japanese is mostly empty room, and
 // would push the lower row out of the scoreboard.
@@ -395,9 +405,7 @@ void TMainForm::StatisticsItemClick(QObject*)
         Statistics->Reload();
     }
     connect(Keeper.get(), &TGameKeeper::Stored, Statistics, &TStatisticsWindow::Reload, Qt::UniqueConnection);
-    Statistics->show();
-    Statistics->raise();
-    Statistics->activateWindow();
+    BringForward(Statistics);
 }
 
 void TMainForm::HintItemClick(QObject*)
@@ -446,9 +454,7 @@ TReviewWindow& TMainForm::OpenReview()
         Review = new TReviewWindow(CurrentGame, Solver, this);
         connect(this, &TMainForm::Refreshed, Review, &TReviewWindow::Refresh);
     }
-    Review->show();
-    Review->raise();
-    Review->activateWindow();
+    BringForward(Review);
     return *Review;
 }
 

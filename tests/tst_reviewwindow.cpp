@@ -376,6 +376,11 @@ void TestReviewWindow::openedOnceAndRaisedAfter()
     Activate(Form.get());
     Form->ReviewItem->trigger();
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(review));
+    // A minimised window comes back.
+    review->showMinimized();
+    Activate(Form.get());
+    Form->ReviewItem->trigger();
+    QVERIFY(!review->isMinimized());
     QCOMPARE(Form->findChildren<TReviewWindow*>().size(), 1);
     QCOMPARE(Form->ReviewWindow(), review);
 }
