@@ -93,10 +93,13 @@ void BringForward(QWidget* window)
     window->activateWindow();
 }
 
+// A label takes its text's width and its own font's line height: the taller
+// line of a fallback font for Chinese or Japanese is mostly empty room, and
+// would push the lower row out of the scoreboard.
 void SetCaption(QLabel* label, const QString& text)
 {
     label->setText(text);
-    label->adjustSize();
+    label->resize(label->sizeHint().width(), label->fontMetrics().height());
 }
 
 // Disabled buttons take right-clicks for themselves and drop them; over a

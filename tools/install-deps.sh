@@ -9,7 +9,7 @@ qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
 libqt6sql6-sqlite
 qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
 libturbojpeg0-dev libjpeg62-turbo-dev
-fonts-liberation2 fonts-urw-base35
+fonts-liberation2 fonts-urw-base35 fonts-noto-cjk
 libx11-dev
 xvfb xauth xdotool x11-utils
 desktop-file-utils appstream groff-base lintian

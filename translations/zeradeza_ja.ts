@@ -96,6 +96,92 @@
         <translation>サイコロの画像 Pictures/0.jpg … Pictures/6.jpg は、カレントフォルダーの Pictures フォルダーから読み込みます。
 そこにない場合は、次のフォルダーのうち Pictures フォルダーがある最初のものから読み込みます：</translation>
     </message>
+    <message>
+        <source>разбор партии</source>
+        <translation>試合の振り返り</translation>
+    </message>
+</context>
+<context>
+    <name>THistory</name>
+    <message>
+        <source>Файл истории игр «%1» занят другой программой.</source>
+        <translation>ゲーム履歴ファイル「%1」は別のプログラムが使用中です。</translation>
+    </message>
+    <message>
+        <source>На диске не хватает места для истории игр «%1».</source>
+        <translation>ゲーム履歴「%1」を保存するディスクの空き容量が足りません。</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» нельзя изменить.</source>
+        <translation>ゲーム履歴ファイル「%1」は変更できません。</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» не открывается.</source>
+        <translation>ゲーム履歴ファイル「%1」を開けません。</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» не удалось прочесть или записать.</source>
+        <translation>ゲーム履歴ファイル「%1」を読み書きできませんでした。</translation>
+    </message>
+    <message>
+        <source>Ошибка в файле истории игр «%1»: %2</source>
+        <translation>ゲーム履歴ファイル「%1」のエラー：%2</translation>
+    </message>
+    <message>
+        <source>На месте файла истории игр «%1» находится папка.</source>
+        <translation>ゲーム履歴ファイル「%1」の場所にフォルダーがあります。</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку «%1» для истории игр.</source>
+        <translation>ゲーム履歴用のフォルダー「%1」を作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>Нет драйвера SQLite для Qt: история игр не ведётся.</source>
+        <translation>Qt の SQLite ドライバーがないため、ゲーム履歴は記録されません。</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» повреждён, и отложить его не удалось (%2); он оставлен как был.</source>
+        <translation>ゲーム履歴ファイル「%1」は壊れていますが、退避できませんでした（%2）。ファイルはそのままにしてあります。</translation>
+    </message>
+    <message>
+        <source>Файл истории игр оказался повреждён. Он сохранён как «%1», а история начата заново.</source>
+        <translation>ゲーム履歴ファイルが壊れていました。「%1」として保存し、履歴を新しく始めました。</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» снова оказался повреждён.</source>
+        <translation>ゲーム履歴ファイル「%1」がまた壊れていました。</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» не удалось прочесть.</source>
+        <translation>ゲーム履歴ファイル「%1」を読み込めませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>TLossChart</name>
+    <message>
+        <source>График потерь</source>
+        <translation>損失グラフ</translation>
+    </message>
+    <message>
+        <source>Нет разобранных партий против компьютера.</source>
+        <translation>振り返ったコンピューター戦はまだありません。</translation>
+    </message>
+    <message>
+        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за последние %3: %4 %.</source>
+        <translation>試合数 %1。直近の試合の損失 %2%、直近 %3 試合の平均 %4%。</translation>
+    </message>
+    <message>
+        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %1 партий</source>
+        <translation>コンピューター戦1試合ごとのプレイヤーの損失。線は %1 試合の平均</translation>
+    </message>
+    <message>
+        <source>раньше</source>
+        <translation>古い</translation>
+    </message>
+    <message>
+        <source>позже</source>
+        <translation>新しい</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -154,10 +240,6 @@
     <message>
         <source>Кубик</source>
         <translation>サイコロ</translation>
-    </message>
-    <message>
-        <source>ToolBar</source>
-        <translation>ツールバー</translation>
     </message>
     <message>
         <source>Выход</source>
@@ -244,16 +326,8 @@
         <translation>新しいゲーム！</translation>
     </message>
     <message>
-        <source>Не могу найти изображение кубика - файл " 0.jpg! " </source>
-        <translation>サイコロの画像が見つかりません - ファイル " 0.jpg! " </translation>
-    </message>
-    <message>
-        <source>Шанс на победу: %1 %. Совет: бросать.</source>
-        <translation>勝つ確率：%1%。ヒント：振りましょう。</translation>
-    </message>
-    <message>
-        <source>Шанс на победу: %1 %. Совет: передать ход.</source>
-        <translation>勝つ確率：%1%。ヒント：交代しましょう。</translation>
+        <source>Не могу найти изображение кубика - файл &quot; 0.jpg! &quot; </source>
+        <translation>サイコロの画像が見つかりません - ファイル &quot; 0.jpg! &quot; </translation>
     </message>
     <message>
         <source>Бросает Игрок</source>
@@ -268,20 +342,187 @@
         <translation>スコア  %1 : %2</translation>
     </message>
     <message>
-        <source>Партия до </source>
-        <translation>目標点: </translation>
-    </message>
-    <message>
-        <source>Не могу найти изображение кубика - файл </source>
-        <translation>サイコロの画像が見つかりません - ファイル </translation>
-    </message>
-    <message>
         <source>пусто</source>
         <translation>なし</translation>
     </message>
     <message>
-        <source>Кубик: </source>
-        <translation>サイコロ：</translation>
+        <source>Панель инструментов</source>
+        <translation>ツールバー</translation>
+    </message>
+    <message>
+        <source>Шанс на победу: %L1 %. Совет: бросать.</source>
+        <translation>勝つ確率：%L1%。ヒント：振りましょう。</translation>
+    </message>
+    <message>
+        <source>Шанс на победу: %L1 %. Совет: передать ход.</source>
+        <translation>勝つ確率：%L1%。ヒント：交代しましょう。</translation>
+    </message>
+    <message>
+        <source>Партия до %1</source>
+        <translation>目標点: %1</translation>
+    </message>
+    <message>
+        <source>Не могу найти изображение кубика - файл %1</source>
+        <translation>サイコロの画像が見つかりません - ファイル %1</translation>
+    </message>
+    <message>
+        <source>Кубик: %1</source>
+        <translation>サイコロ：%1</translation>
+    </message>
+    <message>
+        <source>Разбор партии</source>
+        <translation>試合の振り返り</translation>
+    </message>
+    <message>
+        <source>Сила компьютера</source>
+        <translation>コンピューターの強さ</translation>
+    </message>
+    <message>
+        <source>Новичок</source>
+        <translation>初心者</translation>
+    </message>
+    <message>
+        <source>Любитель</source>
+        <translation>中級者</translation>
+    </message>
+    <message>
+        <source>Мастер</source>
+        <translation>達人</translation>
+    </message>
+    <message>
+        <source>Статистика</source>
+        <translation>統計</translation>
+    </message>
+</context>
+<context>
+    <name>TReviewWindow</name>
+    <message>
+        <source>Разбор партии</source>
+        <translation>試合の振り返り</translation>
+    </message>
+    <message>
+        <source>&amp;Партия:</source>
+        <translation>試合(&amp;G):</translation>
+    </message>
+    <message>
+        <source>Партия</source>
+        <translation>試合</translation>
+    </message>
+    <message>
+        <source>График</source>
+        <translation>グラフ</translation>
+    </message>
+    <message>
+        <source>Шанс Игрока на победу после каждого хода; фон показывает, у кого кубик</source>
+        <translation>一手ごとのプレイヤーの勝つ確率。背景の色は、サイコロを持っている側を示します</translation>
+    </message>
+    <message>
+        <source>Решения</source>
+        <translation>判断</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>番号</translation>
+    </message>
+    <message>
+        <source>Кто</source>
+        <translation>手番</translation>
+    </message>
+    <message>
+        <source>Счет</source>
+        <translation>スコア</translation>
+    </message>
+    <message>
+        <source>За ход</source>
+        <translation>ターンの点</translation>
+    </message>
+    <message>
+        <source>Ход</source>
+        <translation>手</translation>
+    </message>
+    <message>
+        <source>Лучше</source>
+        <translation>最善手</translation>
+    </message>
+    <message>
+        <source>Потеряно</source>
+        <translation>損失</translation>
+    </message>
+    <message>
+        <source>Оценка</source>
+        <translation>評価</translation>
+    </message>
+    <message>
+        <source>Партия %1 (идёт)</source>
+        <translation>第%1試合（進行中）</translation>
+    </message>
+    <message>
+        <source>Партия %1</source>
+        <translation>第%1試合</translation>
+    </message>
+    <message>
+        <source>Эта партия шла до %1 очков: ее не разобрать.</source>
+        <translation>この試合は目標点 %1 で行われたため、振り返りできません。</translation>
+    </message>
+    <message>
+        <source>бросить</source>
+        <translation>振る</translation>
+    </message>
+    <message>
+        <source>передать</source>
+        <translation>交代</translation>
+    </message>
+    <message>
+        <source>сдаться</source>
+        <translation>降参</translation>
+    </message>
+    <message>
+        <source>ошибка</source>
+        <translation>悪手</translation>
+    </message>
+    <message>
+        <source>неточность</source>
+        <translation>疑問手</translation>
+    </message>
+    <message>
+        <source>Игрок</source>
+        <translation>プレイヤー</translation>
+    </message>
+    <message>
+        <source>Партнер</source>
+        <translation>相手</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, потеряно %4 %, удача %5 %</source>
+        <translation>%1：%2、%3、損失 %4%、運 %5%</translation>
+    </message>
+    <message numerus="yes">
+        <source>решений %n</source>
+        <translation>
+            <numerusform>判断 %n 回</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>лучших %n</source>
+        <translation>
+            <numerusform>最善 %n 回</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Шанс Игрока: %1 %</source>
+        <translation>プレイヤーの勝つ確率：%1%</translation>
+    </message>
+    <message>
+        <source>Начало партии</source>
+        <translation>試合開始</translation>
+    </message>
+    <message>
+        <source>Ход %1: %2, %3, %4, потеряно %5</source>
+        <translation>%1 手目：%2、%3、%4、損失 %5</translation>
     </message>
 </context>
 <context>
@@ -311,6 +552,113 @@
 &lt;/ul&gt;
 &lt;p&gt;キー：Enter — サイコロを振る、Esc — 交代、Ctrl+N — 新しいゲーム、Ctrl+H — ヒント、Ctrl+M — 相手はコンピューター、F1 — ルール、Ctrl+Q — 終了。&lt;/p&gt;
 &lt;p&gt;「ヒント」は、サイコロを振っている方の勝つ確率と最善の手を教えてくれます。「相手はコンピューター」をオンにすると、相手の番はコンピューターが受け持ち、常に最善の手を打ちます。&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TStatisticsWindow</name>
+    <message>
+        <source>Статистика</source>
+        <translation>統計</translation>
+    </message>
+    <message>
+        <source>Партии</source>
+        <translation>試合</translation>
+    </message>
+    <message>
+        <source>Очистить историю…</source>
+        <translation>履歴を消去…</translation>
+    </message>
+    <message>
+        <source>Режим</source>
+        <translation>モード</translation>
+    </message>
+    <message>
+        <source>Партий</source>
+        <translation>試合数</translation>
+    </message>
+    <message>
+        <source>Побед Игрока</source>
+        <translation>プレイヤーの勝ち数</translation>
+    </message>
+    <message>
+        <source>Побед Партнера</source>
+        <translation>相手の勝ち数</translation>
+    </message>
+    <message>
+        <source>Брошено</source>
+        <translation>中断</translation>
+    </message>
+    <message>
+        <source>Доля побед Игрока</source>
+        <translation>プレイヤーの勝率</translation>
+    </message>
+    <message>
+        <source>Лучшая серия Игрока</source>
+        <translation>プレイヤーの最多連勝</translation>
+    </message>
+    <message>
+        <source>Потеряно за партию</source>
+        <translation>1試合あたりの損失</translation>
+    </message>
+    <message>
+        <source>Когда</source>
+        <translation>日時</translation>
+    </message>
+    <message>
+        <source>Итог</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>Счет</source>
+        <translation>スコア</translation>
+    </message>
+    <message>
+        <source>Два игрока</source>
+        <translation>2人対戦</translation>
+    </message>
+    <message>
+        <source>Компьютер — Новичок</source>
+        <translation>コンピューター — 初心者</translation>
+    </message>
+    <message>
+        <source>Компьютер — Любитель</source>
+        <translation>コンピューター — 中級者</translation>
+    </message>
+    <message>
+        <source>Компьютер — Мастер</source>
+        <translation>コンピューター — 達人</translation>
+    </message>
+    <message>
+        <source>брошена</source>
+        <translation>中断</translation>
+    </message>
+    <message>
+        <source>победа Игрока</source>
+        <translation>プレイヤーの勝ち</translation>
+    </message>
+    <message>
+        <source>победа Партнера</source>
+        <translation>相手の勝ち</translation>
+    </message>
+    <message>
+        <source>%1 % (%2–%3 %)</source>
+        <translation>%1%（%2–%3%）</translation>
+    </message>
+    <message>
+        <source>Показаны последние %1 партий.</source>
+        <translation>直近の %1 試合を表示しています。</translation>
+    </message>
+    <message>
+        <source>История игр недоступна: %1</source>
+        <translation>ゲーム履歴を利用できません：%1</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1、%2、%3</translation>
+    </message>
+    <message>
+        <source>Забыть все сыгранные партии? Вернуть их будет нельзя.</source>
+        <translation>これまでの試合をすべて消去しますか？元に戻すことはできません。</translation>
     </message>
 </context>
 </TS>

@@ -96,6 +96,92 @@
         <translation>Obrazki kostki, Pictures/0.jpg … Pictures/6.jpg, są wczytywane z folderu Pictures
 w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów, w którym jest:</translation>
     </message>
+    <message>
+        <source>разбор партии</source>
+        <translation>analiza partii</translation>
+    </message>
+</context>
+<context>
+    <name>THistory</name>
+    <message>
+        <source>Файл истории игр «%1» занят другой программой.</source>
+        <translation>Plik historii gier „%1” jest zajęty przez inny program.</translation>
+    </message>
+    <message>
+        <source>На диске не хватает места для истории игр «%1».</source>
+        <translation>Na dysku brakuje miejsca na historię gier „%1”.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» нельзя изменить.</source>
+        <translation>Pliku historii gier „%1” nie można zmienić.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» не открывается.</source>
+        <translation>Nie można otworzyć pliku historii gier „%1”.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» не удалось прочесть или записать.</source>
+        <translation>Nie udało się odczytać ani zapisać pliku historii gier „%1”.</translation>
+    </message>
+    <message>
+        <source>Ошибка в файле истории игр «%1»: %2</source>
+        <translation>Błąd w pliku historii gier „%1”: %2</translation>
+    </message>
+    <message>
+        <source>На месте файла истории игр «%1» находится папка.</source>
+        <translation>W miejscu pliku historii gier „%1” jest folder.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку «%1» для истории игр.</source>
+        <translation>Nie udało się utworzyć folderu „%1” na historię gier.</translation>
+    </message>
+    <message>
+        <source>Нет драйвера SQLite для Qt: история игр не ведётся.</source>
+        <translation>Brak sterownika SQLite dla Qt: historia gier nie jest zapisywana.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» повреждён, и отложить его не удалось (%2); он оставлен как был.</source>
+        <translation>Plik historii gier „%1” jest uszkodzony i nie udało się go odłożyć (%2); pozostawiono go bez zmian.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр оказался повреждён. Он сохранён как «%1», а история начата заново.</source>
+        <translation>Plik historii gier był uszkodzony. Zachowano go jako „%1”, a historię zaczęto od nowa.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» снова оказался повреждён.</source>
+        <translation>Plik historii gier „%1” znów okazał się uszkodzony.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» не удалось прочесть.</source>
+        <translation>Nie udało się odczytać pliku historii gier „%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>TLossChart</name>
+    <message>
+        <source>График потерь</source>
+        <translation>Wykres strat</translation>
+    </message>
+    <message>
+        <source>Нет разобранных партий против компьютера.</source>
+        <translation>Brak przeanalizowanych partii z komputerem.</translation>
+    </message>
+    <message>
+        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за последние %3: %4 %.</source>
+        <translation>Partie: %1. Strata w ostatniej: %2%, średnio w ostatnich %3: %4%.</translation>
+    </message>
+    <message>
+        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %1 партий</source>
+        <translation>Strata Gracza w partii z komputerem; linia — średnia z %1 partii</translation>
+    </message>
+    <message>
+        <source>раньше</source>
+        <translation>wcześniej</translation>
+    </message>
+    <message>
+        <source>позже</source>
+        <translation>później</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -154,10 +240,6 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
     <message>
         <source>Кубик</source>
         <translation>Kostka</translation>
-    </message>
-    <message>
-        <source>ToolBar</source>
-        <translation>Pasek narzędzi</translation>
     </message>
     <message>
         <source>Выход</source>
@@ -244,16 +326,8 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
         <translation>Nowa gra!</translation>
     </message>
     <message>
-        <source>Не могу найти изображение кубика - файл " 0.jpg! " </source>
-        <translation>Nie mogę znaleźć obrazka kostki - plik " 0.jpg! " </translation>
-    </message>
-    <message>
-        <source>Шанс на победу: %1 %. Совет: бросать.</source>
-        <translation>Szansa na wygraną: %1%. Podpowiedź: rzucaj dalej.</translation>
-    </message>
-    <message>
-        <source>Шанс на победу: %1 %. Совет: передать ход.</source>
-        <translation>Szansa na wygraną: %1%. Podpowiedź: oddaj kostkę.</translation>
+        <source>Не могу найти изображение кубика - файл &quot; 0.jpg! &quot; </source>
+        <translation>Nie mogę znaleźć obrazka kostki - plik &quot; 0.jpg! &quot; </translation>
     </message>
     <message>
         <source>Бросает Игрок</source>
@@ -268,20 +342,191 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
         <translation>Wynik  %1 : %2</translation>
     </message>
     <message>
-        <source>Партия до </source>
-        <translation>Partia do </translation>
-    </message>
-    <message>
-        <source>Не могу найти изображение кубика - файл </source>
-        <translation>Nie mogę znaleźć obrazka kostki - plik </translation>
-    </message>
-    <message>
         <source>пусто</source>
         <translation>pusta</translation>
     </message>
     <message>
-        <source>Кубик: </source>
-        <translation>Kostka: </translation>
+        <source>Панель инструментов</source>
+        <translation>Pasek narzędzi</translation>
+    </message>
+    <message>
+        <source>Шанс на победу: %L1 %. Совет: бросать.</source>
+        <translation>Szansa na wygraną: %L1%. Podpowiedź: rzucaj dalej.</translation>
+    </message>
+    <message>
+        <source>Шанс на победу: %L1 %. Совет: передать ход.</source>
+        <translation>Szansa na wygraną: %L1%. Podpowiedź: oddaj kostkę.</translation>
+    </message>
+    <message>
+        <source>Партия до %1</source>
+        <translation>Partia do %1</translation>
+    </message>
+    <message>
+        <source>Не могу найти изображение кубика - файл %1</source>
+        <translation>Nie mogę znaleźć obrazka kostki - plik %1</translation>
+    </message>
+    <message>
+        <source>Кубик: %1</source>
+        <translation>Kostka: %1</translation>
+    </message>
+    <message>
+        <source>Разбор партии</source>
+        <translation>Analiza partii</translation>
+    </message>
+    <message>
+        <source>Сила компьютера</source>
+        <translation>Siła komputera</translation>
+    </message>
+    <message>
+        <source>Новичок</source>
+        <translation>Nowicjusz</translation>
+    </message>
+    <message>
+        <source>Любитель</source>
+        <translation>Amator</translation>
+    </message>
+    <message>
+        <source>Мастер</source>
+        <translation>Mistrz</translation>
+    </message>
+    <message>
+        <source>Статистика</source>
+        <translation>Statystyki</translation>
+    </message>
+</context>
+<context>
+    <name>TReviewWindow</name>
+    <message>
+        <source>Разбор партии</source>
+        <translation>Analiza partii</translation>
+    </message>
+    <message>
+        <source>&amp;Партия:</source>
+        <translation>&amp;Partia:</translation>
+    </message>
+    <message>
+        <source>Партия</source>
+        <translation>Partia</translation>
+    </message>
+    <message>
+        <source>График</source>
+        <translation>Wykres</translation>
+    </message>
+    <message>
+        <source>Шанс Игрока на победу после каждого хода; фон показывает, у кого кубик</source>
+        <translation>Szansa Gracza na wygraną po każdym ruchu; tło pokazuje, kto ma kostkę</translation>
+    </message>
+    <message>
+        <source>Решения</source>
+        <translation>Decyzje</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>Кто</source>
+        <translation>Kto</translation>
+    </message>
+    <message>
+        <source>Счет</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>За ход</source>
+        <translation>Tura</translation>
+    </message>
+    <message>
+        <source>Ход</source>
+        <translation>Ruch</translation>
+    </message>
+    <message>
+        <source>Лучше</source>
+        <translation>Lepiej</translation>
+    </message>
+    <message>
+        <source>Потеряно</source>
+        <translation>Strata</translation>
+    </message>
+    <message>
+        <source>Оценка</source>
+        <translation>Ocena</translation>
+    </message>
+    <message>
+        <source>Партия %1 (идёт)</source>
+        <translation>Partia %1 (w toku)</translation>
+    </message>
+    <message>
+        <source>Партия %1</source>
+        <translation>Partia %1</translation>
+    </message>
+    <message>
+        <source>Эта партия шла до %1 очков: ее не разобрать.</source>
+        <translation>Ta partia toczyła się do %1 punktów: nie da się jej przeanalizować.</translation>
+    </message>
+    <message>
+        <source>бросить</source>
+        <translation>rzucić</translation>
+    </message>
+    <message>
+        <source>передать</source>
+        <translation>oddać</translation>
+    </message>
+    <message>
+        <source>сдаться</source>
+        <translation>poddać się</translation>
+    </message>
+    <message>
+        <source>ошибка</source>
+        <translation>błąd</translation>
+    </message>
+    <message>
+        <source>неточность</source>
+        <translation>niedokładność</translation>
+    </message>
+    <message>
+        <source>Игрок</source>
+        <translation>Gracz</translation>
+    </message>
+    <message>
+        <source>Партнер</source>
+        <translation>Partner</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, потеряно %4 %, удача %5 %</source>
+        <translation>%1: %2, %3, strata %4%, szczęście %5%</translation>
+    </message>
+    <message numerus="yes">
+        <source>решений %n</source>
+        <translation>
+            <numerusform>%n decyzja</numerusform>
+            <numerusform>%n decyzje</numerusform>
+            <numerusform>%n decyzji</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>лучших %n</source>
+        <translation>
+            <numerusform>%n najlepsza</numerusform>
+            <numerusform>%n najlepsze</numerusform>
+            <numerusform>%n najlepszych</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Шанс Игрока: %1 %</source>
+        <translation>Szansa Gracza: %1%</translation>
+    </message>
+    <message>
+        <source>Начало партии</source>
+        <translation>Początek partii</translation>
+    </message>
+    <message>
+        <source>Ход %1: %2, %3, %4, потеряно %5</source>
+        <translation>Ruch %1: %2, %3, %4, strata %5</translation>
     </message>
 </context>
 <context>
@@ -311,6 +556,113 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
 &lt;/ul&gt;
 &lt;p&gt;Klawisze: Enter — rzuć kostką, Esc — oddaj kostkę, Ctrl+N — nowa gra, Ctrl+H — podpowiedź, Ctrl+M — komputer jako Partner, F1 — zasady, Ctrl+Q — zakończ.&lt;/p&gt;
 &lt;p&gt;„Podpowiedź” podaje stronie, która rzuca, jej szansę na wygraną i najlepszy ruch. Po włączeniu „Komputer jako Partner” za Partnera gra komputer — i to bezbłędnie.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TStatisticsWindow</name>
+    <message>
+        <source>Статистика</source>
+        <translation>Statystyki</translation>
+    </message>
+    <message>
+        <source>Партии</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>Очистить историю…</source>
+        <translation>Wyczyść historię…</translation>
+    </message>
+    <message>
+        <source>Режим</source>
+        <translation>Tryb</translation>
+    </message>
+    <message>
+        <source>Партий</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>Побед Игрока</source>
+        <translation>Wygrane Gracza</translation>
+    </message>
+    <message>
+        <source>Побед Партнера</source>
+        <translation>Wygrane Partnera</translation>
+    </message>
+    <message>
+        <source>Брошено</source>
+        <translation>Przerwane</translation>
+    </message>
+    <message>
+        <source>Доля побед Игрока</source>
+        <translation>Odsetek wygranych Gracza</translation>
+    </message>
+    <message>
+        <source>Лучшая серия Игрока</source>
+        <translation>Najlepsza seria Gracza</translation>
+    </message>
+    <message>
+        <source>Потеряно за партию</source>
+        <translation>Strata na partię</translation>
+    </message>
+    <message>
+        <source>Когда</source>
+        <translation>Kiedy</translation>
+    </message>
+    <message>
+        <source>Итог</source>
+        <translation>Rezultat</translation>
+    </message>
+    <message>
+        <source>Счет</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Два игрока</source>
+        <translation>Dwóch graczy</translation>
+    </message>
+    <message>
+        <source>Компьютер — Новичок</source>
+        <translation>Komputer — Nowicjusz</translation>
+    </message>
+    <message>
+        <source>Компьютер — Любитель</source>
+        <translation>Komputer — Amator</translation>
+    </message>
+    <message>
+        <source>Компьютер — Мастер</source>
+        <translation>Komputer — Mistrz</translation>
+    </message>
+    <message>
+        <source>брошена</source>
+        <translation>przerwana</translation>
+    </message>
+    <message>
+        <source>победа Игрока</source>
+        <translation>wygrana Gracza</translation>
+    </message>
+    <message>
+        <source>победа Партнера</source>
+        <translation>wygrana Partnera</translation>
+    </message>
+    <message>
+        <source>%1 % (%2–%3 %)</source>
+        <translation>%1% (%2–%3%)</translation>
+    </message>
+    <message>
+        <source>Показаны последние %1 партий.</source>
+        <translation>Pokazano ostatnie %1 partii.</translation>
+    </message>
+    <message>
+        <source>История игр недоступна: %1</source>
+        <translation>Historia gier jest niedostępna: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Забыть все сыгранные партии? Вернуть их будет нельзя.</source>
+        <translation>Usunąć wszystkie rozegrane partie? Nie będzie można ich przywrócić.</translation>
     </message>
 </context>
 </TS>

@@ -96,6 +96,92 @@
         <translation>Zar resimleri (Pictures/0.jpg … Pictures/6.jpg) geçerli klasördeki Pictures klasöründen,
 orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:</translation>
     </message>
+    <message>
+        <source>разбор партии</source>
+        <translation>oyun analizi</translation>
+    </message>
+</context>
+<context>
+    <name>THistory</name>
+    <message>
+        <source>Файл истории игр «%1» занят другой программой.</source>
+        <translation>Oyun geçmişi dosyası “%1” başka bir program tarafından kullanılıyor.</translation>
+    </message>
+    <message>
+        <source>На диске не хватает места для истории игр «%1».</source>
+        <translation>Diskte oyun geçmişi “%1” için yeterli yer yok.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» нельзя изменить.</source>
+        <translation>Oyun geçmişi dosyası “%1” değiştirilemiyor.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» не открывается.</source>
+        <translation>Oyun geçmişi dosyası “%1” açılamıyor.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» не удалось прочесть или записать.</source>
+        <translation>Oyun geçmişi dosyası “%1” okunamadı veya yazılamadı.</translation>
+    </message>
+    <message>
+        <source>Ошибка в файле истории игр «%1»: %2</source>
+        <translation>Oyun geçmişi dosyasında hata (“%1”): %2</translation>
+    </message>
+    <message>
+        <source>На месте файла истории игр «%1» находится папка.</source>
+        <translation>Oyun geçmişi dosyası “%1” yerine bir klasör var.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку «%1» для истории игр.</source>
+        <translation>Oyun geçmişi için “%1” klasörü oluşturulamadı.</translation>
+    </message>
+    <message>
+        <source>Нет драйвера SQLite для Qt: история игр не ведётся.</source>
+        <translation>Qt için SQLite sürücüsü yok: oyun geçmişi tutulmuyor.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» повреждён, и отложить его не удалось (%2); он оставлен как был.</source>
+        <translation>Oyun geçmişi dosyası “%1” bozuk ve kenara alınamadı (%2); olduğu gibi bırakıldı.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр оказался повреждён. Он сохранён как «%1», а история начата заново.</source>
+        <translation>Oyun geçmişi dosyası bozuktu. “%1” adıyla saklandı ve geçmiş yeniden başlatıldı.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» снова оказался повреждён.</source>
+        <translation>Oyun geçmişi dosyası “%1” yine bozuk çıktı.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» не удалось прочесть.</source>
+        <translation>Oyun geçmişi dosyası “%1” okunamadı.</translation>
+    </message>
+</context>
+<context>
+    <name>TLossChart</name>
+    <message>
+        <source>График потерь</source>
+        <translation>Kayıp grafiği</translation>
+    </message>
+    <message>
+        <source>Нет разобранных партий против компьютера.</source>
+        <translation>Bilgisayara karşı analiz edilmiş oyun yok.</translation>
+    </message>
+    <message>
+        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за последние %3: %4 %.</source>
+        <translation>Oyun sayısı: %1. Son oyundaki kayıp: %%2, son %3 oyunun ortalaması: %%4.</translation>
+    </message>
+    <message>
+        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %1 партий</source>
+        <translation>Bilgisayara karşı oyun başına kayıp (Oyuncu); çizgi: %1 oyunluk ortalama</translation>
+    </message>
+    <message>
+        <source>раньше</source>
+        <translation>eski</translation>
+    </message>
+    <message>
+        <source>позже</source>
+        <translation>yeni</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -154,10 +240,6 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
     <message>
         <source>Кубик</source>
         <translation>Zar</translation>
-    </message>
-    <message>
-        <source>ToolBar</source>
-        <translation>Araç çubuğu</translation>
     </message>
     <message>
         <source>Выход</source>
@@ -244,16 +326,8 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
         <translation>Yeni oyun!</translation>
     </message>
     <message>
-        <source>Не могу найти изображение кубика - файл " 0.jpg! " </source>
-        <translation>Zar resmi bulunamıyor - dosya " 0.jpg! " </translation>
-    </message>
-    <message>
-        <source>Шанс на победу: %1 %. Совет: бросать.</source>
-        <translation>Kazanma şansı: %%1. İpucu: zar at.</translation>
-    </message>
-    <message>
-        <source>Шанс на победу: %1 %. Совет: передать ход.</source>
-        <translation>Kazanma şansı: %%1. İpucu: sırayı devret.</translation>
+        <source>Не могу найти изображение кубика - файл &quot; 0.jpg! &quot; </source>
+        <translation>Zar resmi bulunamıyor - dosya &quot; 0.jpg! &quot; </translation>
     </message>
     <message>
         <source>Бросает Игрок</source>
@@ -268,20 +342,187 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
         <translation>Skor  %1 : %2</translation>
     </message>
     <message>
-        <source>Партия до </source>
-        <translation>Hedef: </translation>
-    </message>
-    <message>
-        <source>Не могу найти изображение кубика - файл </source>
-        <translation>Zar resmi bulunamıyor - dosya </translation>
-    </message>
-    <message>
         <source>пусто</source>
         <translation>boş</translation>
     </message>
     <message>
-        <source>Кубик: </source>
-        <translation>Zar: </translation>
+        <source>Панель инструментов</source>
+        <translation>Araç çubuğu</translation>
+    </message>
+    <message>
+        <source>Шанс на победу: %L1 %. Совет: бросать.</source>
+        <translation>Kazanma şansı: %%L1. İpucu: zar at.</translation>
+    </message>
+    <message>
+        <source>Шанс на победу: %L1 %. Совет: передать ход.</source>
+        <translation>Kazanma şansı: %%L1. İpucu: sırayı devret.</translation>
+    </message>
+    <message>
+        <source>Партия до %1</source>
+        <translation>Hedef: %1</translation>
+    </message>
+    <message>
+        <source>Не могу найти изображение кубика - файл %1</source>
+        <translation>Zar resmi bulunamıyor - dosya %1</translation>
+    </message>
+    <message>
+        <source>Кубик: %1</source>
+        <translation>Zar: %1</translation>
+    </message>
+    <message>
+        <source>Разбор партии</source>
+        <translation>Oyun analizi</translation>
+    </message>
+    <message>
+        <source>Сила компьютера</source>
+        <translation>Bilgisayar seviyesi</translation>
+    </message>
+    <message>
+        <source>Новичок</source>
+        <translation>Acemi</translation>
+    </message>
+    <message>
+        <source>Любитель</source>
+        <translation>Amatör</translation>
+    </message>
+    <message>
+        <source>Мастер</source>
+        <translation>Usta</translation>
+    </message>
+    <message>
+        <source>Статистика</source>
+        <translation>İstatistikler</translation>
+    </message>
+</context>
+<context>
+    <name>TReviewWindow</name>
+    <message>
+        <source>Разбор партии</source>
+        <translation>Oyun analizi</translation>
+    </message>
+    <message>
+        <source>&amp;Партия:</source>
+        <translation>&amp;Oyun:</translation>
+    </message>
+    <message>
+        <source>Партия</source>
+        <translation>Oyun</translation>
+    </message>
+    <message>
+        <source>График</source>
+        <translation>Grafik</translation>
+    </message>
+    <message>
+        <source>Шанс Игрока на победу после каждого хода; фон показывает, у кого кубик</source>
+        <translation>Her hamleden sonra kazanma şansı (Oyuncu); arka plan zarın kimde olduğunu gösterir</translation>
+    </message>
+    <message>
+        <source>Решения</source>
+        <translation>Kararlar</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Кто</source>
+        <translation>Kim</translation>
+    </message>
+    <message>
+        <source>Счет</source>
+        <translation>Skor</translation>
+    </message>
+    <message>
+        <source>За ход</source>
+        <translation>Tur</translation>
+    </message>
+    <message>
+        <source>Ход</source>
+        <translation>Hamle</translation>
+    </message>
+    <message>
+        <source>Лучше</source>
+        <translation>Daha iyisi</translation>
+    </message>
+    <message>
+        <source>Потеряно</source>
+        <translation>Kayıp</translation>
+    </message>
+    <message>
+        <source>Оценка</source>
+        <translation>Yorum</translation>
+    </message>
+    <message>
+        <source>Партия %1 (идёт)</source>
+        <translation>Oyun %1 (sürüyor)</translation>
+    </message>
+    <message>
+        <source>Партия %1</source>
+        <translation>Oyun %1</translation>
+    </message>
+    <message>
+        <source>Эта партия шла до %1 очков: ее не разобрать.</source>
+        <translation>Bu oyun %1 puana kadar oynandı: analiz edilemez.</translation>
+    </message>
+    <message>
+        <source>бросить</source>
+        <translation>zar at</translation>
+    </message>
+    <message>
+        <source>передать</source>
+        <translation>sırayı devret</translation>
+    </message>
+    <message>
+        <source>сдаться</source>
+        <translation>pes et</translation>
+    </message>
+    <message>
+        <source>ошибка</source>
+        <translation>hata</translation>
+    </message>
+    <message>
+        <source>неточность</source>
+        <translation>küçük hata</translation>
+    </message>
+    <message>
+        <source>Игрок</source>
+        <translation>Oyuncu</translation>
+    </message>
+    <message>
+        <source>Партнер</source>
+        <translation>Rakip</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%%1</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, потеряно %4 %, удача %5 %</source>
+        <translation>%1: %2, %3, kayıp %%4, şans %%5</translation>
+    </message>
+    <message numerus="yes">
+        <source>решений %n</source>
+        <translation>
+            <numerusform>%n karar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>лучших %n</source>
+        <translation>
+            <numerusform>%n en iyi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Шанс Игрока: %1 %</source>
+        <translation>Kazanma şansı (Oyuncu): %%1</translation>
+    </message>
+    <message>
+        <source>Начало партии</source>
+        <translation>Oyunun başı</translation>
+    </message>
+    <message>
+        <source>Ход %1: %2, %3, %4, потеряно %5</source>
+        <translation>Hamle %1: %2, %3, %4, kayıp %5</translation>
     </message>
 </context>
 <context>
@@ -311,6 +552,113 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
 &lt;/ul&gt;
 &lt;p&gt;Tuşlar: Enter — zar at, Esc — sırayı devret, Ctrl+N — yeni oyun, Ctrl+H — ipucu, Ctrl+M — rakip bilgisayar, F1 — kurallar, Ctrl+Q — çıkış.&lt;/p&gt;
 &lt;p&gt;“İpucu”, zarı atan tarafa kazanma şansını ve en iyi hamleyi söyler. “Rakip bilgisayar” açıkken Rakip olarak bilgisayar oynar, hem de kusursuz oynar.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TStatisticsWindow</name>
+    <message>
+        <source>Статистика</source>
+        <translation>İstatistikler</translation>
+    </message>
+    <message>
+        <source>Партии</source>
+        <translation>Oyunlar</translation>
+    </message>
+    <message>
+        <source>Очистить историю…</source>
+        <translation>Geçmişi temizle…</translation>
+    </message>
+    <message>
+        <source>Режим</source>
+        <translation>Mod</translation>
+    </message>
+    <message>
+        <source>Партий</source>
+        <translation>Oyun</translation>
+    </message>
+    <message>
+        <source>Побед Игрока</source>
+        <translation>Galibiyet (Oyuncu)</translation>
+    </message>
+    <message>
+        <source>Побед Партнера</source>
+        <translation>Galibiyet (Rakip)</translation>
+    </message>
+    <message>
+        <source>Брошено</source>
+        <translation>Yarım kalan</translation>
+    </message>
+    <message>
+        <source>Доля побед Игрока</source>
+        <translation>Galibiyet oranı (Oyuncu)</translation>
+    </message>
+    <message>
+        <source>Лучшая серия Игрока</source>
+        <translation>En uzun seri (Oyuncu)</translation>
+    </message>
+    <message>
+        <source>Потеряно за партию</source>
+        <translation>Oyun başına kayıp</translation>
+    </message>
+    <message>
+        <source>Когда</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>Итог</source>
+        <translation>Sonuç</translation>
+    </message>
+    <message>
+        <source>Счет</source>
+        <translation>Skor</translation>
+    </message>
+    <message>
+        <source>Два игрока</source>
+        <translation>İki oyuncu</translation>
+    </message>
+    <message>
+        <source>Компьютер — Новичок</source>
+        <translation>Bilgisayar — Acemi</translation>
+    </message>
+    <message>
+        <source>Компьютер — Любитель</source>
+        <translation>Bilgisayar — Amatör</translation>
+    </message>
+    <message>
+        <source>Компьютер — Мастер</source>
+        <translation>Bilgisayar — Usta</translation>
+    </message>
+    <message>
+        <source>брошена</source>
+        <translation>yarım kaldı</translation>
+    </message>
+    <message>
+        <source>победа Игрока</source>
+        <translation>Oyuncu kazandı</translation>
+    </message>
+    <message>
+        <source>победа Партнера</source>
+        <translation>Rakip kazandı</translation>
+    </message>
+    <message>
+        <source>%1 % (%2–%3 %)</source>
+        <translation>%%1 (%%2–%%3)</translation>
+    </message>
+    <message>
+        <source>Показаны последние %1 партий.</source>
+        <translation>Son %1 oyun gösteriliyor.</translation>
+    </message>
+    <message>
+        <source>История игр недоступна: %1</source>
+        <translation>Oyun geçmişi kullanılamıyor: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Забыть все сыгранные партии? Вернуть их будет нельзя.</source>
+        <translation>Oynanan tüm oyunlar silinsin mi? Bu işlem geri alınamaz.</translation>
     </message>
 </context>
 </TS>

@@ -96,6 +96,92 @@
         <translation>Зображення кубика, Pictures/0.jpg … Pictures/6.jpg, беруться з теки Pictures
 поточної теки, а якщо її там немає — з першої з цих тек, де вона є:</translation>
     </message>
+    <message>
+        <source>разбор партии</source>
+        <translation>розбір партії</translation>
+    </message>
+</context>
+<context>
+    <name>THistory</name>
+    <message>
+        <source>Файл истории игр «%1» занят другой программой.</source>
+        <translation>Файл історії ігор «%1» зайнятий іншою програмою.</translation>
+    </message>
+    <message>
+        <source>На диске не хватает места для истории игр «%1».</source>
+        <translation>На диску не вистачає місця для історії ігор «%1».</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» нельзя изменить.</source>
+        <translation>Файл історії ігор «%1» не можна змінити.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» не открывается.</source>
+        <translation>Файл історії ігор «%1» не відкривається.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» не удалось прочесть или записать.</source>
+        <translation>Файл історії ігор «%1» не вдалося прочитати або записати.</translation>
+    </message>
+    <message>
+        <source>Ошибка в файле истории игр «%1»: %2</source>
+        <translation>Помилка у файлі історії ігор «%1»: %2</translation>
+    </message>
+    <message>
+        <source>На месте файла истории игр «%1» находится папка.</source>
+        <translation>На місці файлу історії ігор «%1» є тека.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку «%1» для истории игр.</source>
+        <translation>Не вдалося створити теку «%1» для історії ігор.</translation>
+    </message>
+    <message>
+        <source>Нет драйвера SQLite для Qt: история игр не ведётся.</source>
+        <translation>Немає драйвера SQLite для Qt: історія ігор не ведеться.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» повреждён, и отложить его не удалось (%2); он оставлен как был.</source>
+        <translation>Файл історії ігор «%1» пошкоджено, і відкласти його не вдалося (%2); його залишено як був.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр оказался повреждён. Он сохранён как «%1», а история начата заново.</source>
+        <translation>Файл історії ігор виявився пошкодженим. Його збережено як «%1», а історію розпочато наново.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» снова оказался повреждён.</source>
+        <translation>Файл історії ігор «%1» знову виявився пошкодженим.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» не удалось прочесть.</source>
+        <translation>Файл історії ігор «%1» не вдалося прочитати.</translation>
+    </message>
+</context>
+<context>
+    <name>TLossChart</name>
+    <message>
+        <source>График потерь</source>
+        <translation>Графік утрат</translation>
+    </message>
+    <message>
+        <source>Нет разобранных партий против компьютера.</source>
+        <translation>Немає розібраних партій проти комп’ютера.</translation>
+    </message>
+    <message>
+        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за последние %3: %4 %.</source>
+        <translation>Партій: %1. Втрачено в останній: %2&#xa0;%, у середньому за останні %3: %4&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %1 партий</source>
+        <translation>Втрачено Гравцем за партію проти комп’ютера; лінія — середнє за %1 партій</translation>
+    </message>
+    <message>
+        <source>раньше</source>
+        <translation>раніше</translation>
+    </message>
+    <message>
+        <source>позже</source>
+        <translation>пізніше</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -154,10 +240,6 @@
     <message>
         <source>Кубик</source>
         <translation>Кубик</translation>
-    </message>
-    <message>
-        <source>ToolBar</source>
-        <translation>Панель інструментів</translation>
     </message>
     <message>
         <source>Выход</source>
@@ -244,16 +326,8 @@
         <translation>Нова гра!</translation>
     </message>
     <message>
-        <source>Не могу найти изображение кубика - файл " 0.jpg! " </source>
-        <translation>Не можу знайти зображення кубика - файл " 0.jpg! " </translation>
-    </message>
-    <message>
-        <source>Шанс на победу: %1 %. Совет: бросать.</source>
-        <translation>Шанс на перемогу: %1 %. Підказка: кидати.</translation>
-    </message>
-    <message>
-        <source>Шанс на победу: %1 %. Совет: передать ход.</source>
-        <translation>Шанс на перемогу: %1 %. Підказка: передати хід.</translation>
+        <source>Не могу найти изображение кубика - файл &quot; 0.jpg! &quot; </source>
+        <translation>Не можу знайти зображення кубика - файл &quot; 0.jpg! &quot; </translation>
     </message>
     <message>
         <source>Бросает Игрок</source>
@@ -268,20 +342,191 @@
         <translation>Рахунок %1:%2</translation>
     </message>
     <message>
-        <source>Партия до </source>
-        <translation>Партія до </translation>
-    </message>
-    <message>
-        <source>Не могу найти изображение кубика - файл </source>
-        <translation>Не можу знайти зображення кубика - файл </translation>
-    </message>
-    <message>
         <source>пусто</source>
         <translation>порожньо</translation>
     </message>
     <message>
-        <source>Кубик: </source>
-        <translation>Кубик: </translation>
+        <source>Панель инструментов</source>
+        <translation>Панель інструментів</translation>
+    </message>
+    <message>
+        <source>Шанс на победу: %L1 %. Совет: бросать.</source>
+        <translation>Шанс на перемогу: %L1&#xa0;%. Підказка: кидати.</translation>
+    </message>
+    <message>
+        <source>Шанс на победу: %L1 %. Совет: передать ход.</source>
+        <translation>Шанс на перемогу: %L1&#xa0;%. Підказка: передати хід.</translation>
+    </message>
+    <message>
+        <source>Партия до %1</source>
+        <translation>Партія до %1</translation>
+    </message>
+    <message>
+        <source>Не могу найти изображение кубика - файл %1</source>
+        <translation>Не можу знайти зображення кубика - файл %1</translation>
+    </message>
+    <message>
+        <source>Кубик: %1</source>
+        <translation>Кубик: %1</translation>
+    </message>
+    <message>
+        <source>Разбор партии</source>
+        <translation>Розбір партії</translation>
+    </message>
+    <message>
+        <source>Сила компьютера</source>
+        <translation>Сила комп’ютера</translation>
+    </message>
+    <message>
+        <source>Новичок</source>
+        <translation>Новачок</translation>
+    </message>
+    <message>
+        <source>Любитель</source>
+        <translation>Аматор</translation>
+    </message>
+    <message>
+        <source>Мастер</source>
+        <translation>Майстер</translation>
+    </message>
+    <message>
+        <source>Статистика</source>
+        <translation>Статистика</translation>
+    </message>
+</context>
+<context>
+    <name>TReviewWindow</name>
+    <message>
+        <source>Разбор партии</source>
+        <translation>Розбір партії</translation>
+    </message>
+    <message>
+        <source>&amp;Партия:</source>
+        <translation>&amp;Партія:</translation>
+    </message>
+    <message>
+        <source>Партия</source>
+        <translation>Партія</translation>
+    </message>
+    <message>
+        <source>График</source>
+        <translation>Графік</translation>
+    </message>
+    <message>
+        <source>Шанс Игрока на победу после каждого хода; фон показывает, у кого кубик</source>
+        <translation>Шанс Гравця на перемогу після кожного ходу; тло показує, у кого кубик</translation>
+    </message>
+    <message>
+        <source>Решения</source>
+        <translation>Рішення</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Кто</source>
+        <translation>Хто</translation>
+    </message>
+    <message>
+        <source>Счет</source>
+        <translation>Рахунок</translation>
+    </message>
+    <message>
+        <source>За ход</source>
+        <translation>За хід</translation>
+    </message>
+    <message>
+        <source>Ход</source>
+        <translation>Хід</translation>
+    </message>
+    <message>
+        <source>Лучше</source>
+        <translation>Краще</translation>
+    </message>
+    <message>
+        <source>Потеряно</source>
+        <translation>Втрачено</translation>
+    </message>
+    <message>
+        <source>Оценка</source>
+        <translation>Оцінка</translation>
+    </message>
+    <message>
+        <source>Партия %1 (идёт)</source>
+        <translation>Партія %1 (триває)</translation>
+    </message>
+    <message>
+        <source>Партия %1</source>
+        <translation>Партія %1</translation>
+    </message>
+    <message>
+        <source>Эта партия шла до %1 очков: ее не разобрать.</source>
+        <translation>Ця партія йшла до %1 очок: її не розібрати.</translation>
+    </message>
+    <message>
+        <source>бросить</source>
+        <translation>кинути</translation>
+    </message>
+    <message>
+        <source>передать</source>
+        <translation>передати</translation>
+    </message>
+    <message>
+        <source>сдаться</source>
+        <translation>здатися</translation>
+    </message>
+    <message>
+        <source>ошибка</source>
+        <translation>помилка</translation>
+    </message>
+    <message>
+        <source>неточность</source>
+        <translation>неточність</translation>
+    </message>
+    <message>
+        <source>Игрок</source>
+        <translation>Гравець</translation>
+    </message>
+    <message>
+        <source>Партнер</source>
+        <translation>Партнер</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, потеряно %4 %, удача %5 %</source>
+        <translation>%1: %2, %3, втрачено %4&#xa0;%, удача %5&#xa0;%</translation>
+    </message>
+    <message numerus="yes">
+        <source>решений %n</source>
+        <translation>
+            <numerusform>%n рішення</numerusform>
+            <numerusform>%n рішення</numerusform>
+            <numerusform>%n рішень</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>лучших %n</source>
+        <translation>
+            <numerusform>%n найкраще</numerusform>
+            <numerusform>%n найкращі</numerusform>
+            <numerusform>%n найкращих</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Шанс Игрока: %1 %</source>
+        <translation>Шанс Гравця: %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Начало партии</source>
+        <translation>Початок партії</translation>
+    </message>
+    <message>
+        <source>Ход %1: %2, %3, %4, потеряно %5</source>
+        <translation>Хід %1: %2, %3, %4, втрачено %5</translation>
     </message>
 </context>
 <context>
@@ -311,6 +556,113 @@
 &lt;/ul&gt;
 &lt;p&gt;Клавіші: Enter — кинути кубик, Esc — передати хід, Ctrl+N — нова гра, Ctrl+H — підказка, Ctrl+M — партнер-комп’ютер, F1 — правила, Ctrl+Q — вихід.&lt;/p&gt;
 &lt;p&gt;«Підказка» називає шанс на перемогу сторони, яка кидає, і найкращий хід. Якщо ввімкнути «Партнер — комп’ютер», за Партнера грає комп’ютер, і грає він бездоганно.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TStatisticsWindow</name>
+    <message>
+        <source>Статистика</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>Партии</source>
+        <translation>Партії</translation>
+    </message>
+    <message>
+        <source>Очистить историю…</source>
+        <translation>Очистити історію…</translation>
+    </message>
+    <message>
+        <source>Режим</source>
+        <translation>Режим</translation>
+    </message>
+    <message>
+        <source>Партий</source>
+        <translation>Партій</translation>
+    </message>
+    <message>
+        <source>Побед Игрока</source>
+        <translation>Перемог Гравця</translation>
+    </message>
+    <message>
+        <source>Побед Партнера</source>
+        <translation>Перемог Партнера</translation>
+    </message>
+    <message>
+        <source>Брошено</source>
+        <translation>Покинуто</translation>
+    </message>
+    <message>
+        <source>Доля побед Игрока</source>
+        <translation>Частка перемог Гравця</translation>
+    </message>
+    <message>
+        <source>Лучшая серия Игрока</source>
+        <translation>Найкраща серія Гравця</translation>
+    </message>
+    <message>
+        <source>Потеряно за партию</source>
+        <translation>Втрачено за партію</translation>
+    </message>
+    <message>
+        <source>Когда</source>
+        <translation>Коли</translation>
+    </message>
+    <message>
+        <source>Итог</source>
+        <translation>Підсумок</translation>
+    </message>
+    <message>
+        <source>Счет</source>
+        <translation>Рахунок</translation>
+    </message>
+    <message>
+        <source>Два игрока</source>
+        <translation>Два гравці</translation>
+    </message>
+    <message>
+        <source>Компьютер — Новичок</source>
+        <translation>Комп’ютер — Новачок</translation>
+    </message>
+    <message>
+        <source>Компьютер — Любитель</source>
+        <translation>Комп’ютер — Аматор</translation>
+    </message>
+    <message>
+        <source>Компьютер — Мастер</source>
+        <translation>Комп’ютер — Майстер</translation>
+    </message>
+    <message>
+        <source>брошена</source>
+        <translation>покинута</translation>
+    </message>
+    <message>
+        <source>победа Игрока</source>
+        <translation>перемога Гравця</translation>
+    </message>
+    <message>
+        <source>победа Партнера</source>
+        <translation>перемога Партнера</translation>
+    </message>
+    <message>
+        <source>%1 % (%2–%3 %)</source>
+        <translation>%1&#xa0;% (%2–%3&#xa0;%)</translation>
+    </message>
+    <message>
+        <source>Показаны последние %1 партий.</source>
+        <translation>Показано останні %1 партій.</translation>
+    </message>
+    <message>
+        <source>История игр недоступна: %1</source>
+        <translation>Історія ігор недоступна: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Забыть все сыгранные партии? Вернуть их будет нельзя.</source>
+        <translation>Забути всі зіграні партії? Повернути їх буде неможливо.</translation>
     </message>
 </context>
 </TS>

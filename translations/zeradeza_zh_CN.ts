@@ -96,6 +96,92 @@
         <translation>骰子图片 Pictures/0.jpg … Pictures/6.jpg 从当前文件夹下的 Pictures 文件夹读取，
 如果那里没有，则从下列文件夹中第一个含有 Pictures 的文件夹读取：</translation>
     </message>
+    <message>
+        <source>разбор партии</source>
+        <translation>复盘</translation>
+    </message>
+</context>
+<context>
+    <name>THistory</name>
+    <message>
+        <source>Файл истории игр «%1» занят другой программой.</source>
+        <translation>游戏历史文件“%1”正被其他程序占用。</translation>
+    </message>
+    <message>
+        <source>На диске не хватает места для истории игр «%1».</source>
+        <translation>磁盘空间不足，无法保存游戏历史“%1”。</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» нельзя изменить.</source>
+        <translation>游戏历史文件“%1”无法修改。</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» не открывается.</source>
+        <translation>无法打开游戏历史文件“%1”。</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» не удалось прочесть или записать.</source>
+        <translation>无法读写游戏历史文件“%1”。</translation>
+    </message>
+    <message>
+        <source>Ошибка в файле истории игр «%1»: %2</source>
+        <translation>游戏历史文件“%1”出错：%2</translation>
+    </message>
+    <message>
+        <source>На месте файла истории игр «%1» находится папка.</source>
+        <translation>游戏历史文件“%1”所在位置是一个文件夹。</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку «%1» для истории игр.</source>
+        <translation>无法为游戏历史创建文件夹“%1”。</translation>
+    </message>
+    <message>
+        <source>Нет драйвера SQLite для Qt: история игр не ведётся.</source>
+        <translation>Qt 缺少 SQLite 驱动：不会记录游戏历史。</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» повреждён, и отложить его не удалось (%2); он оставлен как был.</source>
+        <translation>游戏历史文件“%1”已损坏，且无法移到一旁（%2）；文件保持原样。</translation>
+    </message>
+    <message>
+        <source>Файл истории игр оказался повреждён. Он сохранён как «%1», а история начата заново.</source>
+        <translation>游戏历史文件已损坏。已将其另存为“%1”，并重新开始记录历史。</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» снова оказался повреждён.</source>
+        <translation>游戏历史文件“%1”再次损坏。</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» не удалось прочесть.</source>
+        <translation>无法读取游戏历史文件“%1”。</translation>
+    </message>
+</context>
+<context>
+    <name>TLossChart</name>
+    <message>
+        <source>График потерь</source>
+        <translation>损失图</translation>
+    </message>
+    <message>
+        <source>Нет разобранных партий против компьютера.</source>
+        <translation>还没有复盘过的人机对局。</translation>
+    </message>
+    <message>
+        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за последние %3: %4 %.</source>
+        <translation>共 %1 局。最近一局损失 %2%，最近 %3 局平均损失 %4%。</translation>
+    </message>
+    <message>
+        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %1 партий</source>
+        <translation>玩家在每局人机对局中的损失；折线为 %1 局的平均值</translation>
+    </message>
+    <message>
+        <source>раньше</source>
+        <translation>较早</translation>
+    </message>
+    <message>
+        <source>позже</source>
+        <translation>较晚</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -154,10 +240,6 @@
     <message>
         <source>Кубик</source>
         <translation>骰子</translation>
-    </message>
-    <message>
-        <source>ToolBar</source>
-        <translation>工具栏</translation>
     </message>
     <message>
         <source>Выход</source>
@@ -244,16 +326,8 @@
         <translation>新游戏！</translation>
     </message>
     <message>
-        <source>Не могу найти изображение кубика - файл " 0.jpg! " </source>
-        <translation>找不到骰子图片 - 文件 " 0.jpg! " </translation>
-    </message>
-    <message>
-        <source>Шанс на победу: %1 %. Совет: бросать.</source>
-        <translation>获胜几率：%1%。提示：继续掷骰。</translation>
-    </message>
-    <message>
-        <source>Шанс на победу: %1 %. Совет: передать ход.</source>
-        <translation>获胜几率：%1%。提示：交出骰子。</translation>
+        <source>Не могу найти изображение кубика - файл &quot; 0.jpg! &quot; </source>
+        <translation>找不到骰子图片 - 文件 &quot; 0.jpg! &quot; </translation>
     </message>
     <message>
         <source>Бросает Игрок</source>
@@ -268,20 +342,187 @@
         <translation>比分  %1 : %2</translation>
     </message>
     <message>
-        <source>Партия до </source>
-        <translation>目标分：</translation>
-    </message>
-    <message>
-        <source>Не могу найти изображение кубика - файл </source>
-        <translation>找不到骰子图片 - 文件 </translation>
-    </message>
-    <message>
         <source>пусто</source>
         <translation>空白</translation>
     </message>
     <message>
-        <source>Кубик: </source>
-        <translation>骰子：</translation>
+        <source>Панель инструментов</source>
+        <translation>工具栏</translation>
+    </message>
+    <message>
+        <source>Шанс на победу: %L1 %. Совет: бросать.</source>
+        <translation>获胜几率：%L1%。提示：继续掷骰。</translation>
+    </message>
+    <message>
+        <source>Шанс на победу: %L1 %. Совет: передать ход.</source>
+        <translation>获胜几率：%L1%。提示：交出骰子。</translation>
+    </message>
+    <message>
+        <source>Партия до %1</source>
+        <translation>目标分：%1</translation>
+    </message>
+    <message>
+        <source>Не могу найти изображение кубика - файл %1</source>
+        <translation>找不到骰子图片 - 文件 %1</translation>
+    </message>
+    <message>
+        <source>Кубик: %1</source>
+        <translation>骰子：%1</translation>
+    </message>
+    <message>
+        <source>Разбор партии</source>
+        <translation>复盘</translation>
+    </message>
+    <message>
+        <source>Сила компьютера</source>
+        <translation>电脑水平</translation>
+    </message>
+    <message>
+        <source>Новичок</source>
+        <translation>新手</translation>
+    </message>
+    <message>
+        <source>Любитель</source>
+        <translation>业余</translation>
+    </message>
+    <message>
+        <source>Мастер</source>
+        <translation>大师</translation>
+    </message>
+    <message>
+        <source>Статистика</source>
+        <translation>统计</translation>
+    </message>
+</context>
+<context>
+    <name>TReviewWindow</name>
+    <message>
+        <source>Разбор партии</source>
+        <translation>复盘</translation>
+    </message>
+    <message>
+        <source>&amp;Партия:</source>
+        <translation>对局(&amp;G)：</translation>
+    </message>
+    <message>
+        <source>Партия</source>
+        <translation>对局</translation>
+    </message>
+    <message>
+        <source>График</source>
+        <translation>图表</translation>
+    </message>
+    <message>
+        <source>Шанс Игрока на победу после каждого хода; фон показывает, у кого кубик</source>
+        <translation>每一步后玩家的获胜几率；背景颜色表示骰子在哪一方</translation>
+    </message>
+    <message>
+        <source>Решения</source>
+        <translation>决策</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Кто</source>
+        <translation>谁</translation>
+    </message>
+    <message>
+        <source>Счет</source>
+        <translation>比分</translation>
+    </message>
+    <message>
+        <source>За ход</source>
+        <translation>本回合</translation>
+    </message>
+    <message>
+        <source>Ход</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Лучше</source>
+        <translation>更佳</translation>
+    </message>
+    <message>
+        <source>Потеряно</source>
+        <translation>损失</translation>
+    </message>
+    <message>
+        <source>Оценка</source>
+        <translation>评价</translation>
+    </message>
+    <message>
+        <source>Партия %1 (идёт)</source>
+        <translation>第 %1 局（进行中）</translation>
+    </message>
+    <message>
+        <source>Партия %1</source>
+        <translation>第 %1 局</translation>
+    </message>
+    <message>
+        <source>Эта партия шла до %1 очков: ее не разобрать.</source>
+        <translation>这一局的目标分是 %1，无法复盘。</translation>
+    </message>
+    <message>
+        <source>бросить</source>
+        <translation>掷骰</translation>
+    </message>
+    <message>
+        <source>передать</source>
+        <translation>交出骰子</translation>
+    </message>
+    <message>
+        <source>сдаться</source>
+        <translation>认输</translation>
+    </message>
+    <message>
+        <source>ошибка</source>
+        <translation>失误</translation>
+    </message>
+    <message>
+        <source>неточность</source>
+        <translation>欠佳</translation>
+    </message>
+    <message>
+        <source>Игрок</source>
+        <translation>玩家</translation>
+    </message>
+    <message>
+        <source>Партнер</source>
+        <translation>对手</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, потеряно %4 %, удача %5 %</source>
+        <translation>%1：%2，%3，损失 %4%，运气 %5%</translation>
+    </message>
+    <message numerus="yes">
+        <source>решений %n</source>
+        <translation>
+            <numerusform>决策 %n 次</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>лучших %n</source>
+        <translation>
+            <numerusform>最佳 %n 次</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Шанс Игрока: %1 %</source>
+        <translation>玩家获胜几率：%1%</translation>
+    </message>
+    <message>
+        <source>Начало партии</source>
+        <translation>开局</translation>
+    </message>
+    <message>
+        <source>Ход %1: %2, %3, %4, потеряно %5</source>
+        <translation>第 %1 步：%2，%3，%4，损失 %5</translation>
     </message>
 </context>
 <context>
@@ -311,6 +552,113 @@
 &lt;/ul&gt;
 &lt;p&gt;按键：Enter — 掷骰子，Esc — 交出骰子，Ctrl+N — 新游戏，Ctrl+H — 提示，Ctrl+M — 电脑当对手，F1 — 游戏规则，Ctrl+Q — 退出。&lt;/p&gt;
 &lt;p&gt;“提示”告诉正在掷骰的一方它的获胜几率和最佳选择。开启“电脑当对手”后，由电脑替对手掷骰，而且它每一步都是最优的。&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TStatisticsWindow</name>
+    <message>
+        <source>Статистика</source>
+        <translation>统计</translation>
+    </message>
+    <message>
+        <source>Партии</source>
+        <translation>对局</translation>
+    </message>
+    <message>
+        <source>Очистить историю…</source>
+        <translation>清除历史…</translation>
+    </message>
+    <message>
+        <source>Режим</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Партий</source>
+        <translation>局数</translation>
+    </message>
+    <message>
+        <source>Побед Игрока</source>
+        <translation>玩家胜局</translation>
+    </message>
+    <message>
+        <source>Побед Партнера</source>
+        <translation>对手胜局</translation>
+    </message>
+    <message>
+        <source>Брошено</source>
+        <translation>中止</translation>
+    </message>
+    <message>
+        <source>Доля побед Игрока</source>
+        <translation>玩家胜率</translation>
+    </message>
+    <message>
+        <source>Лучшая серия Игрока</source>
+        <translation>玩家最长连胜</translation>
+    </message>
+    <message>
+        <source>Потеряно за партию</source>
+        <translation>每局损失</translation>
+    </message>
+    <message>
+        <source>Когда</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Итог</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>Счет</source>
+        <translation>比分</translation>
+    </message>
+    <message>
+        <source>Два игрока</source>
+        <translation>双人对战</translation>
+    </message>
+    <message>
+        <source>Компьютер — Новичок</source>
+        <translation>电脑 — 新手</translation>
+    </message>
+    <message>
+        <source>Компьютер — Любитель</source>
+        <translation>电脑 — 业余</translation>
+    </message>
+    <message>
+        <source>Компьютер — Мастер</source>
+        <translation>电脑 — 大师</translation>
+    </message>
+    <message>
+        <source>брошена</source>
+        <translation>中止</translation>
+    </message>
+    <message>
+        <source>победа Игрока</source>
+        <translation>玩家获胜</translation>
+    </message>
+    <message>
+        <source>победа Партнера</source>
+        <translation>对手获胜</translation>
+    </message>
+    <message>
+        <source>%1 % (%2–%3 %)</source>
+        <translation>%1%（%2%–%3%）</translation>
+    </message>
+    <message>
+        <source>Показаны последние %1 партий.</source>
+        <translation>仅显示最近 %1 局。</translation>
+    </message>
+    <message>
+        <source>История игр недоступна: %1</source>
+        <translation>游戏历史不可用：%1</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1，%2，%3</translation>
+    </message>
+    <message>
+        <source>Забыть все сыгранные партии? Вернуть их будет нельзя.</source>
+        <translation>清除所有已玩过的对局？清除后无法恢复。</translation>
     </message>
 </context>
 </TS>
