@@ -1,7 +1,9 @@
 #include "ChanceChart.h"
 
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -11,6 +13,12 @@
 #include <cmath>
 
 namespace {
+
+// The scale's percentages, written as the language writes a percentage.
+QString AxisLabel(int percent)
+{
+    return QCoreApplication::translate("TReviewWindow", "%1 %").arg(QLocale().toString(percent));
+}
 
 // Soft enough that the line and the marks stay the first thing one sees.
 const QColor PlayerHolds(226, 236, 250);
@@ -68,7 +76,7 @@ QSize TChanceChart::minimumSizeHint() const
 // The labels of the scale go left of the plot, as wide as the widest needs.
 double TChanceChart::LeftMargin() const
 {
-    return fontMetrics().horizontalAdvance(QStringLiteral("100 %")) + 8;
+    return fontMetrics().horizontalAdvance(AxisLabel(100)) + 8;
 }
 
 QRectF TChanceChart::Plot() const
@@ -181,11 +189,11 @@ void TChanceChart::paintEvent(QPaintEvent*)
     painter.setPen(palette().text().color());
     const QFontMetrics metrics(font());
     const QRectF labels(0, 0, plot.left() - 4, metrics.height());
-    painter.drawText(labels.translated(0, plot.top() - 2), Qt::AlignRight | Qt::AlignTop, QStringLiteral("100 %"));
+    painter.drawText(labels.translated(0, plot.top() - 2), Qt::AlignRight | Qt::AlignTop, AxisLabel(100));
     painter.drawText(labels.translated(0, middle - metrics.height() / 2.0), Qt::AlignRight | Qt::AlignVCenter,
-                     QStringLiteral("50 %"));
+                     AxisLabel(50));
     painter.drawText(labels.translated(0, plot.bottom() - metrics.height() + 2), Qt::AlignRight | Qt::AlignBottom,
-                     QStringLiteral("0 %"));
+                     AxisLabel(0));
     if (count == 0)
         return;
 

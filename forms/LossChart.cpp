@@ -1,5 +1,6 @@
 #include "LossChart.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
@@ -73,7 +74,7 @@ void TLossChart::paintEvent(QPaintEvent*)
 
     // The scale reaches the worst game, rounded up to whole 5 %.
     const double top = std::max(0.05, std::ceil(*std::max_element(Values.begin(), Values.end()) * 20) / 20);
-    const int left = metrics.horizontalAdvance(locale.toString(100 * top, 'f', 1) + QStringLiteral(" %")) + 8;
+    const int left = metrics.horizontalAdvance(QCoreApplication::translate("TReviewWindow", "%1 %").arg(locale.toString(100 * top, 'f', 1))) + 8;
     const QRect plot = rect().adjusted(left, metrics.height() + 4, -8, -metrics.height() - 6);
     if (plot.width() <= 0 || plot.height() <= 0)
         return;
@@ -92,7 +93,7 @@ void TLossChart::paintEvent(QPaintEvent*)
         const int decimals = std::abs(percent - std::round(percent)) < 0.01 ? 0 : 1;
         painter.drawText(QRectF(0, yy - metrics.height() / 2.0, left - 4, metrics.height()),
                          Qt::AlignRight | Qt::AlignVCenter,
-                         locale.toString(percent, 'f', decimals) + QStringLiteral(" %"));
+                         QCoreApplication::translate("TReviewWindow", "%1 %").arg(locale.toString(percent, 'f', decimals)));
         painter.setPen(pal.color(QPalette::Mid));
     }
 

@@ -2,6 +2,7 @@
 
 #include "WinRate.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLocale>
@@ -115,7 +116,7 @@ void TStatisticsWindow::ShowSummaries()
             const TWinRate rate = WinRate(s.PlayerWins, s.Finished);
             share = tr("%1 % (%2–%3 %)").arg(Percent(rate.Share), Percent(rate.Low), Percent(rate.High));
         }
-        const QString lost = s.MeanPlayerLost ? locale.toString(100 * *s.MeanPlayerLost, 'f', 1) + QStringLiteral(" %")
+        const QString lost = s.MeanPlayerLost ? QCoreApplication::translate("TReviewWindow", "%1 %").arg(locale.toString(100 * *s.MeanPlayerLost, 'f', 1))
                                               : QStringLiteral("—");
         SetRow(SummaryTable, row++,
                {ModeName(s.Mode), locale.toString(s.Finished), locale.toString(s.PlayerWins),
