@@ -141,8 +141,10 @@ TMainForm::TMainForm(QWidget* owner)
         if (std::exchange(HintWanted, false))
             TApplication::Guard([this] { ShowHint(); });
     });
-    BindStrength();
-    ComputerPartnerItem->setChecked(TPreferences().ComputerPartner());
+    // One look at the settings file for every choice kept in it.
+    const TPreferences preferences;
+    BindStrength(preferences.ComputerStrength());
+    ComputerPartnerItem->setChecked(preferences.ComputerPartner());
     Computer->SetOn(ComputerPartnerItem->isChecked());
     Keeper = std::make_unique<TGameKeeper>(CurrentGame, Solver, *Computer);
     connect(this, &TMainForm::GameEnded, Keeper.get(), &TGameKeeper::GameEnded);
@@ -270,13 +272,12 @@ void TMainForm::BindComputer()
     connect(Computer, &TComputerPartner::HoldsDieChanged, this, &TMainForm::LockPartnerControls);
 }
 
-void TMainForm::BindStrength()
+void TMainForm::BindStrength(TStrength strength)
 {
     auto* group = new QActionGroup(this);
     group->setExclusive(true);
     for (QAction* item : {NoviceItem, AmateurItem, MasterItem})
         group->addAction(item);
-    const TStrength strength = TPreferences().ComputerStrength();
     Computer->SetStrength(strength);
     (strength == TStrength::Novice ? NoviceItem : strength == TStrength::Amateur ? AmateurItem : MasterItem)
         ->setChecked(true);

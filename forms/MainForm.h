@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "JPEGImage.h"
 #include "StrategySolver.h"
+#include "Strength.h"
 #include "ui_MainForm.h"
 
 #include <QMainWindow>
@@ -84,7 +85,7 @@ private:
     void LockPartnerControls(bool lock);
     // Built the first time it is wanted, so start-up never pays for it.
     TReviewWindow& OpenReview();
-    void BindStrength();
+    void BindStrength(TStrength strength);
 
     std::unique_ptr<TJPEGImage> PictureObject;
     QMenu* PopupMenu = nullptr;

@@ -54,11 +54,7 @@ TPosition TGame::Position() const
 
 void TGame::NewGame()
 {
-    if (!History.empty() && History.back().Outcome() == TOutcome::InPlay) {
-        History.back().Abandon();
-        if (History.back().HasThrows())
-            Notify(TGameChange::Ended);
-    }
+    Leave();
     ++GameCount;
     Player.ResetScores();
     Partner.ResetScores();

@@ -80,7 +80,8 @@ public:
     // The side gives the game up, whoever holds the die; the other side wins
     // and a new game begins.
     void GiveUp(TSide side);
-    // The game in play is over for this run (the program is closing).
+    // Leaves the game in play unfinished (a new game, or the program closing);
+    // it is told as ended when someone threw in it.
     void Leave();
 
     bool IsGameOver() const;
