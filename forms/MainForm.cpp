@@ -307,6 +307,11 @@ void TMainForm::BindKeys()
     StatisticsItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     RulesItem->setShortcuts(QKeySequence::HelpContents);
     ReviewItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    // The game's own commands answer in every window of the game, those made
+    // later too; a modal box still holds them, as it holds this window.
+    // Enter and Esc stay this window's: elsewhere they mean something else.
+    for (QAction* item : {NewGameItem, GameExitItem, HintItem, ComputerPartnerItem, StatisticsItem, RulesItem, ReviewItem})
+        item->setShortcutContext(Qt::ApplicationShortcut);
     PassEscapeThroughMenuBar(*MainMenu);
 }
 
@@ -428,9 +433,15 @@ void TMainForm::ShowHint()
     const TStrategy& strategy = *Solver.Strategy();
     const auto own = mover.GetSumScores(), opponent = other.GetSumScores(), turn = mover.GetCurrentScores();
     const int percent = qRound(100 * strategy.WinChance(own, opponent, turn));
-    ShowMessage(strategy.ShouldThrow(own, opponent, turn)
-                    ? tr("Шанс на победу: %L1 %. Совет: бросать.").arg(percent)
-                    : tr("Шанс на победу: %L1 %. Совет: передать ход.").arg(percent));
+    // The chance is named by its side: asked during the computer's turn, it is
+    // the computer's, not the person's.
+    const bool roll = strategy.ShouldThrow(own, opponent, turn);
+    if (partner)
+        ShowMessage(roll ? tr("Шанс Партнера на победу: %L1 %. Совет: бросать.").arg(percent)
+                         : tr("Шанс Партнера на победу: %L1 %. Совет: передать ход.").arg(percent));
+    else
+        ShowMessage(roll ? tr("Шанс Игрока на победу: %L1 %. Совет: бросать.").arg(percent)
+                         : tr("Шанс Игрока на победу: %L1 %. Совет: передать ход.").arg(percent));
 }
 
 void TMainForm::RulesItemClick(QObject*)

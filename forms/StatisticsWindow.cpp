@@ -68,6 +68,7 @@ TStatisticsWindow::TStatisticsWindow(THistory& history, QWidget* parent)
             [this](const QModelIndex& index) { OpenGame(index.row()); });
     GamesTable->installEventFilter(this);
     connect(ClearButton, &QPushButton::clicked, this, &TStatisticsWindow::ClearClick);
+    connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
     Reload();
     // Over the game's window, not in a corner of the screen.
     if (parent)
@@ -207,6 +208,16 @@ bool TStatisticsWindow::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// Esc closes the window as it closes the review; the tables pass it on.
+void TStatisticsWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TStatisticsWindow::ClearClick()

@@ -36,6 +36,7 @@ signals:
 protected:
     // Enter on a listed game opens it.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void ShowSummaries();

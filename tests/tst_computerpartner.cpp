@@ -403,8 +403,10 @@ void TestComputerPartner::hint()
     QVERIFY(percent >= 0 && percent <= 100);
     const QString advice = Strategy->ShouldThrow(own, other, turn) ? QStringLiteral("бросать")
                                                                   : QStringLiteral("передать ход");
+    // The hint names the side whose chance it gives: the one holding the die.
+    const QString side = p ? QStringLiteral("Партнера") : QStringLiteral("Игрока");
     QCOMPARE(Table->Log.Texts(TDialogRecord::Message).first(),
-             QStringLiteral("Шанс на победу: %1 %. Совет: %2.").arg(percent).arg(advice));
+             QStringLiteral("Шанс %1 на победу: %2 %. Совет: %3.").arg(side).arg(percent).arg(advice));
     QVERIFY(PartnerHasNotMoved());
 }
 

@@ -2,13 +2,17 @@
 #include "ComputerPartner.h"
 #include "DisplayCheck.h"
 #include "MainForm.h"
+#include "ReviewWindow.h"
 #include "RulesBox.h"
+#include "StatisticsWindow.h"
 #include "TestSupport.h"
 #include "WindowSystem.h"
 
 #include <QMenu>
 #include <QMenuBar>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 
 // Every command from the keyboard, with the focus where a person's is after
@@ -27,6 +31,11 @@ private slots:
     void menusShowTheKeys();
     void everyPressActsAfterAMenu_data();
     void everyPressActsAfterAMenu();
+    void gameKeysFromEveryWindow_data();
+    void gameKeysFromEveryWindow();
+    void aModalBoxKeepsTheGameKeys();
+    void rulesNameEveryKey_data();
+    void rulesNameEveryKey();
 
 private:
     std::unique_ptr<TTable> Table;
@@ -76,7 +85,8 @@ QString Press(const QList<TKey>& keys)
     poll.start(20);
     for (const TKey& k : keys) {
         QWidget* target = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
-                                                             : QApplication::focusWidget();
+                          : QApplication::focusWidget()     ? QApplication::focusWidget()
+                                                            : QApplication::activeWindow();
         // QTest makes up the text of ASCII keys only; a Cyrillic letter brings its own.
         const QString text = k.key > 0xff ? QString(QChar(k.key)).toLower() : QString();
         if (text.isEmpty())
@@ -155,7 +165,7 @@ void TestKeyboard::keys()
         QVERIFY(!form.isVisible());
     } else if (command == QLatin1String("hint")) {
         QTRY_COMPARE_WITH_TIMEOUT(Table->Log.Count(TDialogRecord::Message), 1, 20000);
-        QVERIFY(Table->Log.Texts(TDialogRecord::Message).first().startsWith(QStringLiteral("Шанс на победу: ")));
+        QVERIFY(Table->Log.Texts(TDialogRecord::Message).first().startsWith(QStringLiteral("Шанс Игрока на победу: ")));
     } else if (command == QLatin1String("computer")) {
         QVERIFY(form.ComputerPartnerItem->isChecked());
         QVERIFY(form.ComputerPartner().IsOn());
@@ -179,6 +189,7 @@ void TestKeyboard::menusShowTheKeys_data()
     QTest::newRow("hint") << "HintItem" << "Ctrl+H";
     QTest::newRow("computer") << "ComputerPartnerItem" << "Ctrl+M";
     QTest::newRow("review") << "ReviewItem" << "Ctrl+R";
+    QTest::newRow("statistics") << "StatisticsItem" << "Ctrl+T";
     QTest::newRow("rules") << "RulesItem" << "F1";
 }
 
@@ -196,7 +207,7 @@ void TestKeyboard::menusShowTheKeys()
 }
 
 // What a person does with the menus before pressing a key again.
-enum class TMenuStep { ClickHoMenu, ClickPanel, AltHo, AltHelp, Esc };
+enum class TMenuStep { ClickHoMenu, ClickGameMenu, ClickPanel, AltHo, AltHelp, AltAlone, F10, Esc };
 
 Q_DECLARE_METATYPE(TMenuStep)
 
@@ -204,42 +215,81 @@ void TestKeyboard::everyPressActsAfterAMenu_data()
 {
     QTest::addColumn<QList<TMenuStep>>("steps");
     QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("computer");
     using S = TMenuStep;
     const QList<QPair<const char*, QList<S>>> ways = {
+        {"nothing", {}},
         {"menu clicked, closed by Esc, panel clicked", {S::ClickHoMenu, S::Esc, S::ClickPanel}},
         {"menu clicked, closed by Esc", {S::ClickHoMenu, S::Esc}},
+        {"Игра clicked, closed by Esc", {S::ClickGameMenu, S::Esc}},
         {"menu clicked, closed by a click on the panel", {S::ClickHoMenu, S::ClickPanel}},
         {"menu clicked twice", {S::ClickHoMenu, S::ClickHoMenu}},
+        {"one menu clicked, then another, closed by Esc", {S::ClickGameMenu, S::ClickHoMenu, S::Esc}},
         {"Alt+Х, closed by Esc", {S::AltHo, S::Esc}},
         {"Alt+Х, closed by Esc, panel clicked", {S::AltHo, S::Esc, S::ClickPanel}},
+        {"Alt+Х twice, each closed by Esc", {S::AltHo, S::Esc, S::AltHo, S::Esc}},
         {"Alt+С, closed by a click on the panel", {S::AltHelp, S::ClickPanel}},
         {"two menus, each closed by Esc", {S::AltHelp, S::Esc, S::ClickHoMenu, S::Esc}},
+        {"menu clicked and closed by Esc, then Alt+Х closed by Esc", {S::ClickGameMenu, S::Esc, S::AltHo, S::Esc}},
+        {"Alt alone", {S::AltAlone}},
+        {"Alt alone twice", {S::AltAlone, S::AltAlone}},
+        {"F10", {S::F10}},
+        {"F10, then the panel clicked", {S::F10, S::ClickPanel}},
     };
-    for (const auto& [name, steps] : ways) {
-        QTest::addRow("%s; Esc", name) << steps << int(Qt::Key_Escape);
-        QTest::addRow("%s; Enter", name) << steps << int(Qt::Key_Return);
+    for (bool computer : {false, true}) {
+        const char* mode = computer ? "against the computer" : "two people";
+        for (const auto& [name, steps] : ways) {
+            QTest::addRow("%s, %s; Esc", mode, name) << steps << int(Qt::Key_Escape) << computer;
+            QTest::addRow("%s, %s; Enter", mode, name) << steps << int(Qt::Key_Return) << computer;
+        }
     }
 }
 
-// A menu closed by its own Esc leaves the menu bar too: the next Esc is the
-// game's pass, as every other press of it.
+namespace {
+
+// Moves of the game in play made by the side.
+int MovesOf(const TGame& game, TSide side)
+{
+    const std::vector<TMove> moves = game.Records().back().Moves();
+    return static_cast<int>(std::count_if(moves.begin(), moves.end(), [side](const TMove& m) { return m.Side == side; }));
+}
+
+} // namespace
+
+// However the menus were used before, every press of Enter or Esc after
+// them is one throw or one pass of the side that holds the die, several
+// presses in a row as well as the first: the die changes hands once per Esc.
 void TestKeyboard::everyPressActsAfterAMenu()
 {
     QFETCH(QList<TMenuStep>, steps);
     QFETCH(int, key);
+    QFETCH(bool, computer);
 
     TMainForm form;
     TGame& g = form.CurrentGame;
+    if (computer) {
+        // The Новичок needs no strategy; it plays its turn at once.
+        form.ComputerPartner().SetPace(std::chrono::milliseconds(1));
+        form.NoviceItem->trigger();
+        form.ComputerPartnerItem->trigger();
+    }
     ShowWithPlayerTurn(form);
     if (QTest::currentTestFailed())
         return;
-    g.Dice.ScriptThrows({5, 2, 3, 4});
+    // No one in the faces: the turns end by passing only, and nobody reaches 120.
+    g.Dice.ScriptThrows({5, 2, 3, 4, 2, 3, 2, 2, 3, 2, 4, 2, 3, 2, 2, 3, 2, 2, 3, 2, 2, 3, 2, 2, 3, 2});
 
     QMenuBar* bar = form.menuBar();
+    const auto clickMenu = [&](QMenu* menu) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    };
     for (TMenuStep step : steps) {
         switch (step) {
         case TMenuStep::ClickHoMenu:
-            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(form.N2->menuAction()).center());
+            clickMenu(form.N2);
+            break;
+        case TMenuStep::ClickGameMenu:
+            clickMenu(form.N1);
             break;
         case TMenuStep::ClickPanel:
             // Where a popup is open, the click lands on the window below it.
@@ -255,6 +305,12 @@ void TestKeyboard::everyPressActsAfterAMenu()
         case TMenuStep::AltHelp:
             Press({{0x0421, Qt::AltModifier}});
             break;
+        case TMenuStep::AltAlone:
+            Press({{Qt::Key_Alt, Qt::AltModifier}});
+            break;
+        case TMenuStep::F10:
+            Press({{Qt::Key_F10}});
+            break;
         case TMenuStep::Esc:
             Press({{Qt::Key_Escape}});
             break;
@@ -263,20 +319,169 @@ void TestKeyboard::everyPressActsAfterAMenu()
     }
     QTRY_VERIFY(!QApplication::activePopupWidget());
     QCOMPARE(g.Player.GetCurrentScores(), 7); // nothing but the menus so far
+    QCOMPARE(g.Records().back().MoveCount(), std::size_t(0));
 
-    Press({{key}});
-    if (key == Qt::Key_Escape) {
-        QVERIFY2(g.PartnerActive, "the first Esc passed");
-        QCOMPARE(g.Player.GetSumScores(), 47);
-        // ...and so does the next one, for the Partner.
-        Press({{Qt::Key_Escape}});
-        QVERIFY(!g.PartnerActive);
-    } else {
-        QCOMPARE(g.Player.GetCurrentScores(), 12);
+    for (int press = 1; press <= 4; ++press) {
+        const int player = MovesOf(g, TSide::Player);
+        const int partner = MovesOf(g, TSide::Partner);
+        const bool partnerHeld = g.PartnerActive;
+        const int turn = g.Player.GetCurrentScores();
         Press({{key}});
-        QCOMPARE(g.Player.GetCurrentScores(), 14);
+        if (computer) // the computer plays its turn and hands the die back
+            QTRY_VERIFY_WITH_TIMEOUT(!g.PartnerActive, 5000);
+        QCOMPARE(MovesOf(g, partnerHeld ? TSide::Partner : TSide::Player),
+                 (partnerHeld ? partner : player) + 1);
+        if (key == Qt::Key_Escape) {
+            if (!computer) {
+                QVERIFY2(g.PartnerActive != partnerHeld, qPrintable(QStringLiteral("press %1 kept the die").arg(press)));
+                QCOMPARE(MovesOf(g, partnerHeld ? TSide::Player : TSide::Partner), partnerHeld ? player : partner);
+            } else {
+                QVERIFY(MovesOf(g, TSide::Partner) > partner);
+            }
+        } else {
+            QCOMPARE(g.PartnerActive, partnerHeld);
+            QVERIFY(g.Player.GetCurrentScores() > turn);
+            QCOMPARE(MovesOf(g, TSide::Partner), partner);
+        }
     }
+    // Esc gives the keyboard back to the window.
+    if (key == Qt::Key_Escape)
+        QVERIFY(QApplication::focusWidget() != bar);
     QVERIFY(Table->Log.Records.isEmpty());
+}
+
+void TestKeyboard::gameKeysFromEveryWindow_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QList<TKey>>("keys");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("opens");
+    for (const char* window : {"review", "statistics"}) {
+        QTest::addRow("%s: Ctrl+N new game", window) << window << QList<TKey>{{Qt::Key_N, Qt::ControlModifier}}
+                                                     << "new game" << "";
+        QTest::addRow("%s: Ctrl+Q exit", window) << window << QList<TKey>{{Qt::Key_Q, Qt::ControlModifier}} << "exit"
+                                                 << "";
+        QTest::addRow("%s: Ctrl+H hint", window) << window << QList<TKey>{{Qt::Key_H, Qt::ControlModifier}} << "hint"
+                                                 << "";
+        QTest::addRow("%s: Ctrl+M computer", window) << window << QList<TKey>{{Qt::Key_M, Qt::ControlModifier}}
+                                                     << "computer" << "";
+        QTest::addRow("%s: Ctrl+R review", window) << window << QList<TKey>{{Qt::Key_R, Qt::ControlModifier}}
+                                                   << "review" << "";
+        QTest::addRow("%s: Ctrl+T statistics", window) << window << QList<TKey>{{Qt::Key_T, Qt::ControlModifier}}
+                                                       << "statistics" << "";
+        QTest::addRow("%s: F1 rules", window) << window << QList<TKey>{{Qt::Key_F1}} << "none" << "TRulesBox";
+        // Esc keeps its meaning there: it closes the window and passes nothing.
+        QTest::addRow("%s: Esc closes", window) << window << QList<TKey>{{Qt::Key_Escape}} << "close" << "";
+    }
+    QTest::addRow("review: Enter does nothing") << "review" << QList<TKey>{{Qt::Key_Return}} << "none" << "";
+    QTest::addRow("review: keypad Enter does nothing")
+        << "review" << QList<TKey>{{Qt::Key_Enter, Qt::KeypadModifier}} << "none" << "";
+}
+
+// The game's own keys act from the review and the statistics as from the
+// game's window; Enter and Esc keep their meaning there.
+void TestKeyboard::gameKeysFromEveryWindow()
+{
+    QFETCH(QString, window);
+    QFETCH(QList<TKey>, keys);
+    QFETCH(QString, command);
+    QFETCH(QString, opens);
+
+    TMainForm form;
+    TGame& g = form.CurrentGame;
+    ShowWithPlayerTurn(form);
+    if (QTest::currentTestFailed())
+        return;
+    g.Dice.ScriptThrows({5, 2});
+    const int games = g.GetGameCount();
+    const std::size_t moves = g.Records().back().MoveCount();
+
+    const bool review = window == QLatin1String("review");
+    (review ? form.ReviewItem : form.StatisticsItem)->trigger();
+    QWidget* other = review ? static_cast<QWidget*>(form.ReviewWindow()) : form.StatisticsWindow();
+    QVERIFY(other);
+    other->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), other);
+
+    QCOMPARE(Press(keys), opens);
+
+    if (command == QLatin1String("new game")) {
+        QCOMPARE(g.GetGameCount(), games + 1);
+    } else if (command == QLatin1String("exit")) {
+        QVERIFY(!form.isVisible());
+    } else if (command == QLatin1String("hint")) {
+        QTRY_COMPARE_WITH_TIMEOUT(Table->Log.Count(TDialogRecord::Message), 1, 20000);
+        QVERIFY(Table->Log.Texts(TDialogRecord::Message).first().startsWith(QStringLiteral("Шанс Игрока на победу: ")));
+    } else if (command == QLatin1String("computer")) {
+        QVERIFY(form.ComputerPartnerItem->isChecked());
+        QVERIFY(form.ComputerPartner().IsOn());
+    } else if (command == QLatin1String("review")) {
+        QVERIFY(form.ReviewWindow() && form.ReviewWindow()->isVisible());
+    } else if (command == QLatin1String("statistics")) {
+        QVERIFY(form.StatisticsWindow() && form.StatisticsWindow()->isVisible());
+    } else if (command == QLatin1String("close")) {
+        QVERIFY(!other->isVisible());
+    }
+    if (command != QLatin1String("close") && command != QLatin1String("exit"))
+        QVERIFY(other->isVisible());
+    if (command != QLatin1String("new game"))
+        QVERIFY2(g.Player.GetCurrentScores() == 7 && !g.PartnerActive && g.GetGameCount() == games
+                     && g.Records().back().MoveCount() == moves,
+                 "neither a throw nor a pass, nor any other command");
+    if (command != QLatin1String("hint"))
+        QVERIFY(Table->Log.Records.isEmpty());
+}
+
+// A modal box holds the game: the game's keys pressed in it do nothing.
+void TestKeyboard::aModalBoxKeepsTheGameKeys()
+{
+    TMainForm form;
+    TGame& g = form.CurrentGame;
+    ShowWithPlayerTurn(form);
+    if (QTest::currentTestFailed())
+        return;
+    const int games = g.GetGameCount();
+    bool pressed = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || pressed)
+            return;
+        pressed = true;
+        for (Qt::Key key : {Qt::Key_N, Qt::Key_T, Qt::Key_R, Qt::Key_M})
+            QTest::keyClick(box, key, Qt::ControlModifier);
+        box->reject();
+    });
+    poll.start(20);
+    form.RulesItem->trigger();
+    QVERIFY(pressed);
+    QCOMPARE(g.GetGameCount(), games);
+    QVERIFY(!form.StatisticsWindow());
+    QVERIFY(!form.ReviewWindow());
+    QVERIFY(!form.ComputerPartner().IsOn());
+}
+
+void TestKeyboard::rulesNameEveryKey_data()
+{
+    menusShowTheKeys_data();
+}
+
+// The rules (F1) name every key of the menus, and how the computer plays.
+void TestKeyboard::rulesNameEveryKey()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, keys);
+    TRulesBox rules;
+    const QString text = rules.Rules->toPlainText();
+    bool named = false;
+    for (const QString& key : keys.split(QStringLiteral(", ")))
+        named = named || text.contains(key + QStringLiteral(" — "));
+    QVERIFY2(named, qPrintable(keys));
+    // The computer plays at the strength chosen, not always perfectly.
+    TMainForm form;
+    for (QAction* strength : {form.NoviceItem, form.AmateurItem, form.MasterItem})
+        QVERIFY2(text.contains(QString(strength->text()).remove(QLatin1Char('&'))), qPrintable(strength->text()));
+    QVERIFY(text.contains(QString(form.StrengthMenu->title()).remove(QLatin1Char('&'))));
 }
 
 ZERADEZA_TEST_MAIN(TestKeyboard)

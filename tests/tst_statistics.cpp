@@ -103,6 +103,8 @@ private slots:
     void anUnavailableHistorySaysWhy();
     void aDamagedFileIsToldOnce();
     void openedFromTheGameMenu();
+    void closedByEscOrItsButton_data();
+    void closedByEscOrItsButton();
 
 private:
     THistory& History();
@@ -306,6 +308,62 @@ void TestStatistics::openedFromTheGameMenu()
                  QStringLiteral("2"));
     form.StatisticsItem->trigger();
     QCOMPARE(form.StatisticsWindow(), window);
+    QVERIFY(window->isVisible());
+}
+
+void TestStatistics::closedByEscOrItsButton_data()
+{
+    QTest::addColumn<QString>("focus"); // the control with the keyboard
+    QTest::addColumn<int>("key");       // 0: a click on Закрыть
+    QTest::newRow("Esc in the games list") << "GamesTable" << int(Qt::Key_Escape);
+    QTest::newRow("Esc in the summary") << "SummaryTable" << int(Qt::Key_Escape);
+    QTest::newRow("Esc on Очистить историю…") << "ClearButton" << int(Qt::Key_Escape);
+    QTest::newRow("Esc on Закрыть") << "CloseButton" << int(Qt::Key_Escape);
+    QTest::newRow("Space on Закрыть") << "CloseButton" << int(Qt::Key_Space);
+    QTest::newRow("a click on Закрыть") << "CloseButton" << 0;
+}
+
+// Esc closes the statistics as it closes the review, and so does its
+// button; neither moves the game.
+void TestStatistics::closedByEscOrItsButton()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    TTable table;
+    TMainForm form;
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.CurrentGame.Dice.ScriptThrows({2, 5});
+    QTest::mouseClick(form.Step, Qt::LeftButton);
+    QTest::mouseClick(form.PartyBtn, Qt::LeftButton);
+    const bool partner = form.CurrentGame.PartnerActive;
+    const int games = form.CurrentGame.GetGameCount();
+
+    form.StatisticsItem->trigger();
+    TStatisticsWindow* window = form.StatisticsWindow();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QCOMPARE(window->CloseButton->text(), QStringLiteral("Закрыть"));
+    QVERIFY(window->CloseButton->isEnabled());
+    QVERIFY(window->GamesTable->rowCount() >= 1); // the game given up, and any of the rows before
+    auto* control = window->findChild<QWidget*>(focus);
+    QVERIFY(control);
+    control->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), control);
+
+    if (key)
+        QTest::keyClick(control, static_cast<Qt::Key>(key));
+    else
+        QTest::mouseClick(window->CloseButton, Qt::LeftButton);
+    QTRY_VERIFY(!window->isVisible());
+    QVERIFY(form.isVisible());
+    QCOMPARE(form.CurrentGame.PartnerActive, partner);
+    QCOMPARE(form.CurrentGame.GetGameCount(), games);
+    QCOMPARE(form.CurrentGame.Records().back().MoveCount(), std::size_t(0));
+    QVERIFY(table.Log.Records.isEmpty());
+    // It opens again as it was.
+    form.StatisticsItem->trigger();
     QVERIFY(window->isVisible());
 }
 

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTextEdit>
 #include <QTranslator>
 
@@ -320,10 +321,17 @@ void TestTranslations::everyText()
         QVERIFY2(texts.contains(text), qPrintable(text));
     QCOMPARE(form.windowTitle(), QStringLiteral("Zeradeza")); // the title finds the window
 
-    // Every text fits its control at the designed places.
-    for (QAbstractButton* button : form.centralwidget->findChildren<QAbstractButton*>())
-        QVERIFY2(button->text().isEmpty() || button->fontMetrics().horizontalAdvance(button->text()) < button->width(),
-                 qPrintable(button->text()));
+    // Every text fits its control at the designed places; a button's text
+    // keeps the style's margin from each edge, in every window.
+    for (QWidget* window : std::initializer_list<QWidget*>{form.centralwidget, &about, &rules}) {
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            const QString text = QString(button->text()).remove(QLatin1Char('&'));
+            const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+            const int needed = button->fontMetrics().horizontalAdvance(text) + 2 * margin;
+            QVERIFY2(text.isEmpty() || needed <= button->width(),
+                     qPrintable(QStringLiteral("%1: %2 px wide, %3 needed").arg(text).arg(button->width()).arg(needed)));
+        }
+    }
     for (QGroupBox* box : form.centralwidget->findChildren<QGroupBox*>())
         QVERIFY2(box->fontMetrics().horizontalAdvance(box->title()) < box->width() - 16, qPrintable(box->title()));
     for (QGroupBox* side : {form.PlayerGroupBox, form.PartnerGroupBox}) {
