@@ -2,6 +2,7 @@
 
 #include "AboutBox.h"
 #include "Application.h"
+#include "ButtonFit.h"
 #include "ComputerPartner.h"
 #include "Dialogs.h"
 #include "FormScaling.h"
@@ -174,6 +175,7 @@ void TMainForm::ApplyDesign()
 {
     ApplyDesignScale(this);
     FitLabels(this);
+    FitButtonsToTheirTexts(this);
 
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

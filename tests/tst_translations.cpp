@@ -55,26 +55,26 @@ QList<TLanguageCase> LanguageCases()
          {"Cyrillic"},
          {"Игра: ", "Счет  12 : 10", "Бросает Игрок", "Партия до 120", "&Игра", "&Ход", "&Справка",
           "Партнер — компьютер", "Совет", "Правила игры", "О программе...", "About...", "Панель инструментов"},
-         {"Шанс на победу: 53 %. Совет: бросать.", "Не могу найти изображение кубика - файл Pictures/4.jpg",
+         {"Шанс Игрока на победу: 53 %. Совет: бросать.", "Не могу найти изображение кубика - файл Pictures/4.jpg",
           "Новая Игра!", "Не могу найти изображение кубика - файл \" 0.jpg! \" "}},
         {"en",
          {},
          {"Game:", "Score  12 : 10", "Player rolls", "Playing to 120", "&Game", "&Turn", "&Help",
           "Computer plays Partner", "Hint", "Rules of the game", "About Zeradeza...", "About...", "Toolbar"},
-         {"Chance to win: 53%. Hint: roll.", "Cannot find the die picture - file Pictures/4.jpg", "New game!",
+         {"Player’s chance to win: 53%. Hint: roll.", "Cannot find the die picture - file Pictures/4.jpg", "New game!",
           "Cannot find the die picture - file \" 0.jpg! \" "}},
         {"de",
          {},
          {"Spiel:", "Stand  12 : 10", "Spieler würfelt", "Spiel bis 120", "&Spiel", "&Zug", "&Hilfe",
           "Gegen den Computer spielen", "Tipp", "Spielregeln", "Über Zeradeza...", "Über...", "Werkzeugleiste"},
-         {"Gewinnchance: 53\u00a0%. Tipp: würfeln.", "Würfelbild nicht gefunden - Datei Pictures/4.jpg",
+         {"Gewinnchance des Spielers: 53\u00a0%. Tipp: würfeln.", "Würfelbild nicht gefunden - Datei Pictures/4.jpg",
           "Neues Spiel!", "Würfelbild nicht gefunden - Datei \" 0.jpg! \" "}},
         {"fr",
          {},
          {"Partie", "Score  12 : 10", "Le joueur lance", "Partie en 120", "&Partie", "&Tour", "&Aide",
           "Jouer contre l’ordinateur", "Conseil", "Règles du jeu", "À propos de Zeradeza...", "À propos...",
           "Barre d’outils"},
-         {"Chances de gagner\u00a0: 53\u202f%. Conseil\u00a0: lancer.",
+         {"Chances de gagner du joueur\u00a0: 53\u202f%. Conseil\u00a0: lancer.",
           "Image du dé introuvable - fichier Pictures/4.jpg", "Nouvelle partie\u202f!",
           "Image du dé introuvable - fichier \" 0.jpg! \" "}},
         {"es",
@@ -82,7 +82,7 @@ QList<TLanguageCase> LanguageCases()
          {"Juego:", "Tanteo  12 : 10", "Tira el jugador", "Se juega a 120", "&Juego", "&Turno", "&Ayuda",
           "Jugar contra el ordenador", "Consejo", "Reglas del juego", "Acerca de Zeradeza...", "Acerca de...",
           "Barra de herramientas"},
-         {"Probabilidad de ganar: 53\u00a0%. Consejo: tirar.",
+         {"Probabilidad de ganar del jugador: 53\u00a0%. Consejo: tirar.",
           "No se encuentra la imagen del dado - archivo Pictures/4.jpg", "¡Nuevo juego!",
           "No se encuentra la imagen del dado - archivo \" 0.jpg! \" "}},
         {"it",
@@ -90,44 +90,44 @@ QList<TLanguageCase> LanguageCases()
          {"Gioco:", "Vittorie  12 : 10", "Tira il giocatore", "Partita a 120", "&Partita", "&Turno", "&Aiuto",
           "Gioca contro il computer", "Suggerimento", "Regole del gioco", "Informazioni su Zeradeza...",
           "Informazioni...", "Barra degli strumenti"},
-         {"Probabilità di vittoria: 53%. Suggerimento: tira.", "Immagine del dado non trovata - file Pictures/4.jpg",
+         {"Probabilità di vittoria del giocatore: 53%. Suggerimento: tira.", "Immagine del dado non trovata - file Pictures/4.jpg",
           "Nuova partita!", "Immagine del dado non trovata - file \" 0.jpg! \" "}},
         {"pt_BR",
          {},
          {"Jogo:", "Placar  12 : 10", "Vez do jogador", "Jogo até 120", "&Jogo", "&Vez", "&Ajuda",
           "Jogar contra o computador", "Dica", "Regras do jogo", "Sobre o Zeradeza...", "Sobre...",
           "Barra de ferramentas"},
-         {"Chance de vitória: 53%. Dica: jogar.", "Imagem do dado não encontrada - arquivo Pictures/4.jpg",
+         {"Chance de vitória do jogador: 53%. Dica: jogar.", "Imagem do dado não encontrada - arquivo Pictures/4.jpg",
           "Novo jogo!", "Imagem do dado não encontrada - arquivo \" 0.jpg! \" "}},
         {"pl",
          {},
          {"Gra: ", "Wynik  12 : 10", "Rzuca Gracz", "Partia do 120", "&Gra", "&Ruch", "&Pomoc", "Komputer jako Partner",
           "Podpowiedź", "Zasady gry", "O programie...", "Pasek narzędzi"},
-         {"Szansa na wygraną: 53%. Podpowiedź: rzucaj dalej.", "Nie mogę znaleźć obrazka kostki - plik Pictures/4.jpg",
+         {"Szansa Gracza na wygraną: 53%. Podpowiedź: rzucaj dalej.", "Nie mogę znaleźć obrazka kostki - plik Pictures/4.jpg",
           "Nowa gra!", "Nie mogę znaleźć obrazka kostki - plik \" 0.jpg! \" "}},
         {"uk",
          {"Cyrillic"},
          {"Гра: ", "Рахунок 12:10", "Кидає Гравець", "Партія до 120", "&Гра", "&Хід", "&Довідка",
           "Партнер — комп’ютер", "Підказка", "Правила гри", "Про програму...", "Панель інструментів"},
-         {"Шанс на перемогу: 53\u00a0%. Підказка: кидати.", "Не можу знайти зображення кубика - файл Pictures/4.jpg",
+         {"Шанс Гравця на перемогу: 53\u00a0%. Підказка: кидати.", "Не можу знайти зображення кубика - файл Pictures/4.jpg",
           "Нова гра!", "Не можу знайти зображення кубика - файл \" 0.jpg! \" "}},
         {"zh_CN",
          {"Han"},
          {"局：", "比分  12 : 10", "轮到玩家掷骰", "目标分：120", "游戏(&G)", "回合(&T)", "帮助(&H)", "电脑当对手", "提示",
           "游戏规则", "关于 Zeradeza...", "关于...", "工具栏"},
-         {"获胜几率：53%。提示：继续掷骰。", "找不到骰子图片 - 文件 Pictures/4.jpg", "新游戏！",
+         {"玩家的获胜几率：53%。提示：继续掷骰。", "找不到骰子图片 - 文件 Pictures/4.jpg", "新游戏！",
           "找不到骰子图片 - 文件 \" 0.jpg! \" "}},
         {"ja",
          {"Han", "Hiragana", "Katakana"},
          {"試合: ", "スコア  12 : 10", "プレイヤーの番", "目標点: 120", "ゲーム(&G)", "ターン(&T)", "ヘルプ(&H)",
           "相手はコンピューター", "ヒント", "ゲームのルール", "Zeradeza について...", "ツールバー"},
-         {"勝つ確率：53%。ヒント：振りましょう。", "サイコロの画像が見つかりません - ファイル Pictures/4.jpg", "新しいゲーム！",
+         {"プレイヤーの勝つ確率：53%。ヒント：振りましょう。", "サイコロの画像が見つかりません - ファイル Pictures/4.jpg", "新しいゲーム！",
           "サイコロの画像が見つかりません - ファイル \" 0.jpg! \" "}},
         {"tr",
          {},
          {"Oyun: ", "Skor  12 : 10", "Sıra: Oyuncu", "Hedef: 120", "&Oyun", "&Hamle", "&Yardım", "Rakip bilgisayar",
           "İpucu", "Oyun kuralları", "Zeradeza hakkında...", "Hakkında...", "Araç çubuğu"},
-         {"Kazanma şansı: %53. İpucu: zar at.", "Zar resmi bulunamıyor - dosya Pictures/4.jpg", "Yeni oyun!",
+         {"Oyuncunun kazanma şansı: %53. İpucu: zar at.", "Zar resmi bulunamıyor - dosya Pictures/4.jpg", "Yeni oyun!",
           "Zar resmi bulunamıyor - dosya \" 0.jpg! \" "}},
     };
 }
@@ -322,15 +322,36 @@ void TestTranslations::everyText()
     QCOMPARE(form.windowTitle(), QStringLiteral("Zeradeza")); // the title finds the window
 
     // Every text fits its control at the designed places; a button's text
-    // keeps the style's margin from each edge, in every window.
-    for (QWidget* window : std::initializer_list<QWidget*>{form.centralwidget, &about, &rules}) {
-        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-            const QString text = QString(button->text()).remove(QLatin1Char('&'));
-            const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
-            const int needed = button->fontMetrics().horizontalAdvance(text) + 2 * margin;
-            QVERIFY2(text.isEmpty() || needed <= button->width(),
-                     qPrintable(QStringLiteral("%1: %2 px wide, %3 needed").arg(text).arg(button->width()).arg(needed)));
+    // keeps the style's margin from each edge, in every window, and on both
+    // sides whichever holds the die (its buttons are bold).
+    rules.adjustSize();
+    QStringList cramped;
+    for (bool partner : {true, false}) {
+        g.PartnerActive = partner;
+        winsys::SendMessageA(&form, winsys::WM_USER, 0, 0);
+        for (QWidget* window : std::initializer_list<QWidget*>{form.centralwidget, &about, &rules}) {
+            for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+                const QString text = QString(button->text()).remove(QLatin1Char('&'));
+                const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+                const int needed = button->fontMetrics().horizontalAdvance(text) + 2 * margin;
+                if (!text.isEmpty() && needed > button->width())
+                    cramped << QStringLiteral("%1 «%2»: %3 px wide, %4 needed")
+                                   .arg(button->objectName(), text)
+                                   .arg(button->width())
+                                   .arg(needed);
+            }
         }
+    }
+    cramped.removeDuplicates();
+    QVERIFY2(cramped.isEmpty(), qPrintable(cramped.join(QStringLiteral("; "))));
+    // A button made wider for its text stays clear of its neighbours.
+    for (const QList<QWidget*>& row : {QList<QWidget*>{form.Step, form.PlayerStep}, {form.PartnerStep, form.Button1},
+                                       {form.PlayerGroupBox, form.PartyBtn, form.PartnerGroupBox},
+                                       {form.PlayerGroupBox, form.ClearImageBtn, form.PartnerGroupBox}}) {
+        const QStringList crowded = Overlaps(row);
+        QVERIFY2(crowded.isEmpty(), qPrintable(crowded.join(QStringLiteral("; "))));
+        for (QWidget* w : row)
+            QVERIFY2(w->parentWidget()->rect().contains(w->geometry()), qPrintable(w->objectName()));
     }
     for (QGroupBox* box : form.centralwidget->findChildren<QGroupBox*>())
         QVERIFY2(box->fontMetrics().horizontalAdvance(box->title()) < box->width() - 16, qPrintable(box->title()));

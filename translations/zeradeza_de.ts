@@ -100,6 +100,10 @@ des aktuellen Ordners oder, wenn es ihn dort nicht gibt, aus dem ersten dieser O
         <source>разбор партии</source>
         <translation>Spielanalyse</translation>
     </message>
+    <message>
+        <source>статистика</source>
+        <translation>Statistik</translation>
+    </message>
 </context>
 <context>
     <name>THistory</name>
@@ -334,14 +338,6 @@ des aktuellen Ordners oder, wenn es ihn dort nicht gibt, aus dem ersten dieser O
         <translation>Würfelbild nicht gefunden - Datei &quot; 0.jpg! &quot; </translation>
     </message>
     <message>
-        <source>Шанс на победу: %L1 %. Совет: бросать.</source>
-        <translation>Gewinnchance: %L1&#xa0;%. Tipp: würfeln.</translation>
-    </message>
-    <message>
-        <source>Шанс на победу: %L1 %. Совет: передать ход.</source>
-        <translation>Gewinnchance: %L1&#xa0;%. Tipp: abgeben.</translation>
-    </message>
-    <message>
         <source>Бросает Игрок</source>
         <translation>Spieler würfelt</translation>
     </message>
@@ -392,6 +388,22 @@ des aktuellen Ordners oder, wenn es ihn dort nicht gibt, aus dem ersten dieser O
     <message>
         <source>Статистика</source>
         <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Шанс Партнера на победу: %L1 %. Совет: бросать.</source>
+        <translation>Gewinnchance des Partners: %L1&#xa0;%. Tipp: würfeln.</translation>
+    </message>
+    <message>
+        <source>Шанс Партнера на победу: %L1 %. Совет: передать ход.</source>
+        <translation>Gewinnchance des Partners: %L1&#xa0;%. Tipp: abgeben.</translation>
+    </message>
+    <message>
+        <source>Шанс Игрока на победу: %L1 %. Совет: бросать.</source>
+        <translation>Gewinnchance des Spielers: %L1&#xa0;%. Tipp: würfeln.</translation>
+    </message>
+    <message>
+        <source>Шанс Игрока на победу: %L1 %. Совет: передать ход.</source>
+        <translation>Gewinnchance des Spielers: %L1&#xa0;%. Tipp: abgeben.</translation>
     </message>
 </context>
 <context>
@@ -542,8 +554,8 @@ des aktuellen Ordners oder, wenn es ihn dort nicht gibt, aus dem ersten dieser O
 &lt;li&gt;Кто первым наберет 120 очков, суммарных вместе с текущими, тот побеждает, и сразу начинается новая игра; кто бросает первым, решает кубик.&lt;/li&gt;
 &lt;li&gt;«Сдаюсь!» отдает победу другой стороне; против компьютера сдается всегда человек.&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;Клавиши: Enter — бросить кубик, Esc — передать ход, Ctrl+N — новая игра, Ctrl+H — совет, Ctrl+M — партнер-компьютер, F1 — правила, Ctrl+Q — выход.&lt;/p&gt;
-&lt;p&gt;«Совет» называет шанс на победу стороны, которая бросает, и лучший ход. Если включить «Партнер — компьютер», за Партнера играет компьютер, и играет он наилучшим образом.&lt;/p&gt;</source>
+&lt;p&gt;Клавиши: Enter — бросить кубик, Esc — передать ход, Ctrl+N — новая игра, Ctrl+H — совет, Ctrl+M — партнер-компьютер, Ctrl+R — разбор партии, Ctrl+T — статистика, F1 — правила, Ctrl+Q — выход.&lt;/p&gt;
+&lt;p&gt;«Совет» называет шанс на победу стороны, которая бросает, и лучший ход. Если включить «Партнер — компьютер», за Партнера играет компьютер с силой, выбранной в меню «Сила компьютера»: Новичок передает ход, набрав за ход 10 очков, Любитель — 20, и только Мастер играет наилучшим образом.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Spieler und Partner würfeln abwechselnd mit einem Würfel.&lt;/p&gt;
 &lt;ul&gt;
 &lt;li&gt;Eine 2 bis 6 kommt zu den Punkten im Zug hinzu.&lt;/li&gt;
@@ -552,8 +564,8 @@ des aktuellen Ordners oder, wenn es ihn dort nicht gibt, aus dem ersten dieser O
 &lt;li&gt;Wer zuerst 120 Punkte erreicht, Gesamtpunkte und Punkte im Zug zusammen, gewinnt, und sofort beginnt ein neues Spiel; wer zuerst würfelt, entscheidet der Würfel.&lt;/li&gt;
 &lt;li&gt;„Aufgeben!“ schenkt der anderen Seite den Sieg; gegen den Computer gibt immer der Mensch auf.&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;Tasten: Enter – würfeln, Esc – abgeben, Strg+N – neues Spiel, Strg+H – Tipp, Strg+M – gegen den Computer spielen, F1 – Spielregeln, Strg+Q – beenden.&lt;/p&gt;
-&lt;p&gt;„Tipp“ nennt der Seite, die gerade würfelt, ihre Gewinnchance und den besten Zug. Ist „Gegen den Computer spielen“ eingeschaltet, spielt der Computer den Partner, und zwar bestmöglich.&lt;/p&gt;</translation>
+&lt;p&gt;Tasten: Enter – würfeln, Esc – abgeben, Strg+N – neues Spiel, Strg+H – Tipp, Strg+M – gegen den Computer spielen, Strg+R – Spielanalyse, Strg+T – Statistik, F1 – Spielregeln, Strg+Q – beenden.&lt;/p&gt;
+&lt;p&gt;„Tipp“ nennt der Seite, die gerade würfelt, ihre Gewinnchance und den besten Zug. Ist „Gegen den Computer spielen“ eingeschaltet, spielt der Computer den Partner, so stark, wie unter „Spielstärke des Computers“ gewählt: Der Anfänger gibt ab, sobald sein Zug 10 Punkte hat, der Amateur bei 20, und nur der Profi spielt bestmöglich.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -661,6 +673,10 @@ des aktuellen Ordners oder, wenn es ihn dort nicht gibt, aus dem ersten dieser O
     <message>
         <source>Забыть все сыгранные партии? Вернуть их будет нельзя.</source>
         <translation>Alle gespielten Spiele vergessen? Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 </TS>

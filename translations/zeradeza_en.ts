@@ -100,6 +100,10 @@ of the current folder, or, where it has none, from the first of these folders th
         <source>разбор партии</source>
         <translation>review of a game</translation>
     </message>
+    <message>
+        <source>статистика</source>
+        <translation>statistics</translation>
+    </message>
 </context>
 <context>
     <name>THistory</name>
@@ -350,14 +354,6 @@ of the current folder, or, where it has none, from the first of these folders th
         <translation>Toolbar</translation>
     </message>
     <message>
-        <source>Шанс на победу: %L1 %. Совет: бросать.</source>
-        <translation>Chance to win: %L1%. Hint: roll.</translation>
-    </message>
-    <message>
-        <source>Шанс на победу: %L1 %. Совет: передать ход.</source>
-        <translation>Chance to win: %L1%. Hint: pass the die.</translation>
-    </message>
-    <message>
         <source>Партия до %1</source>
         <translation>Playing to %1</translation>
     </message>
@@ -392,6 +388,22 @@ of the current folder, or, where it has none, from the first of these folders th
     <message>
         <source>Статистика</source>
         <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Шанс Партнера на победу: %L1 %. Совет: бросать.</source>
+        <translation>Partner’s chance to win: %L1%. Hint: roll.</translation>
+    </message>
+    <message>
+        <source>Шанс Партнера на победу: %L1 %. Совет: передать ход.</source>
+        <translation>Partner’s chance to win: %L1%. Hint: pass the die.</translation>
+    </message>
+    <message>
+        <source>Шанс Игрока на победу: %L1 %. Совет: бросать.</source>
+        <translation>Player’s chance to win: %L1%. Hint: roll.</translation>
+    </message>
+    <message>
+        <source>Шанс Игрока на победу: %L1 %. Совет: передать ход.</source>
+        <translation>Player’s chance to win: %L1%. Hint: pass the die.</translation>
     </message>
 </context>
 <context>
@@ -542,8 +554,8 @@ of the current folder, or, where it has none, from the first of these folders th
 &lt;li&gt;Кто первым наберет 120 очков, суммарных вместе с текущими, тот побеждает, и сразу начинается новая игра; кто бросает первым, решает кубик.&lt;/li&gt;
 &lt;li&gt;«Сдаюсь!» отдает победу другой стороне; против компьютера сдается всегда человек.&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;Клавиши: Enter — бросить кубик, Esc — передать ход, Ctrl+N — новая игра, Ctrl+H — совет, Ctrl+M — партнер-компьютер, F1 — правила, Ctrl+Q — выход.&lt;/p&gt;
-&lt;p&gt;«Совет» называет шанс на победу стороны, которая бросает, и лучший ход. Если включить «Партнер — компьютер», за Партнера играет компьютер, и играет он наилучшим образом.&lt;/p&gt;</source>
+&lt;p&gt;Клавиши: Enter — бросить кубик, Esc — передать ход, Ctrl+N — новая игра, Ctrl+H — совет, Ctrl+M — партнер-компьютер, Ctrl+R — разбор партии, Ctrl+T — статистика, F1 — правила, Ctrl+Q — выход.&lt;/p&gt;
+&lt;p&gt;«Совет» называет шанс на победу стороны, которая бросает, и лучший ход. Если включить «Партнер — компьютер», за Партнера играет компьютер с силой, выбранной в меню «Сила компьютера»: Новичок передает ход, набрав за ход 10 очков, Любитель — 20, и только Мастер играет наилучшим образом.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Player and Partner take turns rolling one die.&lt;/p&gt;
 &lt;ul&gt;
 &lt;li&gt;A roll of 2 to 6 adds to the points of the turn.&lt;/li&gt;
@@ -552,8 +564,8 @@ of the current folder, or, where it has none, from the first of these folders th
 &lt;li&gt;The first side to reach 120 points, banked and turn points together, wins, and a new game starts at once; the die decides who rolls first.&lt;/li&gt;
 &lt;li&gt;“Give up!” gives the win to the other side; against the computer it is always the person who gives up.&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;Keys: Enter — roll, Esc — pass the die, Ctrl+N — new game, Ctrl+H — hint, Ctrl+M — computer plays Partner, F1 — rules, Ctrl+Q — quit.&lt;/p&gt;
-&lt;p&gt;“Hint” tells the rolling side its chance to win and the best move. With “Computer plays Partner” on, the computer plays the Partner’s side, and plays it perfectly.&lt;/p&gt;</translation>
+&lt;p&gt;Keys: Enter — roll, Esc — pass the die, Ctrl+N — new game, Ctrl+H — hint, Ctrl+M — computer plays Partner, Ctrl+R — review of a game, Ctrl+T — statistics, F1 — rules, Ctrl+Q — quit.&lt;/p&gt;
+&lt;p&gt;“Hint” tells the rolling side its chance to win and the best move. With “Computer plays Partner” on, the computer plays the Partner’s side at the strength chosen under “Computer Strength”: the Novice passes once its turn holds 10 points, the Amateur at 20, and only the Master plays perfectly.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -661,6 +673,10 @@ of the current folder, or, where it has none, from the first of these folders th
     <message>
         <source>Забыть все сыгранные партии? Вернуть их будет нельзя.</source>
         <translation>Forget every game played? This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
     </message>
 </context>
 </TS>

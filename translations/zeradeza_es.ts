@@ -100,6 +100,10 @@ de la carpeta actual o, si allí no está, de la primera de estas carpetas que l
         <source>разбор партии</source>
         <translation>análisis del juego</translation>
     </message>
+    <message>
+        <source>статистика</source>
+        <translation>estadísticas</translation>
+    </message>
 </context>
 <context>
     <name>THistory</name>
@@ -334,14 +338,6 @@ de la carpeta actual o, si allí no está, de la primera de estas carpetas que l
         <translation>No se encuentra la imagen del dado - archivo &quot; 0.jpg! &quot; </translation>
     </message>
     <message>
-        <source>Шанс на победу: %L1 %. Совет: бросать.</source>
-        <translation>Probabilidad de ganar: %L1&#xa0;%. Consejo: tirar.</translation>
-    </message>
-    <message>
-        <source>Шанс на победу: %L1 %. Совет: передать ход.</source>
-        <translation>Probabilidad de ganar: %L1&#xa0;%. Consejo: plantarse.</translation>
-    </message>
-    <message>
         <source>Бросает Игрок</source>
         <translation>Tira el jugador</translation>
     </message>
@@ -392,6 +388,22 @@ de la carpeta actual o, si allí no está, de la primera de estas carpetas que l
     <message>
         <source>Статистика</source>
         <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Шанс Партнера на победу: %L1 %. Совет: бросать.</source>
+        <translation>Probabilidad de ganar del rival: %L1&#xa0;%. Consejo: tirar.</translation>
+    </message>
+    <message>
+        <source>Шанс Партнера на победу: %L1 %. Совет: передать ход.</source>
+        <translation>Probabilidad de ganar del rival: %L1&#xa0;%. Consejo: plantarse.</translation>
+    </message>
+    <message>
+        <source>Шанс Игрока на победу: %L1 %. Совет: бросать.</source>
+        <translation>Probabilidad de ganar del jugador: %L1&#xa0;%. Consejo: tirar.</translation>
+    </message>
+    <message>
+        <source>Шанс Игрока на победу: %L1 %. Совет: передать ход.</source>
+        <translation>Probabilidad de ganar del jugador: %L1&#xa0;%. Consejo: plantarse.</translation>
     </message>
 </context>
 <context>
@@ -542,8 +554,8 @@ de la carpeta actual o, si allí no está, de la primera de estas carpetas que l
 &lt;li&gt;Кто первым наберет 120 очков, суммарных вместе с текущими, тот побеждает, и сразу начинается новая игра; кто бросает первым, решает кубик.&lt;/li&gt;
 &lt;li&gt;«Сдаюсь!» отдает победу другой стороне; против компьютера сдается всегда человек.&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;Клавиши: Enter — бросить кубик, Esc — передать ход, Ctrl+N — новая игра, Ctrl+H — совет, Ctrl+M — партнер-компьютер, F1 — правила, Ctrl+Q — выход.&lt;/p&gt;
-&lt;p&gt;«Совет» называет шанс на победу стороны, которая бросает, и лучший ход. Если включить «Партнер — компьютер», за Партнера играет компьютер, и играет он наилучшим образом.&lt;/p&gt;</source>
+&lt;p&gt;Клавиши: Enter — бросить кубик, Esc — передать ход, Ctrl+N — новая игра, Ctrl+H — совет, Ctrl+M — партнер-компьютер, Ctrl+R — разбор партии, Ctrl+T — статистика, F1 — правила, Ctrl+Q — выход.&lt;/p&gt;
+&lt;p&gt;«Совет» называет шанс на победу стороны, которая бросает, и лучший ход. Если включить «Партнер — компьютер», за Партнера играет компьютер с силой, выбранной в меню «Сила компьютера»: Новичок передает ход, набрав за ход 10 очков, Любитель — 20, и только Мастер играет наилучшим образом.&lt;/p&gt;</source>
         <translation>&lt;p&gt;El jugador y el rival tiran por turnos un solo dado.&lt;/p&gt;
 &lt;ul&gt;
 &lt;li&gt;Una tirada de 2 a 6 se suma a los puntos del turno.&lt;/li&gt;
@@ -552,8 +564,8 @@ de la carpeta actual o, si allí no está, de la primera de estas carpetas que l
 &lt;li&gt;Gana quien llegue primero a 120 puntos, sumando los totales y los del turno, y enseguida empieza un nuevo juego; el dado decide quién tira primero.&lt;/li&gt;
 &lt;li&gt;«¡Me rindo!» da la victoria al otro lado; contra el ordenador, siempre se rinde la persona.&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;Teclas: Intro – tirar el dado, Esc – plantarse, Ctrl+N – nuevo juego, Ctrl+H – consejo, Ctrl+M – jugar contra el ordenador, F1 – reglas, Ctrl+Q – salir.&lt;/p&gt;
-&lt;p&gt;«Consejo» indica al lado que tira su probabilidad de ganar y la mejor jugada. Con «Jugar contra el ordenador» activado, el ordenador hace de rival, y juega de forma perfecta.&lt;/p&gt;</translation>
+&lt;p&gt;Teclas: Intro – tirar el dado, Esc – plantarse, Ctrl+N – nuevo juego, Ctrl+H – consejo, Ctrl+M – jugar contra el ordenador, Ctrl+R – análisis del juego, Ctrl+T – estadísticas, F1 – reglas, Ctrl+Q – salir.&lt;/p&gt;
+&lt;p&gt;«Consejo» indica al lado que tira su probabilidad de ganar y la mejor jugada. Con «Jugar contra el ordenador» activado, el ordenador hace de rival con el nivel elegido en «Nivel del ordenador»: el Principiante se planta en cuanto su turno suma 10 puntos, el Aficionado a los 20, y solo el Experto juega de forma perfecta.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -661,6 +673,10 @@ de la carpeta actual o, si allí no está, de la primera de estas carpetas que l
     <message>
         <source>Забыть все сыгранные партии? Вернуть их будет нельзя.</source>
         <translation>¿Olvidar todos los juegos? No se podrá deshacer.</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 </TS>

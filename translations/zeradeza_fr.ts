@@ -100,6 +100,10 @@ du dossier courant ou, s’il n’y est pas, dans le premier de ces dossiers qui
         <source>разбор партии</source>
         <translation>analyse de la partie</translation>
     </message>
+    <message>
+        <source>статистика</source>
+        <translation>statistiques</translation>
+    </message>
 </context>
 <context>
     <name>THistory</name>
@@ -334,14 +338,6 @@ du dossier courant ou, s’il n’y est pas, dans le premier de ces dossiers qui
         <translation>Image du dé introuvable - fichier &quot; 0.jpg! &quot; </translation>
     </message>
     <message>
-        <source>Шанс на победу: %L1 %. Совет: бросать.</source>
-        <translation>Chances de gagner&#xa0;: %L1&#x202f;%. Conseil&#xa0;: lancer.</translation>
-    </message>
-    <message>
-        <source>Шанс на победу: %L1 %. Совет: передать ход.</source>
-        <translation>Chances de gagner&#xa0;: %L1&#x202f;%. Conseil&#xa0;: passer la main.</translation>
-    </message>
-    <message>
         <source>Бросает Игрок</source>
         <translation>Le joueur lance</translation>
     </message>
@@ -392,6 +388,22 @@ du dossier courant ou, s’il n’y est pas, dans le premier de ces dossiers qui
     <message>
         <source>Статистика</source>
         <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Шанс Партнера на победу: %L1 %. Совет: бросать.</source>
+        <translation>Chances de gagner de l’adversaire&#xa0;: %L1&#x202f;%. Conseil&#xa0;: lancer.</translation>
+    </message>
+    <message>
+        <source>Шанс Партнера на победу: %L1 %. Совет: передать ход.</source>
+        <translation>Chances de gagner de l’adversaire&#xa0;: %L1&#x202f;%. Conseil&#xa0;: passer la main.</translation>
+    </message>
+    <message>
+        <source>Шанс Игрока на победу: %L1 %. Совет: бросать.</source>
+        <translation>Chances de gagner du joueur&#xa0;: %L1&#x202f;%. Conseil&#xa0;: lancer.</translation>
+    </message>
+    <message>
+        <source>Шанс Игрока на победу: %L1 %. Совет: передать ход.</source>
+        <translation>Chances de gagner du joueur&#xa0;: %L1&#x202f;%. Conseil&#xa0;: passer la main.</translation>
     </message>
 </context>
 <context>
@@ -542,8 +554,8 @@ du dossier courant ou, s’il n’y est pas, dans le premier de ces dossiers qui
 &lt;li&gt;Кто первым наберет 120 очков, суммарных вместе с текущими, тот побеждает, и сразу начинается новая игра; кто бросает первым, решает кубик.&lt;/li&gt;
 &lt;li&gt;«Сдаюсь!» отдает победу другой стороне; против компьютера сдается всегда человек.&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;Клавиши: Enter — бросить кубик, Esc — передать ход, Ctrl+N — новая игра, Ctrl+H — совет, Ctrl+M — партнер-компьютер, F1 — правила, Ctrl+Q — выход.&lt;/p&gt;
-&lt;p&gt;«Совет» называет шанс на победу стороны, которая бросает, и лучший ход. Если включить «Партнер — компьютер», за Партнера играет компьютер, и играет он наилучшим образом.&lt;/p&gt;</source>
+&lt;p&gt;Клавиши: Enter — бросить кубик, Esc — передать ход, Ctrl+N — новая игра, Ctrl+H — совет, Ctrl+M — партнер-компьютер, Ctrl+R — разбор партии, Ctrl+T — статистика, F1 — правила, Ctrl+Q — выход.&lt;/p&gt;
+&lt;p&gt;«Совет» называет шанс на победу стороны, которая бросает, и лучший ход. Если включить «Партнер — компьютер», за Партнера играет компьютер с силой, выбранной в меню «Сила компьютера»: Новичок передает ход, набрав за ход 10 очков, Любитель — 20, и только Мастер играет наилучшим образом.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Le joueur et l’adversaire lancent un seul dé, chacun à son tour.&lt;/p&gt;
 &lt;ul&gt;
 &lt;li&gt;Un lancer de 2 à 6 s’ajoute aux points du tour.&lt;/li&gt;
@@ -552,8 +564,8 @@ du dossier courant ou, s’il n’y est pas, dans le premier de ces dossiers qui
 &lt;li&gt;Le premier qui atteint 120 points, score total et points du tour compris, gagne, et une nouvelle partie commence aussitôt&#x202f;; le dé désigne qui lance en premier.&lt;/li&gt;
 &lt;li&gt;«&#xa0;J’abandonne&#x202f;!&#xa0;» donne la victoire à l’autre camp&#x202f;; contre l’ordinateur, c’est toujours l’humain qui abandonne.&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;Touches&#xa0;: Entrée – lancer le dé, Échap – passer la main, Ctrl+N – nouvelle partie, Ctrl+H – conseil, Ctrl+M – jouer contre l’ordinateur, F1 – règles, Ctrl+Q – quitter.&lt;/p&gt;
-&lt;p&gt;«&#xa0;Conseil&#xa0;» donne au camp qui lance ses chances de gagner et le meilleur coup. Avec «&#xa0;Jouer contre l’ordinateur&#xa0;», l’ordinateur joue l’adversaire, et il joue parfaitement.&lt;/p&gt;</translation>
+&lt;p&gt;Touches&#xa0;: Entrée – lancer le dé, Échap – passer la main, Ctrl+N – nouvelle partie, Ctrl+H – conseil, Ctrl+M – jouer contre l’ordinateur, Ctrl+R – analyse de la partie, Ctrl+T – statistiques, F1 – règles, Ctrl+Q – quitter.&lt;/p&gt;
+&lt;p&gt;«&#xa0;Conseil&#xa0;» donne au camp qui lance ses chances de gagner et le meilleur coup. Avec «&#xa0;Jouer contre l’ordinateur&#xa0;», l’ordinateur joue l’adversaire au niveau choisi dans «&#xa0;Niveau de l’ordinateur&#xa0;»&#xa0;: le Débutant passe la main dès que son tour vaut 10 points, l’Amateur à 20, et seul l’Expert joue parfaitement.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -661,6 +673,10 @@ du dossier courant ou, s’il n’y est pas, dans le premier de ces dossiers qui
     <message>
         <source>Забыть все сыгранные партии? Вернуть их будет нельзя.</source>
         <translation>Oublier toutes les parties jouées&#x202f;? Impossible de revenir en arrière.</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 </TS>

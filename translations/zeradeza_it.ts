@@ -100,6 +100,10 @@ della cartella corrente o, se lì non c’è, dalla prima di queste cartelle che
         <source>разбор партии</source>
         <translation>analisi della partita</translation>
     </message>
+    <message>
+        <source>статистика</source>
+        <translation>statistiche</translation>
+    </message>
 </context>
 <context>
     <name>THistory</name>
@@ -334,14 +338,6 @@ della cartella corrente o, se lì non c’è, dalla prima di queste cartelle che
         <translation>Immagine del dado non trovata - file &quot; 0.jpg! &quot; </translation>
     </message>
     <message>
-        <source>Шанс на победу: %L1 %. Совет: бросать.</source>
-        <translation>Probabilità di vittoria: %L1%. Suggerimento: tira.</translation>
-    </message>
-    <message>
-        <source>Шанс на победу: %L1 %. Совет: передать ход.</source>
-        <translation>Probabilità di vittoria: %L1%. Suggerimento: passa la mano.</translation>
-    </message>
-    <message>
         <source>Бросает Игрок</source>
         <translation>Tira il giocatore</translation>
     </message>
@@ -392,6 +388,22 @@ della cartella corrente o, se lì non c’è, dalla prima di queste cartelle che
     <message>
         <source>Статистика</source>
         <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>Шанс Партнера на победу: %L1 %. Совет: бросать.</source>
+        <translation>Probabilità di vittoria dell’avversario: %L1%. Suggerimento: tira.</translation>
+    </message>
+    <message>
+        <source>Шанс Партнера на победу: %L1 %. Совет: передать ход.</source>
+        <translation>Probabilità di vittoria dell’avversario: %L1%. Suggerimento: passa la mano.</translation>
+    </message>
+    <message>
+        <source>Шанс Игрока на победу: %L1 %. Совет: бросать.</source>
+        <translation>Probabilità di vittoria del giocatore: %L1%. Suggerimento: tira.</translation>
+    </message>
+    <message>
+        <source>Шанс Игрока на победу: %L1 %. Совет: передать ход.</source>
+        <translation>Probabilità di vittoria del giocatore: %L1%. Suggerimento: passa la mano.</translation>
     </message>
 </context>
 <context>
@@ -542,8 +554,8 @@ della cartella corrente o, se lì non c’è, dalla prima di queste cartelle che
 &lt;li&gt;Кто первым наберет 120 очков, суммарных вместе с текущими, тот побеждает, и сразу начинается новая игра; кто бросает первым, решает кубик.&lt;/li&gt;
 &lt;li&gt;«Сдаюсь!» отдает победу другой стороне; против компьютера сдается всегда человек.&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;Клавиши: Enter — бросить кубик, Esc — передать ход, Ctrl+N — новая игра, Ctrl+H — совет, Ctrl+M — партнер-компьютер, F1 — правила, Ctrl+Q — выход.&lt;/p&gt;
-&lt;p&gt;«Совет» называет шанс на победу стороны, которая бросает, и лучший ход. Если включить «Партнер — компьютер», за Партнера играет компьютер, и играет он наилучшим образом.&lt;/p&gt;</source>
+&lt;p&gt;Клавиши: Enter — бросить кубик, Esc — передать ход, Ctrl+N — новая игра, Ctrl+H — совет, Ctrl+M — партнер-компьютер, Ctrl+R — разбор партии, Ctrl+T — статистика, F1 — правила, Ctrl+Q — выход.&lt;/p&gt;
+&lt;p&gt;«Совет» называет шанс на победу стороны, которая бросает, и лучший ход. Если включить «Партнер — компьютер», за Партнера играет компьютер с силой, выбранной в меню «Сила компьютера»: Новичок передает ход, набрав за ход 10 очков, Любитель — 20, и только Мастер играет наилучшим образом.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Il giocatore e l’avversario tirano a turno un solo dado.&lt;/p&gt;
 &lt;ul&gt;
 &lt;li&gt;Un tiro da 2 a 6 si aggiunge ai punti del turno.&lt;/li&gt;
@@ -552,8 +564,8 @@ della cartella corrente o, se lì non c’è, dalla prima di queste cartelle che
 &lt;li&gt;Vince chi arriva per primo a 120 punti, sommando punti totali e punti del turno, e subito inizia una nuova partita; chi tira per primo lo decide il dado.&lt;/li&gt;
 &lt;li&gt;«Mi arrendo!» dà la vittoria all’altra parte; contro il computer si arrende sempre la persona.&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;Tasti: Invio – tira il dado, Esc – passa la mano, Ctrl+N – nuova partita, Ctrl+H – suggerimento, Ctrl+M – gioca contro il computer, F1 – regole, Ctrl+Q – esci.&lt;/p&gt;
-&lt;p&gt;«Suggerimento» indica a chi tira la probabilità di vittoria e la mossa migliore. Con «Gioca contro il computer» attivo, il computer fa da avversario, e gioca in modo perfetto.&lt;/p&gt;</translation>
+&lt;p&gt;Tasti: Invio – tira il dado, Esc – passa la mano, Ctrl+N – nuova partita, Ctrl+H – suggerimento, Ctrl+M – gioca contro il computer, Ctrl+R – analisi della partita, Ctrl+T – statistiche, F1 – regole, Ctrl+Q – esci.&lt;/p&gt;
+&lt;p&gt;«Suggerimento» indica a chi tira la probabilità di vittoria e la mossa migliore. Con «Gioca contro il computer» attivo, il computer fa da avversario al livello scelto in «Livello del computer»: il Principiante passa la mano appena il turno vale 10 punti, l’Amatore a 20, e solo l’Esperto gioca in modo perfetto.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -661,6 +673,10 @@ della cartella corrente o, se lì non c’è, dalla prima di queste cartelle che
     <message>
         <source>Забыть все сыгранные партии? Вернуть их будет нельзя.</source>
         <translation>Dimenticare tutte le partite giocate? Non si potrà tornare indietro.</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Chiudi</translation>
     </message>
 </context>
 </TS>

@@ -100,6 +100,10 @@
         <source>разбор партии</source>
         <translation>試合の振り返り</translation>
     </message>
+    <message>
+        <source>статистика</source>
+        <translation>統計</translation>
+    </message>
 </context>
 <context>
     <name>THistory</name>
@@ -350,14 +354,6 @@
         <translation>ツールバー</translation>
     </message>
     <message>
-        <source>Шанс на победу: %L1 %. Совет: бросать.</source>
-        <translation>勝つ確率：%L1%。ヒント：振りましょう。</translation>
-    </message>
-    <message>
-        <source>Шанс на победу: %L1 %. Совет: передать ход.</source>
-        <translation>勝つ確率：%L1%。ヒント：交代しましょう。</translation>
-    </message>
-    <message>
         <source>Партия до %1</source>
         <translation>目標点: %1</translation>
     </message>
@@ -392,6 +388,22 @@
     <message>
         <source>Статистика</source>
         <translation>統計</translation>
+    </message>
+    <message>
+        <source>Шанс Партнера на победу: %L1 %. Совет: бросать.</source>
+        <translation>相手の勝つ確率：%L1%。ヒント：振りましょう。</translation>
+    </message>
+    <message>
+        <source>Шанс Партнера на победу: %L1 %. Совет: передать ход.</source>
+        <translation>相手の勝つ確率：%L1%。ヒント：交代しましょう。</translation>
+    </message>
+    <message>
+        <source>Шанс Игрока на победу: %L1 %. Совет: бросать.</source>
+        <translation>プレイヤーの勝つ確率：%L1%。ヒント：振りましょう。</translation>
+    </message>
+    <message>
+        <source>Шанс Игрока на победу: %L1 %. Совет: передать ход.</source>
+        <translation>プレイヤーの勝つ確率：%L1%。ヒント：交代しましょう。</translation>
     </message>
 </context>
 <context>
@@ -540,8 +552,8 @@
 &lt;li&gt;Кто первым наберет 120 очков, суммарных вместе с текущими, тот побеждает, и сразу начинается новая игра; кто бросает первым, решает кубик.&lt;/li&gt;
 &lt;li&gt;«Сдаюсь!» отдает победу другой стороне; против компьютера сдается всегда человек.&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;Клавиши: Enter — бросить кубик, Esc — передать ход, Ctrl+N — новая игра, Ctrl+H — совет, Ctrl+M — партнер-компьютер, F1 — правила, Ctrl+Q — выход.&lt;/p&gt;
-&lt;p&gt;«Совет» называет шанс на победу стороны, которая бросает, и лучший ход. Если включить «Партнер — компьютер», за Партнера играет компьютер, и играет он наилучшим образом.&lt;/p&gt;</source>
+&lt;p&gt;Клавиши: Enter — бросить кубик, Esc — передать ход, Ctrl+N — новая игра, Ctrl+H — совет, Ctrl+M — партнер-компьютер, Ctrl+R — разбор партии, Ctrl+T — статистика, F1 — правила, Ctrl+Q — выход.&lt;/p&gt;
+&lt;p&gt;«Совет» называет шанс на победу стороны, которая бросает, и лучший ход. Если включить «Партнер — компьютер», за Партнера играет компьютер с силой, выбранной в меню «Сила компьютера»: Новичок передает ход, набрав за ход 10 очков, Любитель — 20, и только Мастер играет наилучшим образом.&lt;/p&gt;</source>
         <translation>&lt;p&gt;プレイヤーと相手が交互に1個のサイコロを振ります。&lt;/p&gt;
 &lt;ul&gt;
 &lt;li&gt;2～6の目が出ると、その数がターンの点に加わります。&lt;/li&gt;
@@ -550,8 +562,8 @@
 &lt;li&gt;合計点とターンの点を合わせて先に120点に達した方の勝ちで、すぐに新しいゲームが始まります。どちらが先に振るかはサイコロで決まります。&lt;/li&gt;
 &lt;li&gt;「降参！」を押すと、もう一方の勝ちになります。コンピューターとの対戦では、降参するのは常に人間です。&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;キー：Enter — サイコロを振る、Esc — 交代、Ctrl+N — 新しいゲーム、Ctrl+H — ヒント、Ctrl+M — 相手はコンピューター、F1 — ルール、Ctrl+Q — 終了。&lt;/p&gt;
-&lt;p&gt;「ヒント」は、サイコロを振っている方の勝つ確率と最善の手を教えてくれます。「相手はコンピューター」をオンにすると、相手の番はコンピューターが受け持ち、常に最善の手を打ちます。&lt;/p&gt;</translation>
+&lt;p&gt;キー：Enter — サイコロを振る、Esc — 交代、Ctrl+N — 新しいゲーム、Ctrl+H — ヒント、Ctrl+M — 相手はコンピューター、Ctrl+R — 試合の振り返り、Ctrl+T — 統計、F1 — ルール、Ctrl+Q — 終了。&lt;/p&gt;
+&lt;p&gt;「ヒント」は、サイコロを振っている方の勝つ確率と最善の手を教えてくれます。「相手はコンピューター」をオンにすると、相手の番はコンピューターが「コンピューターの強さ」で選んだ強さで受け持ちます。「初心者」はそのターンの点数が 10 点になると交代し、「中級者」は 20 点で交代します。常に最善の手を打つのは「達人」だけです。&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -659,6 +671,10 @@
     <message>
         <source>Забыть все сыгранные партии? Вернуть их будет нельзя.</source>
         <translation>これまでの試合をすべて消去しますか？元に戻すことはできません。</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>閉じる</translation>
     </message>
 </context>
 </TS>

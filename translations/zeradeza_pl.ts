@@ -100,6 +100,10 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
         <source>разбор партии</source>
         <translation>analiza partii</translation>
     </message>
+    <message>
+        <source>статистика</source>
+        <translation>statystyki</translation>
+    </message>
 </context>
 <context>
     <name>THistory</name>
@@ -350,14 +354,6 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
         <translation>Pasek narzędzi</translation>
     </message>
     <message>
-        <source>Шанс на победу: %L1 %. Совет: бросать.</source>
-        <translation>Szansa na wygraną: %L1%. Podpowiedź: rzucaj dalej.</translation>
-    </message>
-    <message>
-        <source>Шанс на победу: %L1 %. Совет: передать ход.</source>
-        <translation>Szansa na wygraną: %L1%. Podpowiedź: oddaj kostkę.</translation>
-    </message>
-    <message>
         <source>Партия до %1</source>
         <translation>Partia do %1</translation>
     </message>
@@ -392,6 +388,22 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
     <message>
         <source>Статистика</source>
         <translation>Statystyki</translation>
+    </message>
+    <message>
+        <source>Шанс Партнера на победу: %L1 %. Совет: бросать.</source>
+        <translation>Szansa Partnera na wygraną: %L1%. Podpowiedź: rzucaj dalej.</translation>
+    </message>
+    <message>
+        <source>Шанс Партнера на победу: %L1 %. Совет: передать ход.</source>
+        <translation>Szansa Partnera na wygraną: %L1%. Podpowiedź: oddaj kostkę.</translation>
+    </message>
+    <message>
+        <source>Шанс Игрока на победу: %L1 %. Совет: бросать.</source>
+        <translation>Szansa Gracza na wygraną: %L1%. Podpowiedź: rzucaj dalej.</translation>
+    </message>
+    <message>
+        <source>Шанс Игрока на победу: %L1 %. Совет: передать ход.</source>
+        <translation>Szansa Gracza na wygraną: %L1%. Podpowiedź: oddaj kostkę.</translation>
     </message>
 </context>
 <context>
@@ -544,8 +556,8 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
 &lt;li&gt;Кто первым наберет 120 очков, суммарных вместе с текущими, тот побеждает, и сразу начинается новая игра; кто бросает первым, решает кубик.&lt;/li&gt;
 &lt;li&gt;«Сдаюсь!» отдает победу другой стороне; против компьютера сдается всегда человек.&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;Клавиши: Enter — бросить кубик, Esc — передать ход, Ctrl+N — новая игра, Ctrl+H — совет, Ctrl+M — партнер-компьютер, F1 — правила, Ctrl+Q — выход.&lt;/p&gt;
-&lt;p&gt;«Совет» называет шанс на победу стороны, которая бросает, и лучший ход. Если включить «Партнер — компьютер», за Партнера играет компьютер, и играет он наилучшим образом.&lt;/p&gt;</source>
+&lt;p&gt;Клавиши: Enter — бросить кубик, Esc — передать ход, Ctrl+N — новая игра, Ctrl+H — совет, Ctrl+M — партнер-компьютер, Ctrl+R — разбор партии, Ctrl+T — статистика, F1 — правила, Ctrl+Q — выход.&lt;/p&gt;
+&lt;p&gt;«Совет» называет шанс на победу стороны, которая бросает, и лучший ход. Если включить «Партнер — компьютер», за Партнера играет компьютер с силой, выбранной в меню «Сила компьютера»: Новичок передает ход, набрав за ход 10 очков, Любитель — 20, и только Мастер играет наилучшим образом.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Gracz i Partner na zmianę rzucają jedną kostką.&lt;/p&gt;
 &lt;ul&gt;
 &lt;li&gt;Rzut od 2 do 6 dodaje oczka do punktów tury.&lt;/li&gt;
@@ -554,8 +566,8 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
 &lt;li&gt;Kto pierwszy zbierze 120 punktów, licząc sumę razem z punktami tury, ten wygrywa i od razu zaczyna się nowa gra; kto rzuca pierwszy, rozstrzyga kostka.&lt;/li&gt;
 &lt;li&gt;„Poddaję się!” oddaje wygraną przeciwnikowi; w grze z komputerem poddaje się zawsze człowiek.&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;Klawisze: Enter — rzuć kostką, Esc — oddaj kostkę, Ctrl+N — nowa gra, Ctrl+H — podpowiedź, Ctrl+M — komputer jako Partner, F1 — zasady, Ctrl+Q — zakończ.&lt;/p&gt;
-&lt;p&gt;„Podpowiedź” podaje stronie, która rzuca, jej szansę na wygraną i najlepszy ruch. Po włączeniu „Komputer jako Partner” za Partnera gra komputer — i to bezbłędnie.&lt;/p&gt;</translation>
+&lt;p&gt;Klawisze: Enter — rzuć kostką, Esc — oddaj kostkę, Ctrl+N — nowa gra, Ctrl+H — podpowiedź, Ctrl+M — komputer jako Partner, Ctrl+R — analiza partii, Ctrl+T — statystyki, F1 — zasady, Ctrl+Q — zakończ.&lt;/p&gt;
+&lt;p&gt;„Podpowiedź” podaje stronie, która rzuca, jej szansę na wygraną i najlepszy ruch. Po włączeniu „Komputer jako Partner” za Partnera gra komputer z siłą wybraną w menu „Siła komputera”: Nowicjusz oddaje kostkę, gdy w ruchu zbierze 10 punktów, Amator — 20, i tylko Mistrz gra bezbłędnie.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -663,6 +675,10 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
     <message>
         <source>Забыть все сыгранные партии? Вернуть их будет нельзя.</source>
         <translation>Usunąć wszystkie rozegrane partie? Nie będzie można ich przywrócić.</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Zamknij</translation>
     </message>
 </context>
 </TS>

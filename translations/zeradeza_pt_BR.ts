@@ -100,6 +100,10 @@ da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tive
         <source>разбор партии</source>
         <translation>análise do jogo</translation>
     </message>
+    <message>
+        <source>статистика</source>
+        <translation>estatísticas</translation>
+    </message>
 </context>
 <context>
     <name>THistory</name>
@@ -334,14 +338,6 @@ da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tive
         <translation>Imagem do dado não encontrada - arquivo &quot; 0.jpg! &quot; </translation>
     </message>
     <message>
-        <source>Шанс на победу: %L1 %. Совет: бросать.</source>
-        <translation>Chance de vitória: %L1%. Dica: jogar.</translation>
-    </message>
-    <message>
-        <source>Шанс на победу: %L1 %. Совет: передать ход.</source>
-        <translation>Chance de vitória: %L1%. Dica: passar a vez.</translation>
-    </message>
-    <message>
         <source>Бросает Игрок</source>
         <translation>Vez do jogador</translation>
     </message>
@@ -392,6 +388,22 @@ da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tive
     <message>
         <source>Статистика</source>
         <translation>Estatísticas</translation>
+    </message>
+    <message>
+        <source>Шанс Партнера на победу: %L1 %. Совет: бросать.</source>
+        <translation>Chance de vitória do adversário: %L1%. Dica: jogar.</translation>
+    </message>
+    <message>
+        <source>Шанс Партнера на победу: %L1 %. Совет: передать ход.</source>
+        <translation>Chance de vitória do adversário: %L1%. Dica: passar a vez.</translation>
+    </message>
+    <message>
+        <source>Шанс Игрока на победу: %L1 %. Совет: бросать.</source>
+        <translation>Chance de vitória do jogador: %L1%. Dica: jogar.</translation>
+    </message>
+    <message>
+        <source>Шанс Игрока на победу: %L1 %. Совет: передать ход.</source>
+        <translation>Chance de vitória do jogador: %L1%. Dica: passar a vez.</translation>
     </message>
 </context>
 <context>
@@ -542,8 +554,8 @@ da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tive
 &lt;li&gt;Кто первым наберет 120 очков, суммарных вместе с текущими, тот побеждает, и сразу начинается новая игра; кто бросает первым, решает кубик.&lt;/li&gt;
 &lt;li&gt;«Сдаюсь!» отдает победу другой стороне; против компьютера сдается всегда человек.&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;Клавиши: Enter — бросить кубик, Esc — передать ход, Ctrl+N — новая игра, Ctrl+H — совет, Ctrl+M — партнер-компьютер, F1 — правила, Ctrl+Q — выход.&lt;/p&gt;
-&lt;p&gt;«Совет» называет шанс на победу стороны, которая бросает, и лучший ход. Если включить «Партнер — компьютер», за Партнера играет компьютер, и играет он наилучшим образом.&lt;/p&gt;</source>
+&lt;p&gt;Клавиши: Enter — бросить кубик, Esc — передать ход, Ctrl+N — новая игра, Ctrl+H — совет, Ctrl+M — партнер-компьютер, Ctrl+R — разбор партии, Ctrl+T — статистика, F1 — правила, Ctrl+Q — выход.&lt;/p&gt;
+&lt;p&gt;«Совет» называет шанс на победу стороны, которая бросает, и лучший ход. Если включить «Партнер — компьютер», за Партнера играет компьютер с силой, выбранной в меню «Сила компьютера»: Новичок передает ход, набрав за ход 10 очков, Любитель — 20, и только Мастер играет наилучшим образом.&lt;/p&gt;</source>
         <translation>&lt;p&gt;O jogador e o adversário jogam um único dado, cada um na sua vez.&lt;/p&gt;
 &lt;ul&gt;
 &lt;li&gt;Um resultado de 2 a 6 se soma aos pontos da vez.&lt;/li&gt;
@@ -552,8 +564,8 @@ da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tive
 &lt;li&gt;Vence quem chegar primeiro a 120 pontos, somando o total e os pontos da vez, e um novo jogo começa na hora; o dado decide quem joga primeiro.&lt;/li&gt;
 &lt;li&gt;“Desisto!” dá a vitória ao outro lado; contra o computador, quem desiste é sempre a pessoa.&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;Teclas: Enter – jogar o dado, Esc – passar a vez, Ctrl+N – novo jogo, Ctrl+H – dica, Ctrl+M – jogar contra o computador, F1 – regras, Ctrl+Q – sair.&lt;/p&gt;
-&lt;p&gt;“Dica” mostra a quem está jogando a chance de vitória e a melhor jogada. Com “Jogar contra o computador” ligado, o computador faz o papel do adversário, e joga de forma perfeita.&lt;/p&gt;</translation>
+&lt;p&gt;Teclas: Enter – jogar o dado, Esc – passar a vez, Ctrl+N – novo jogo, Ctrl+H – dica, Ctrl+M – jogar contra o computador, Ctrl+R – análise do jogo, Ctrl+T – estatísticas, F1 – regras, Ctrl+Q – sair.&lt;/p&gt;
+&lt;p&gt;“Dica” mostra a quem está jogando a chance de vitória e a melhor jogada. Com “Jogar contra o computador” ligado, o computador faz o papel do adversário no nível escolhido em “Nível do computador”: o Iniciante passa a vez assim que a rodada soma 10 pontos, o Amador com 20, e só o Mestre joga de forma perfeita.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -661,6 +673,10 @@ da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tive
     <message>
         <source>Забыть все сыгранные партии? Вернуть их будет нельзя.</source>
         <translation>Esquecer todos os jogos? Não será possível desfazer.</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 </TS>

@@ -100,6 +100,10 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
         <source>разбор партии</source>
         <translation>oyun analizi</translation>
     </message>
+    <message>
+        <source>статистика</source>
+        <translation>istatistikler</translation>
+    </message>
 </context>
 <context>
     <name>THistory</name>
@@ -350,14 +354,6 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
         <translation>Araç çubuğu</translation>
     </message>
     <message>
-        <source>Шанс на победу: %L1 %. Совет: бросать.</source>
-        <translation>Kazanma şansı: %%L1. İpucu: zar at.</translation>
-    </message>
-    <message>
-        <source>Шанс на победу: %L1 %. Совет: передать ход.</source>
-        <translation>Kazanma şansı: %%L1. İpucu: sırayı devret.</translation>
-    </message>
-    <message>
         <source>Партия до %1</source>
         <translation>Hedef: %1</translation>
     </message>
@@ -392,6 +388,22 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
     <message>
         <source>Статистика</source>
         <translation>İstatistikler</translation>
+    </message>
+    <message>
+        <source>Шанс Партнера на победу: %L1 %. Совет: бросать.</source>
+        <translation>Rakibin kazanma şansı: %%L1. İpucu: zar at.</translation>
+    </message>
+    <message>
+        <source>Шанс Партнера на победу: %L1 %. Совет: передать ход.</source>
+        <translation>Rakibin kazanma şansı: %%L1. İpucu: sırayı devret.</translation>
+    </message>
+    <message>
+        <source>Шанс Игрока на победу: %L1 %. Совет: бросать.</source>
+        <translation>Oyuncunun kazanma şansı: %%L1. İpucu: zar at.</translation>
+    </message>
+    <message>
+        <source>Шанс Игрока на победу: %L1 %. Совет: передать ход.</source>
+        <translation>Oyuncunun kazanma şansı: %%L1. İpucu: sırayı devret.</translation>
     </message>
 </context>
 <context>
@@ -540,8 +552,8 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
 &lt;li&gt;Кто первым наберет 120 очков, суммарных вместе с текущими, тот побеждает, и сразу начинается новая игра; кто бросает первым, решает кубик.&lt;/li&gt;
 &lt;li&gt;«Сдаюсь!» отдает победу другой стороне; против компьютера сдается всегда человек.&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;Клавиши: Enter — бросить кубик, Esc — передать ход, Ctrl+N — новая игра, Ctrl+H — совет, Ctrl+M — партнер-компьютер, F1 — правила, Ctrl+Q — выход.&lt;/p&gt;
-&lt;p&gt;«Совет» называет шанс на победу стороны, которая бросает, и лучший ход. Если включить «Партнер — компьютер», за Партнера играет компьютер, и играет он наилучшим образом.&lt;/p&gt;</source>
+&lt;p&gt;Клавиши: Enter — бросить кубик, Esc — передать ход, Ctrl+N — новая игра, Ctrl+H — совет, Ctrl+M — партнер-компьютер, Ctrl+R — разбор партии, Ctrl+T — статистика, F1 — правила, Ctrl+Q — выход.&lt;/p&gt;
+&lt;p&gt;«Совет» называет шанс на победу стороны, которая бросает, и лучший ход. Если включить «Партнер — компьютер», за Партнера играет компьютер с силой, выбранной в меню «Сила компьютера»: Новичок передает ход, набрав за ход 10 очков, Любитель — 20, и только Мастер играет наилучшим образом.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Oyuncu ve Rakip sırayla tek bir zar atar.&lt;/p&gt;
 &lt;ul&gt;
 &lt;li&gt;2 ile 6 arası bir atış, gelen sayıyı tur puanına ekler.&lt;/li&gt;
@@ -550,8 +562,8 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
 &lt;li&gt;Toplam puanı ile tur puanı birlikte 120’ye ilk ulaşan taraf kazanır ve hemen yeni oyun başlar; kimin önce atacağına zar karar verir.&lt;/li&gt;
 &lt;li&gt;“Pes!” galibiyeti diğer tarafa verir; bilgisayara karşı her zaman insan pes eder.&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;Tuşlar: Enter — zar at, Esc — sırayı devret, Ctrl+N — yeni oyun, Ctrl+H — ipucu, Ctrl+M — rakip bilgisayar, F1 — kurallar, Ctrl+Q — çıkış.&lt;/p&gt;
-&lt;p&gt;“İpucu”, zarı atan tarafa kazanma şansını ve en iyi hamleyi söyler. “Rakip bilgisayar” açıkken Rakip olarak bilgisayar oynar, hem de kusursuz oynar.&lt;/p&gt;</translation>
+&lt;p&gt;Tuşlar: Enter — zar at, Esc — sırayı devret, Ctrl+N — yeni oyun, Ctrl+H — ipucu, Ctrl+M — rakip bilgisayar, Ctrl+R — oyun analizi, Ctrl+T — istatistikler, F1 — kurallar, Ctrl+Q — çıkış.&lt;/p&gt;
+&lt;p&gt;“İpucu”, zarı atan tarafa kazanma şansını ve en iyi hamleyi söyler. “Rakip bilgisayar” açıkken Rakip olarak bilgisayar, “Bilgisayar seviyesi” menüsünde seçilen güçte oynar: Acemi turda 10 puan toplayınca sırayı devreder, Amatör 20 puanda devreder, yalnızca Usta kusursuz oynar.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -659,6 +671,10 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
     <message>
         <source>Забыть все сыгранные партии? Вернуть их будет нельзя.</source>
         <translation>Oynanan tüm oyunlar silinsin mi? Bu işlem geri alınamaz.</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Kapat</translation>
     </message>
 </context>
 </TS>

@@ -100,6 +100,10 @@
         <source>разбор партии</source>
         <translation>复盘</translation>
     </message>
+    <message>
+        <source>статистика</source>
+        <translation>统计</translation>
+    </message>
 </context>
 <context>
     <name>THistory</name>
@@ -350,14 +354,6 @@
         <translation>工具栏</translation>
     </message>
     <message>
-        <source>Шанс на победу: %L1 %. Совет: бросать.</source>
-        <translation>获胜几率：%L1%。提示：继续掷骰。</translation>
-    </message>
-    <message>
-        <source>Шанс на победу: %L1 %. Совет: передать ход.</source>
-        <translation>获胜几率：%L1%。提示：交出骰子。</translation>
-    </message>
-    <message>
         <source>Партия до %1</source>
         <translation>目标分：%1</translation>
     </message>
@@ -392,6 +388,22 @@
     <message>
         <source>Статистика</source>
         <translation>统计</translation>
+    </message>
+    <message>
+        <source>Шанс Партнера на победу: %L1 %. Совет: бросать.</source>
+        <translation>对手的获胜几率：%L1%。提示：继续掷骰。</translation>
+    </message>
+    <message>
+        <source>Шанс Партнера на победу: %L1 %. Совет: передать ход.</source>
+        <translation>对手的获胜几率：%L1%。提示：交出骰子。</translation>
+    </message>
+    <message>
+        <source>Шанс Игрока на победу: %L1 %. Совет: бросать.</source>
+        <translation>玩家的获胜几率：%L1%。提示：继续掷骰。</translation>
+    </message>
+    <message>
+        <source>Шанс Игрока на победу: %L1 %. Совет: передать ход.</source>
+        <translation>玩家的获胜几率：%L1%。提示：交出骰子。</translation>
     </message>
 </context>
 <context>
@@ -540,8 +552,8 @@
 &lt;li&gt;Кто первым наберет 120 очков, суммарных вместе с текущими, тот побеждает, и сразу начинается новая игра; кто бросает первым, решает кубик.&lt;/li&gt;
 &lt;li&gt;«Сдаюсь!» отдает победу другой стороне; против компьютера сдается всегда человек.&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;Клавиши: Enter — бросить кубик, Esc — передать ход, Ctrl+N — новая игра, Ctrl+H — совет, Ctrl+M — партнер-компьютер, F1 — правила, Ctrl+Q — выход.&lt;/p&gt;
-&lt;p&gt;«Совет» называет шанс на победу стороны, которая бросает, и лучший ход. Если включить «Партнер — компьютер», за Партнера играет компьютер, и играет он наилучшим образом.&lt;/p&gt;</source>
+&lt;p&gt;Клавиши: Enter — бросить кубик, Esc — передать ход, Ctrl+N — новая игра, Ctrl+H — совет, Ctrl+M — партнер-компьютер, Ctrl+R — разбор партии, Ctrl+T — статистика, F1 — правила, Ctrl+Q — выход.&lt;/p&gt;
+&lt;p&gt;«Совет» называет шанс на победу стороны, которая бросает, и лучший ход. Если включить «Партнер — компьютер», за Партнера играет компьютер с силой, выбранной в меню «Сила компьютера»: Новичок передает ход, набрав за ход 10 очков, Любитель — 20, и только Мастер играет наилучшим образом.&lt;/p&gt;</source>
         <translation>&lt;p&gt;玩家和对手轮流掷一颗骰子。&lt;/p&gt;
 &lt;ul&gt;
 &lt;li&gt;掷出 2 到 6，点数计入本回合得分。&lt;/li&gt;
@@ -550,8 +562,8 @@
 &lt;li&gt;总分加本回合得分先达到 120 分的一方获胜，随即开始新游戏；谁先掷骰由骰子决定。&lt;/li&gt;
 &lt;li&gt;“认输！”把胜利让给另一方；与电脑对战时，认输的总是人。&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;按键：Enter — 掷骰子，Esc — 交出骰子，Ctrl+N — 新游戏，Ctrl+H — 提示，Ctrl+M — 电脑当对手，F1 — 游戏规则，Ctrl+Q — 退出。&lt;/p&gt;
-&lt;p&gt;“提示”告诉正在掷骰的一方它的获胜几率和最佳选择。开启“电脑当对手”后，由电脑替对手掷骰，而且它每一步都是最优的。&lt;/p&gt;</translation>
+&lt;p&gt;按键：Enter — 掷骰子，Esc — 交出骰子，Ctrl+N — 新游戏，Ctrl+H — 提示，Ctrl+M — 电脑当对手，Ctrl+R — 复盘，Ctrl+T — 统计，F1 — 游戏规则，Ctrl+Q — 退出。&lt;/p&gt;
+&lt;p&gt;“提示”告诉正在掷骰的一方它的获胜几率和最佳选择。开启“电脑当对手”后，由电脑替对手掷骰，强度按“电脑水平”中的选择：“新手”在本回合得到 10 分时交出骰子，“业余”在 20 分时交出，只有“大师”每一步都是最优的。&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -659,6 +671,10 @@
     <message>
         <source>Забыть все сыгранные партии? Вернуть их будет нельзя.</source>
         <translation>清除所有已玩过的对局？清除后无法恢复。</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>关闭</translation>
     </message>
 </context>
 </TS>
