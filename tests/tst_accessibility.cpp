@@ -270,9 +270,9 @@ void TestAccessibility::rulesAreReadLineByLine_data()
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("last");
     QTest::newRow("Russian") << QStringLiteral("ru") << QStringLiteral("Игрок и Партнер по очереди бросают один кубик.")
-                             << QStringLiteral("и играет он наилучшим образом.");
+                             << QStringLiteral("и только Мастер играет наилучшим образом.");
     QTest::newRow("English") << QStringLiteral("en") << QStringLiteral("Player and Partner take turns rolling one die.")
-                             << QStringLiteral("and plays it perfectly.");
+                             << QStringLiteral("and only the Master plays perfectly.");
 }
 
 void TestAccessibility::rulesAreReadLineByLine()
