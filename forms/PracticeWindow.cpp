@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QScreen>
 
 #include <stdexcept>
 
@@ -45,8 +46,17 @@ TPracticeWindow::TPracticeWindow(TGameKeeper& keeper, TStrategySolver& solver, c
     for (QPushButton* button : {ThrowButton, PassButton, NextButton})
         button->setEnabled(false);
     PositionLabel->setText(tr("Позиции готовятся…"));
-    if (parent)
-        move(parent->window()->frameGeometry().center() - rect().center());
+    // Beside the game where the screen has room, so both can be seen.
+    if (parent) {
+        const QRect game = parent->window()->frameGeometry();
+        const QRect screen = parent->window()->screen()->availableGeometry();
+        QPoint at(game.right() + 8, game.top());
+        if (at.x() + width() > screen.right())
+            at.setX(game.left() - 8 - width());
+        if (at.x() < screen.left())
+            at = game.center() - rect().center();
+        move(at);
+    }
     // The table is solved on a worker thread; the window waits for it shown.
     if (const TStrategy* solved = Solver.Strategy()) {
         Strategy = solved;
