@@ -32,6 +32,7 @@ public:
     void Reset();
     // Whether positions are on show: the strategy is solved.
     bool Ready() const { return Strategy != nullptr; }
+    const TPractice& Queue() const { return Practice; }
 
 signals:
     // A position has been put on show.

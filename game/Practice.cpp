@@ -28,6 +28,12 @@ void TPractice::Add(std::vector<TPracticeItem> items)
             return !q.Answered && q.Cost < item.Cost;
         });
         queue.insert(before, item);
+        if (queue.size() > MaxQueued) {
+            // Unanswered positions lie in order of cost: the last is the cheapest.
+            const auto cheapest = std::find_if(queue.rbegin(), queue.rend(),
+                                               [](const TPracticeItem& q) { return !q.Answered; });
+            queue.erase(std::next(cheapest).base());
+        }
     }
 }
 

@@ -72,6 +72,9 @@ class TPractice
 public:
     static constexpr std::size_t ComesBackAfter = 3;
     static constexpr std::int32_t RetiredAfter = 2;
+    // More than a person can go through: beyond it the cheapest unanswered
+    // positions make way, and the queue stays quick to keep after each answer.
+    static constexpr std::size_t MaxQueued = 500;
 
     TPractice() = default;
     explicit TPractice(TPracticeState state) : State(std::move(state)) {}
@@ -84,7 +87,8 @@ public:
     bool OnlyDrawn() const;
 
     // New positions go before every unanswered one that cost less; one already
-    // queued is left where it is. Own positions replace drawn ones.
+    // queued is left where it is. Own positions replace drawn ones. Past
+    // MaxQueued the cheapest unanswered one goes.
     void Add(std::vector<TPracticeItem> items);
     // Answers the front position.
     void Answer(bool right);

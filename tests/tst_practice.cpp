@@ -51,6 +51,7 @@ private slots:
     void answersMoveTheQueue();
     void newPositionsTakeTheirPlace_data();
     void newPositionsTakeTheirPlace();
+    void theQueueKeepsTheCostliest();
     void mistakesAreTheMoversChoices_data();
     void mistakesAreTheMoversChoices();
     void judgeComparesBothChoices();
@@ -138,6 +139,36 @@ void TestPractice::newPositionsTakeTheirPlace()
         items.push_back(Lettered(c.toLatin1()));
     practice.Add(items);
     QCOMPARE(Letters(practice.Saved().Queue), after);
+}
+
+void TestPractice::theQueueKeepsTheCostliest()
+{
+    const auto item = [](int n) {
+        TPracticeItem i;
+        i.Position = {n % 100, n / 100, 2};
+        i.Cost = 0.01 + 0.0001 * n;
+        i.Ended = 1;
+        return i;
+    };
+    TPractice practice;
+    std::vector<TPracticeItem> first;
+    for (int n = 0; n < 300; ++n)
+        first.push_back(item(n));
+    practice.Add(first);
+    practice.Answer(false); // the costliest, 299, is answered and stays whatever its cost
+    std::vector<TPracticeItem> more;
+    for (int n = 300; n < 700; ++n)
+        more.push_back(item(n < 690 ? n - 300 + 1000 : n - 690));
+    practice.Add(more);
+    const auto& queue = practice.Saved().Queue;
+    QCOMPARE(queue.size(), TPractice::MaxQueued);
+    QVERIFY(std::any_of(queue.begin(), queue.end(), [](const TPracticeItem& i) { return i.Answered; }));
+    double cheapestKept = 1;
+    for (const TPracticeItem& i : queue)
+        if (!i.Answered)
+            cheapestKept = std::min(cheapestKept, i.Cost);
+    // 390 new ones dearer than all the first, then the 109 dearest of the first besides 299.
+    QCOMPARE(cheapestKept, item(190).Cost);
 }
 
 void TestPractice::mistakesAreTheMoversChoices_data()
