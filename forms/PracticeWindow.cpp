@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLocale>
 #include <QScreen>
 
@@ -46,15 +47,22 @@ TPracticeWindow::TPracticeWindow(TGameKeeper& keeper, TStrategySolver& solver, c
     for (QPushButton* button : {ThrowButton, PassButton, NextButton})
         button->setEnabled(false);
     PositionLabel->setText(tr("Позиции готовятся…"));
-    // Beside the game where the screen has room, so both can be seen.
+    // Beside the game where the screen has room, else below or above it, so
+    // that both can be seen.
     if (parent) {
+        adjustSize();
         const QRect game = parent->window()->frameGeometry();
         const QRect screen = parent->window()->screen()->availableGeometry();
-        QPoint at(game.right() + 8, game.top());
-        if (at.x() + width() > screen.right())
-            at.setX(game.left() - 8 - width());
-        if (at.x() < screen.left())
-            at = game.center() - rect().center();
+        const QSize size = frameGeometry().size();
+        const QPoint centred(game.center().x() - size.width() / 2, game.top());
+        QPoint at = game.center() - rect().center();
+        for (const QPoint place : {QPoint(game.right() + 8, game.top()), QPoint(game.left() - 8 - size.width(), game.top()),
+                                   QPoint(centred.x(), game.bottom() + 8), QPoint(centred.x(), game.top() - 8 - size.height())}) {
+            if (screen.contains(QRect(place, size))) {
+                at = place;
+                break;
+            }
+        }
         move(at);
     }
     // The table is solved on a worker thread; the window waits for it shown.
@@ -142,6 +150,7 @@ void TPracticeWindow::ShowCurrent()
     PassButton->setEnabled(any);
     NextButton->setEnabled(false);
     ShowTally();
+    Fit();
     emit Shown();
 }
 
@@ -161,6 +170,7 @@ void TPracticeWindow::Answer(bool thrown)
     NextButton->setEnabled(true);
     NextButton->setFocus();
     ShowTally();
+    Fit();
 }
 
 void TPracticeWindow::Next()
@@ -169,6 +179,15 @@ void TPracticeWindow::Next()
         return;
     TakeIn();
     ShowCurrent();
+}
+
+void TPracticeWindow::Fit()
+{
+    // A window does not grow by itself for lines that wrap: make room for them.
+    layout()->activate();
+    const int needed = layout()->totalHeightForWidth(width());
+    if (needed > height())
+        resize(width(), needed);
 }
 
 void TPracticeWindow::ShowTally()

@@ -49,6 +49,7 @@ private:
     void Answer(bool thrown);
     void Next();
     void ShowTally();
+    void Fit();
     void Save();
 
     TGameKeeper& Keeper;
