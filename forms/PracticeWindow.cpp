@@ -53,11 +53,14 @@ TPracticeWindow::TPracticeWindow(TGameKeeper& keeper, TStrategySolver& solver, c
         adjustSize();
         const QRect game = parent->window()->frameGeometry();
         const QRect screen = parent->window()->screen()->availableGeometry();
-        const QSize size = frameGeometry().size();
+        // Not shown yet, this window knows nothing of its frame: take the game's.
+        const QWidget* owner = parent->window();
+        const int title = owner->geometry().top() - game.top();
+        const QSize size = frameGeometry().size() + QSize(0, title);
         const QPoint centred(game.center().x() - size.width() / 2, game.top());
         QPoint at = game.center() - rect().center();
         for (const QPoint place : {QPoint(game.right() + 8, game.top()), QPoint(game.left() - 8 - size.width(), game.top()),
-                                   QPoint(centred.x(), game.bottom() + 8), QPoint(centred.x(), game.top() - 8 - size.height())}) {
+                                   QPoint(centred.x(), game.bottom() + 8 + title), QPoint(centred.x(), game.top() - 8 - size.height())}) {
             if (screen.contains(QRect(place, size))) {
                 at = place;
                 break;
