@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QRegularExpression>
 
 #include <memory>
@@ -60,6 +61,7 @@ private slots:
     void thePracticeIsKeptBetweenRuns();
     void withoutMistakesPositionsAreDrawn();
     void clearingTheHistoryClearsThePractice();
+    void withoutAHistoryThisRunsGamesArePractised();
 
 private:
     // A game between two people: the Player and then the Partner each pass
@@ -283,6 +285,42 @@ void TestPracticeWindow::clearingTheHistoryClearsThePractice()
     QCOMPARE(window->TallyLabel->text(), QStringLiteral("Осталось: 20. Верно: 0 из 0."));
     // And it stays cleared in the file.
     QVERIFY(form.GameKeeper().History().After(0, 0).empty());
+}
+
+void TestPracticeWindow::withoutAHistoryThisRunsGamesArePractised()
+{
+    // A folder where the history's file should be: nothing can be kept.
+    const QString path = THistory::DefaultPath();
+    const QString aside = path + QStringLiteral(".aside");
+    QVERIFY(QFile::rename(path, aside));
+    QVERIFY(QDir().mkpath(path));
+    const auto restore = qScopeGuard([&] {
+        QDir().rmdir(path);
+        QFile::rename(aside, path);
+    });
+    TTable table;
+    TMainForm form;
+    PlayWithMistakes(form);
+    TPracticeWindow* window = Open(form);
+    QVERIFY(window);
+    QCOMPARE(form.GameKeeper().History().Status().State, THistoryStatus::TState::Unavailable);
+    QVERIFY(window->NoteLabel->isHidden());
+    QCOMPARE(window->TallyLabel->text(), QStringLiteral("Осталось: 2. Верно: 0 из 0."));
+    QVERIFY(window->OriginLabel->text().startsWith(QStringLiteral("из партии ")));
+    const QString first = window->PositionLabel->text();
+    QVERIFY(first == QStringLiteral("0 : 0, за ход 6") || first == QStringLiteral("0 : 6, за ход 6"));
+    // A game that ends meanwhile comes in with the next position, once.
+    QTest::keyClick(window, Qt::Key_Escape);
+    // Passing with 4 in the first turn: the costliest yet, so it comes first.
+    form.CurrentGame.Dice.ScriptThrows({4});
+    form.UseDiceItem->trigger();
+    form.NextItem->trigger();
+    form.PartyBtn->click();
+    QTest::mouseClick(window->NextButton, Qt::LeftButton);
+    QCOMPARE(window->PositionLabel->text(), QStringLiteral("0 : 0, за ход 4"));
+    QTest::mouseClick(window->ThrowButton, Qt::LeftButton);
+    QTest::mouseClick(window->NextButton, Qt::LeftButton);
+    QCOMPARE(window->TallyLabel->text(), QStringLiteral("Осталось: 3. Верно: 1 из 2."));
 }
 
 ZERADEZA_TEST_MAIN(TestPracticeWindow)
