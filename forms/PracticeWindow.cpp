@@ -98,12 +98,14 @@ void TPracticeWindow::Reset()
 {
     Practice.Clear();
     RecordsTaken = 0;
-    if (Strategy && !Answered) {
-        TakeIn();
-        ShowCurrent();
-    } else {
-        ShowTally();
-    }
+    TApplication::Guard([this] {
+        if (Strategy && !Answered) {
+            TakeIn();
+            ShowCurrent();
+        } else {
+            ShowTally();
+        }
+    });
 }
 
 void TPracticeWindow::TakeIn()
