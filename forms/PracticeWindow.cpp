@@ -33,6 +33,27 @@ std::vector<TPracticeItem> Mistakes(const TStrategy& strategy, const TGameRecord
     }
 }
 
+// Beside the game where the screen has room, else below or above it, so that
+// both can be seen; over it only when nothing else fits.
+void PlaceBeside(QWidget* window, const QWidget* game)
+{
+    const QRect frame = game->frameGeometry();
+    const QRect screen = game->screen()->availableGeometry();
+    // Not shown yet, the window knows nothing of its frame: take the game's.
+    const int title = game->geometry().top() - frame.top();
+    const QSize size = window->frameGeometry().size() + QSize(0, title);
+    const int centred = frame.center().x() - size.width() / 2;
+    QPoint at = frame.center() - window->rect().center();
+    for (const QPoint place : {QPoint(frame.right() + 8, frame.top()), QPoint(frame.left() - 8 - size.width(), frame.top()),
+                               QPoint(centred, frame.bottom() + 8 + title), QPoint(centred, frame.top() - 8 - size.height())}) {
+        if (screen.contains(QRect(place, size))) {
+            at = place;
+            break;
+        }
+    }
+    window->move(at);
+}
+
 } // namespace
 
 TPracticeWindow::TPracticeWindow(TGameKeeper& keeper, TStrategySolver& solver, const TGame& game,
@@ -47,26 +68,9 @@ TPracticeWindow::TPracticeWindow(TGameKeeper& keeper, TStrategySolver& solver, c
     for (QPushButton* button : {ThrowButton, PassButton, NextButton})
         button->setEnabled(false);
     PositionLabel->setText(tr("Позиции готовятся…"));
-    // Beside the game where the screen has room, else below or above it, so
-    // that both can be seen.
     if (parent) {
         adjustSize();
-        const QRect game = parent->window()->frameGeometry();
-        const QRect screen = parent->window()->screen()->availableGeometry();
-        // Not shown yet, this window knows nothing of its frame: take the game's.
-        const QWidget* owner = parent->window();
-        const int title = owner->geometry().top() - game.top();
-        const QSize size = frameGeometry().size() + QSize(0, title);
-        const QPoint centred(game.center().x() - size.width() / 2, game.top());
-        QPoint at = game.center() - rect().center();
-        for (const QPoint place : {QPoint(game.right() + 8, game.top()), QPoint(game.left() - 8 - size.width(), game.top()),
-                                   QPoint(centred.x(), game.bottom() + 8 + title), QPoint(centred.x(), game.top() - 8 - size.height())}) {
-            if (screen.contains(QRect(place, size))) {
-                at = place;
-                break;
-            }
-        }
-        move(at);
+        PlaceBeside(this, parent->window());
     }
     // The table is solved on a worker thread; the window waits for it shown.
     if (const TStrategy* solved = Solver.Strategy()) {
