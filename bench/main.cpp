@@ -13,6 +13,7 @@
 #include "ReviewBench.h"
 #include "Statistics.h"
 #include "StartupProbe.h"
+#include "PracticeBench.h"
 #include "StatisticsBench.h"
 #include "StrategyBench.h"
 #include "StrengthBench.h"
@@ -43,6 +44,7 @@ struct TOptions
     int HistoryGames = 100'000;
     bool OnlyHistory = false;
     bool OnlyStatistics = false;
+    bool OnlyPractice = false;
     bool OnlyStrengths = false;
     int StrengthGames = 20'000;
 };
@@ -51,10 +53,11 @@ struct TOptions
 {
     std::fprintf(stderr,
                  "usage: %s --game PATH --minimal PATH --pictures DIR [--runs N] [--commands N] [--memory-commands N]\n"
-                 "          [--history-games N] [--only history|statistics|strengths]\n"
+                 "          [--history-games N] [--only history|statistics|practice|strengths]\n"
                  "  --runs 0 leaves start-up out (no X server needed)\n"
                  "  --history-games 0 leaves the history out; --only history measures nothing else;\n"
                  "  --only statistics times the statistics window on that many games, off-screen;\n"
+                 "  --only practice times the practice window on that many games, off-screen;\n"
                  "  --only strengths works out how often the computer's Master beats its Novice and Amateur\n",
                  self);
     std::exit(2);
@@ -86,6 +89,8 @@ TOptions Parse(int argc, char** argv)
             options.OnlyHistory = true;
         else if (name == "--only" && std::string_view(value) == "statistics")
             options.OnlyStatistics = true;
+        else if (name == "--only" && std::string_view(value) == "practice")
+            options.OnlyPractice = true;
         else if (name == "--only" && std::string_view(value) == "strengths")
             options.OnlyStrengths = true;
         else
@@ -93,7 +98,7 @@ TOptions Parse(int argc, char** argv)
     }
     if (options.OnlyStrengths)
         return options;
-    if (options.OnlyHistory || options.OnlyStatistics) {
+    if (options.OnlyHistory || options.OnlyStatistics || options.OnlyPractice) {
         if (options.HistoryGames <= 0)
             Usage(argv[0]);
         return options;
@@ -209,6 +214,10 @@ int main(int argc, char** argv)
             PrintStatistics(MeasureStatistics(options.HistoryGames));
             return 0;
         }
+        if (options.OnlyPractice) {
+            PrintPractice(MeasurePractice(options.HistoryGames));
+            return 0;
+        }
         if (options.OnlyStrengths) {
             PrintStrengths(MeasureStrengths(options.StrengthGames));
             return 0;
@@ -239,6 +248,7 @@ int main(int argc, char** argv)
         if (options.HistoryGames > 0) {
             PrintHistory(MeasureHistory(options.HistoryGames));
             PrintStatistics(MeasureStatistics(options.HistoryGames));
+            PrintPractice(MeasurePractice(std::min(options.HistoryGames, 1000)));
         }
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "zeradeza-bench: %s\n", failure.what());

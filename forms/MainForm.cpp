@@ -9,6 +9,7 @@
 #include "GameKeeper.h"
 #include "Glyph.h"
 #include "MenuBarKeys.h"
+#include "PracticeWindow.h"
 #include "Preferences.h"
 #include "ReviewWindow.h"
 #include "RulesBox.h"
@@ -167,8 +168,9 @@ TMainForm::TMainForm(QWidget* owner)
 
 TMainForm::~TMainForm()
 {
-    // The statistics window reads the keeper's history.
+    // The statistics and practice windows read the keeper's history.
     delete Statistics;
+    delete Practice;
 }
 
 void TMainForm::ApplyDesign()
@@ -235,6 +237,7 @@ void TMainForm::BindCommands()
     bind(RulesItem, &QAction::triggered, &TMainForm::RulesItemClick);
     bind(ReviewItem, &QAction::triggered, &TMainForm::ReviewItemClick);
     bind(StatisticsItem, &QAction::triggered, &TMainForm::StatisticsItemClick);
+    bind(PracticeItem, &QAction::triggered, &TMainForm::PracticeItemClick);
     for (QAction* item : {NoviceItem, AmateurItem, MasterItem})
         bind(item, &QAction::triggered, &TMainForm::StrengthItemClick);
 }
@@ -307,6 +310,7 @@ void TMainForm::BindKeys()
     HintItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     ComputerPartnerItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     StatisticsItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    PracticeItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     RulesItem->setShortcuts(QKeySequence::HelpContents);
     ReviewItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     // The game's own commands answer in every window of the game, those made
@@ -413,7 +417,23 @@ void TMainForm::StatisticsItemClick(QObject*)
         Statistics->Reload();
     }
     connect(Keeper.get(), &TGameKeeper::Stored, Statistics, &TStatisticsWindow::Reload, Qt::UniqueConnection);
+    if (Practice)
+        connect(Statistics, &TStatisticsWindow::Cleared, Practice, &TPracticeWindow::Reset, Qt::UniqueConnection);
     BringForward(Statistics);
+}
+
+TPracticeWindow* TMainForm::PracticeWindow() const
+{
+    return Practice;
+}
+
+void TMainForm::PracticeItemClick(QObject*)
+{
+    if (!Practice)
+        Practice = new TPracticeWindow(*Keeper, Solver, CurrentGame, *Computer, this);
+    if (Statistics)
+        connect(Statistics, &TStatisticsWindow::Cleared, Practice, &TPracticeWindow::Reset, Qt::UniqueConnection);
+    BringForward(Practice);
 }
 
 void TMainForm::HintItemClick(QObject*)

@@ -17,6 +17,7 @@ class TComputerPartner;
 class TGameKeeper;
 class TStatisticsWindow;
 class TMessage;
+class TPracticeWindow;
 class TReviewWindow;
 
 // The game's one working window: both sides' scores, whose turn it is, the
@@ -42,6 +43,7 @@ public:
     void RulesItemClick(QObject* sender);
     void ReviewItemClick(QObject* sender);
     void StatisticsItemClick(QObject* sender);
+    void PracticeItemClick(QObject* sender);
     void StrengthItemClick(QObject* sender);
 
     // The computer's side of the game, when it plays the Partner.
@@ -52,6 +54,8 @@ public:
     TReviewWindow* ReviewWindow() const { return Review; }
     // Null until Статистика is first opened.
     TStatisticsWindow* StatisticsWindow() const;
+    // Null until Тренировка is first opened.
+    TPracticeWindow* PracticeWindow() const;
 
 public slots:
     // Opens (or raises) the review window on a game kept from an earlier run,
@@ -95,6 +99,7 @@ private:
     // After the solver: it reviews the games still waiting when it goes.
     std::unique_ptr<TGameKeeper> Keeper;
     QPointer<TStatisticsWindow> Statistics;
+    QPointer<TPracticeWindow> Practice;
     bool HintWanted = false;
     QPalette RefusedButton;
     QPalette UsualButton;

@@ -227,6 +227,7 @@ void TStatisticsWindow::ClearClick()
                                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
-    History.Clear();
+    if (History.Clear())
+        emit Cleared();
     Reload();
 }

@@ -32,6 +32,8 @@ public:
 signals:
     // The person wants to go through this game move by move.
     void ReviewWanted(const TGameRecord& record, const QString& label);
+    // Every game was forgotten, and the practice with them.
+    void Cleared();
 
 protected:
     // Enter on a listed game opens it.

@@ -578,6 +578,37 @@ std::optional<TStoredGame> THistory::Game(qint64 id) const
     return ReadGame(q);
 }
 
+std::vector<TStoredGame> THistory::After(qint64 id, double lost) const
+{
+    std::vector<TStoredGame> games;
+    if (!Usable())
+        return games;
+    QSqlQuery q(Db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT %1 FROM game WHERE id > ? AND (player_lost IS NULL OR partner_lost IS NULL "
+                             "OR player_lost >= ? OR partner_lost >= ?) ORDER BY id")
+                  .arg(QString::fromLatin1(HistorySchema::GameColumns)));
+    q.addBindValue(id);
+    q.addBindValue(lost);
+    q.addBindValue(lost);
+    if (!q.exec())
+        return games;
+    while (q.next())
+        if (auto game = ReadGame(q))
+            games.push_back(std::move(*game));
+    return games;
+}
+
+QSqlDatabase* THistory::Database() const
+{
+    return Usable() ? &Db : nullptr;
+}
+
+void THistory::Report(const QSqlError& error)
+{
+    State.Problem = error.isValid() ? Explain(error, FilePath) : QString();
+}
+
 bool THistory::Clear()
 {
     Waiting.clear();
@@ -588,9 +619,12 @@ bool THistory::Clear()
         State.Problem = Explain(transaction.Error, FilePath);
         return false;
     }
-    if (const QSqlError e = HistorySchema::Run(Db, QStringLiteral("DELETE FROM game")); e.isValid()) {
-        State.Problem = Explain(e, FilePath);
-        return false;
+    for (const char* table : {"game", "practice", "practice_tally"}) {
+        if (const QSqlError e = HistorySchema::Run(Db, QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+            e.isValid()) {
+            State.Problem = Explain(e, FilePath);
+            return false;
+        }
     }
     if (!transaction.Commit()) {
         State.Problem = Explain(transaction.Error, FilePath);

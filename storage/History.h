@@ -98,8 +98,16 @@ public:
     // Newest first; `modes` empty means every mode.
     std::vector<TStoredGame> Recent(int limit, int offset = 0, std::span<const TPlayMode> modes = {}) const;
     std::optional<TStoredGame> Game(qint64 id) const;
-    // Forgets every game, at the person's word.
+    // The games kept after the one with this id, oldest first, but those
+    // reviewed where neither side lost `lost` or more.
+    std::vector<TStoredGame> After(qint64 id, double lost) const;
+    // Forgets every game, and the practice made of them, at the person's word.
     bool Clear();
+
+    // The open connection, for what else is kept in the same file; null while
+    // the history cannot be used. What goes wrong there is told to Report.
+    QSqlDatabase* Database() const;
+    void Report(const QSqlError& error);
 
 private:
     enum class TOpenResult { Ready, Failed, Damaged };

@@ -33,6 +33,25 @@ const char* const CreateGame = R"(CREATE TABLE game (
 const char* const CreateByMode =
     "CREATE INDEX game_by_mode ON game (mode, id, winner, outcome, player_lost, player_streak)";
 
+// The practice's queue, in the order of place; ended is empty for a position
+// drawn from the table.
+const char* const CreatePractice = R"(CREATE TABLE practice (
+    place INTEGER PRIMARY KEY,
+    own INTEGER NOT NULL,
+    other INTEGER NOT NULL,
+    turn INTEGER NOT NULL,
+    cost REAL NOT NULL,
+    ended TEXT,
+    right_in_row INTEGER NOT NULL,
+    answered INTEGER NOT NULL CHECK (answered IN (0, 1))))";
+
+// One row at most: the answers given, and the last game taken in.
+const char* const CreatePracticeTally = R"(CREATE TABLE practice_tally (
+    id INTEGER PRIMARY KEY CHECK (id = 1),
+    answers INTEGER NOT NULL,
+    right_answers INTEGER NOT NULL,
+    last_game INTEGER NOT NULL))";
+
 // Each finished game's streak, counted once for the games of an older file:
 // the finished games of its mode since the Partner last won.
 const char* const CountStreaks = R"(UPDATE game SET player_streak = CASE winner WHEN 1 THEN 0 ELSE (
@@ -71,6 +90,15 @@ QSqlError FromVersion1(QSqlDatabase& db)
     return Run(db, QStringLiteral("DROP TABLE games"));
 }
 
+QSqlError FromVersion2(QSqlDatabase& db)
+{
+    for (const char* sql : {CreatePractice, CreatePracticeTally}) {
+        if (const QSqlError e = Run(db, QString::fromLatin1(sql)); e.isValid())
+            return e;
+    }
+    return {};
+}
+
 } // namespace
 
 QSqlError Run(QSqlDatabase& db, const QString& sql)
@@ -83,7 +111,7 @@ QSqlError Run(QSqlDatabase& db, const QString& sql)
 
 QSqlError Create(QSqlDatabase& db)
 {
-    for (const char* sql : {CreateGame, CreateByMode}) {
+    for (const char* sql : {CreateGame, CreateByMode, CreatePractice, CreatePracticeTally}) {
         if (const QSqlError e = Run(db, QString::fromLatin1(sql)); e.isValid())
             return e;
     }
@@ -96,6 +124,10 @@ QSqlError Upgrade(QSqlDatabase& db, int from)
         if (const QSqlError e = FromVersion1(db); e.isValid())
             return e;
     }
+    if (from <= 2) {
+        if (const QSqlError e = FromVersion2(db); e.isValid())
+            return e;
+    }
     return SetVersion(db, Version);
 }
 
@@ -104,7 +136,13 @@ QSqlError Recognise(QSqlDatabase& db, int version)
     if (version == 1)
         return Run(db, QStringLiteral("SELECT id, ended, computer, number, starter, winner, player_banked, "
                                       "partner_banked, moves FROM games LIMIT 0"));
-    return Run(db, QStringLiteral("SELECT %1 FROM game LIMIT 0").arg(QString::fromLatin1(GameColumns)));
+    if (const QSqlError e = Run(db, QStringLiteral("SELECT %1 FROM game LIMIT 0").arg(QString::fromLatin1(GameColumns)));
+        e.isValid() || version == 2)
+        return e;
+    if (const QSqlError e = Run(db, QStringLiteral("SELECT %1 FROM practice LIMIT 0").arg(QString::fromLatin1(PracticeColumns)));
+        e.isValid())
+        return e;
+    return Run(db, QStringLiteral("SELECT %1 FROM practice_tally LIMIT 0").arg(QString::fromLatin1(TallyColumns)));
 }
 
 } // namespace HistorySchema

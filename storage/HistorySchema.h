@@ -9,15 +9,18 @@
 // its winner, and no review; version 2 keeps them all, and with each finished
 // game the Player's run of wins in its mode that it ends (0 after a loss), so
 // that the best streak is a maximum over an index rather than a walk over
-// every game.
+// every game. Version 3 adds the practice: the positions a person got wrong,
+// in the order they come up, and the tally of answers.
 namespace HistorySchema {
 
-constexpr int Version = 2;
+constexpr int Version = 3;
 
 // The columns of a game, in the order the history reads them.
 inline constexpr const char* GameColumns =
     "id, ended, mode, number, starter, goal, outcome, winner, player_banked, partner_banked, "
     "player_lost, partner_lost, player_luck, partner_luck, moves";
+inline constexpr const char* PracticeColumns = "place, own, other, turn, cost, ended, right_in_row, answered";
+inline constexpr const char* TallyColumns = "answers, right_answers, last_game";
 
 // Each runs inside the caller's transaction and gives the first error, if any.
 QSqlError Create(QSqlDatabase& db);

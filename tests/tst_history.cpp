@@ -584,7 +584,7 @@ void TestHistory::upgradesVersion1KeepingEveryGame()
     QCOMPARE(summaries.front().BestPlayerStreak, 0);
 
     TDirect direct(data.File());
-    QCOMPARE(direct.Value(QStringLiteral("PRAGMA user_version")).toInt(), 2);
+    QCOMPARE(direct.Value(QStringLiteral("PRAGMA user_version")).toInt(), 3);
     QVERIFY(!direct.Value(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = 'games'")).isValid());
 }
 
@@ -610,7 +610,7 @@ void TestHistory::damagedFileIsPutAside_data()
     });
     QTest::newRow("a later version") << DatabaseBytes([](TDirect& d) {
         d.Run(QStringLiteral("CREATE TABLE game (id INTEGER PRIMARY KEY, moves TEXT, players TEXT)"));
-        d.Run(QStringLiteral("PRAGMA user_version = 3"));
+        d.Run(QStringLiteral("PRAGMA user_version = 4"));
     });
     QTest::newRow("version 2 without the games") << DatabaseBytes([](TDirect& d) {
         d.Run(QStringLiteral("CREATE TABLE notes (text TEXT)"));

@@ -1,7 +1,9 @@
 #include "AboutBox.h"
 #include "MainForm.h"
+#include "PracticeWindow.h"
 #include "ProgramRun.h"
 #include "RulesBox.h"
+#include "Strategy.h"
 #include "TestSupport.h"
 #include "Translations.h"
 #include "WindowSystem.h"
@@ -28,6 +30,8 @@ private slots:
     void everyLanguageIsTested();
     void everyText_data();
     void everyText();
+    void practiceWindow_data();
+    void practiceWindow();
 
 private:
     static void Use(const QString& language);
@@ -399,6 +403,72 @@ void TestTranslations::everyText()
     // them for every language the game speaks); English is Qt's own.
     const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
     QCOMPARE(cancel == QLatin1String("Cancel"), language == QLatin1String("en"));
+}
+
+void TestTranslations::practiceWindow_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("scripts");
+    // The window's title, and the start of a wrong answer.
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("wrong");
+    const QHash<QString, QPair<QString, QString>> practice {
+        {"ru", {"Тренировка", "Неверно."}},   {"en", {"Practice", "Wrong."}},
+        {"de", {"Training", "Falsch."}},       {"fr", {"Entraînement", "Faux."}},
+        {"es", {"Entrenamiento", "Incorrecto."}}, {"it", {"Allenamento", "Sbagliato."}},
+        {"pt_BR", {"Treino", "Errado."}},      {"pl", {"Trening", "Źle."}},
+        {"uk", {"Тренування", "Неправильно."}}, {"zh_CN", {"练习", "错误。"}},
+        {"ja", {"練習", "不正解。"}},           {"tr", {"Alıştırma", "Yanlış."}}};
+    for (const TLanguageCase& c : LanguageCases()) {
+        const QString code = QString::fromLatin1(c.code);
+        QVERIFY2(practice.contains(code), c.code);
+        QTest::newRow(c.code) << code << c.scripts << practice[code].first << practice[code].second;
+    }
+}
+
+void TestTranslations::practiceWindow()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, scripts);
+    QFETCH(QString, title);
+    QFETCH(QString, wrong);
+    Use(language);
+    TTable table;
+    TMainForm form;
+    form.show();
+    QCOMPARE(form.PracticeItem->text(), title);
+    form.PracticeItem->trigger();
+    TPracticeWindow* window = form.PracticeWindow();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_VERIFY_WITH_TIMEOUT(window->Ready(), 20000);
+    QCOMPARE(window->windowTitle(), title);
+    // A wrong answer, the longest of the texts that come and go.
+    QList<int> numbers;
+    auto found = QRegularExpression(QStringLiteral("\\d+")).globalMatch(window->PositionLabel->text());
+    while (found.hasNext())
+        numbers << found.next().captured().toInt();
+    QCOMPARE(numbers.size(), 3);
+    const TStrategy strategy;
+    const bool throwBetter = strategy.ShouldThrow(numbers[0], numbers[1], numbers[2]);
+    (throwBetter ? window->PassButton : window->ThrowButton)->click();
+    QVERIFY2(window->AnswerLabel->text().startsWith(wrong), qPrintable(window->AnswerLabel->text()));
+    QApplication::processEvents();
+
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < button->width(), qPrintable(button->text()));
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->isHidden())
+            continue;
+        const int needed = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().width();
+        QVERIFY2((label->wordWrap() ? label->height() : label->width()) >= needed, qPrintable(label->text()));
+    }
+    QString own = QStringLiteral("\\p{Latin}\\p{Common}");
+    for (const QString& script : scripts)
+        own += QStringLiteral("\\p{%1}").arg(script);
+    const QRegularExpression foreign(QStringLiteral("[^%1]").arg(own) + QStringLiteral("(?<=\\p{L})"));
+    for (const QString& text : TextsOf(window))
+        QVERIFY2(!text.contains(foreign), qPrintable(text));
 }
 
 ZERADEZA_TEST_MAIN(TestTranslations)

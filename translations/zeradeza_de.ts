@@ -404,6 +404,75 @@ des aktuellen Ordners oder, wenn es ihn dort nicht gibt, aus dem ersten dieser O
     <message>
         <source>Шанс Игрока на победу: %L1 %. Совет: передать ход.</source>
         <translation>Gewinnchance des Spielers: %L1&#xa0;%. Tipp: abgeben.</translation>
+        <source>Тренировка</source>
+        <translation>Training</translation>
+    </message>
+</context>
+<context>
+    <name>TPracticeWindow</name>
+    <message>
+        <source>Тренировка</source>
+        <translation>Training</translation>
+    </message>
+    <message>
+        <source>Позиция</source>
+        <translation>Stellung</translation>
+    </message>
+    <message>
+        <source>Откуда позиция</source>
+        <translation>Herkunft der Stellung</translation>
+    </message>
+    <message>
+        <source>Бросить</source>
+        <translation>Würfeln</translation>
+    </message>
+    <message>
+        <source>Передать</source>
+        <translation>Abgeben</translation>
+    </message>
+    <message>
+        <source>Ответ</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>Итог</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Дальше</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Позиции готовятся…</source>
+        <translation>Stellungen werden vorbereitet…</translation>
+    </message>
+    <message>
+        <source>Своих ошибок для тренировки пока нет: вот позиции, где неверный выбор стоит 2 % и больше.</source>
+        <translation>Noch keine eigenen Fehler zum Üben: hier sind Stellungen, in denen die falsche Wahl 2&#xa0;% oder mehr kostet.</translation>
+    </message>
+    <message>
+        <source>%1 : %2, за ход %3</source>
+        <translation>%1 : %2, im Zug %3</translation>
+    </message>
+    <message>
+        <source>случайная позиция</source>
+        <translation>zufällige Stellung</translation>
+    </message>
+    <message>
+        <source>из партии %1</source>
+        <translation>aus dem Spiel vom %1</translation>
+    </message>
+    <message>
+        <source>Верно. Бросить — %1 %, передать — %2 %.</source>
+        <translation>Richtig. Würfeln — %1&#xa0;%, abgeben — %2&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>Неверно. Бросить — %1 %, передать — %2 %.</source>
+        <translation>Falsch. Würfeln — %1&#xa0;%, abgeben — %2&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>Осталось: %1. Верно: %2 из %3.</source>
+        <translation>Übrig: %1. Richtig: %2 von %3.</translation>
     </message>
 </context>
 <context>

@@ -404,6 +404,75 @@ of the current folder, or, where it has none, from the first of these folders th
     <message>
         <source>Шанс Игрока на победу: %L1 %. Совет: передать ход.</source>
         <translation>Player’s chance to win: %L1%. Hint: pass the die.</translation>
+        <source>Тренировка</source>
+        <translation>Practice</translation>
+    </message>
+</context>
+<context>
+    <name>TPracticeWindow</name>
+    <message>
+        <source>Тренировка</source>
+        <translation>Practice</translation>
+    </message>
+    <message>
+        <source>Позиция</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Откуда позиция</source>
+        <translation>Where the position comes from</translation>
+    </message>
+    <message>
+        <source>Бросить</source>
+        <translation>Roll</translation>
+    </message>
+    <message>
+        <source>Передать</source>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <source>Ответ</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>Итог</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Дальше</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Позиции готовятся…</source>
+        <translation>Preparing positions…</translation>
+    </message>
+    <message>
+        <source>Своих ошибок для тренировки пока нет: вот позиции, где неверный выбор стоит 2 % и больше.</source>
+        <translation>No mistakes of your own to practise yet: here are positions where the wrong choice costs 2% or more.</translation>
+    </message>
+    <message>
+        <source>%1 : %2, за ход %3</source>
+        <translation>%1 : %2, %3 this turn</translation>
+    </message>
+    <message>
+        <source>случайная позиция</source>
+        <translation>random position</translation>
+    </message>
+    <message>
+        <source>из партии %1</source>
+        <translation>from the game of %1</translation>
+    </message>
+    <message>
+        <source>Верно. Бросить — %1 %, передать — %2 %.</source>
+        <translation>Right. Roll — %1%, pass — %2%.</translation>
+    </message>
+    <message>
+        <source>Неверно. Бросить — %1 %, передать — %2 %.</source>
+        <translation>Wrong. Roll — %1%, pass — %2%.</translation>
+    </message>
+    <message>
+        <source>Осталось: %1. Верно: %2 из %3.</source>
+        <translation>Left: %1. Right: %2 of %3.</translation>
     </message>
 </context>
 <context>

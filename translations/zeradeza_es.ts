@@ -404,6 +404,75 @@ de la carpeta actual o, si allí no está, de la primera de estas carpetas que l
     <message>
         <source>Шанс Игрока на победу: %L1 %. Совет: передать ход.</source>
         <translation>Probabilidad de ganar del jugador: %L1&#xa0;%. Consejo: plantarse.</translation>
+        <source>Тренировка</source>
+        <translation>Entrenamiento</translation>
+    </message>
+</context>
+<context>
+    <name>TPracticeWindow</name>
+    <message>
+        <source>Тренировка</source>
+        <translation>Entrenamiento</translation>
+    </message>
+    <message>
+        <source>Позиция</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>Откуда позиция</source>
+        <translation>Origen de la posición</translation>
+    </message>
+    <message>
+        <source>Бросить</source>
+        <translation>Tirar</translation>
+    </message>
+    <message>
+        <source>Передать</source>
+        <translation>Plantarse</translation>
+    </message>
+    <message>
+        <source>Ответ</source>
+        <translation>Respuesta</translation>
+    </message>
+    <message>
+        <source>Итог</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Дальше</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Позиции готовятся…</source>
+        <translation>Preparando posiciones…</translation>
+    </message>
+    <message>
+        <source>Своих ошибок для тренировки пока нет: вот позиции, где неверный выбор стоит 2 % и больше.</source>
+        <translation>Aún no hay errores propios para practicar: estas son posiciones donde la elección equivocada cuesta un 2&#xa0;% o más.</translation>
+    </message>
+    <message>
+        <source>%1 : %2, за ход %3</source>
+        <translation>%1 : %2, %3 en el turno</translation>
+    </message>
+    <message>
+        <source>случайная позиция</source>
+        <translation>posición al azar</translation>
+    </message>
+    <message>
+        <source>из партии %1</source>
+        <translation>del juego del %1</translation>
+    </message>
+    <message>
+        <source>Верно. Бросить — %1 %, передать — %2 %.</source>
+        <translation>Correcto. Tirar — %1&#xa0;%, plantarse — %2&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>Неверно. Бросить — %1 %, передать — %2 %.</source>
+        <translation>Incorrecto. Tirar — %1&#xa0;%, plantarse — %2&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>Осталось: %1. Верно: %2 из %3.</source>
+        <translation>Quedan: %1. Correctas: %2 de %3.</translation>
     </message>
 </context>
 <context>

@@ -404,6 +404,75 @@ du dossier courant ou, s’il n’y est pas, dans le premier de ces dossiers qui
     <message>
         <source>Шанс Игрока на победу: %L1 %. Совет: передать ход.</source>
         <translation>Chances de gagner du joueur&#xa0;: %L1&#x202f;%. Conseil&#xa0;: passer la main.</translation>
+        <source>Тренировка</source>
+        <translation>Entraînement</translation>
+    </message>
+</context>
+<context>
+    <name>TPracticeWindow</name>
+    <message>
+        <source>Тренировка</source>
+        <translation>Entraînement</translation>
+    </message>
+    <message>
+        <source>Позиция</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Откуда позиция</source>
+        <translation>Origine de la position</translation>
+    </message>
+    <message>
+        <source>Бросить</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>Передать</source>
+        <translation>Passer la main</translation>
+    </message>
+    <message>
+        <source>Ответ</source>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>Итог</source>
+        <translation>Bilan</translation>
+    </message>
+    <message>
+        <source>Дальше</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Позиции готовятся…</source>
+        <translation>Préparation des positions…</translation>
+    </message>
+    <message>
+        <source>Своих ошибок для тренировки пока нет: вот позиции, где неверный выбор стоит 2 % и больше.</source>
+        <translation>Pas encore d’erreurs à vous pour vous entraîner&#xa0;: voici des positions où le mauvais choix coûte 2&#x202f;% ou plus.</translation>
+    </message>
+    <message>
+        <source>%1 : %2, за ход %3</source>
+        <translation>%1 : %2, %3 points du tour</translation>
+    </message>
+    <message>
+        <source>случайная позиция</source>
+        <translation>position au hasard</translation>
+    </message>
+    <message>
+        <source>из партии %1</source>
+        <translation>de la partie du %1</translation>
+    </message>
+    <message>
+        <source>Верно. Бросить — %1 %, передать — %2 %.</source>
+        <translation>Juste. Lancer — %1&#x202f;%, passer la main — %2&#x202f;%.</translation>
+    </message>
+    <message>
+        <source>Неверно. Бросить — %1 %, передать — %2 %.</source>
+        <translation>Faux. Lancer — %1&#x202f;%, passer la main — %2&#x202f;%.</translation>
+    </message>
+    <message>
+        <source>Осталось: %1. Верно: %2 из %3.</source>
+        <translation>Restantes&#xa0;: %1. Justes&#xa0;: %2 sur %3.</translation>
     </message>
 </context>
 <context>

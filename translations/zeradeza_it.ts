@@ -404,6 +404,75 @@ della cartella corrente o, se lì non c’è, dalla prima di queste cartelle che
     <message>
         <source>Шанс Игрока на победу: %L1 %. Совет: передать ход.</source>
         <translation>Probabilità di vittoria del giocatore: %L1%. Suggerimento: passa la mano.</translation>
+        <source>Тренировка</source>
+        <translation>Allenamento</translation>
+    </message>
+</context>
+<context>
+    <name>TPracticeWindow</name>
+    <message>
+        <source>Тренировка</source>
+        <translation>Allenamento</translation>
+    </message>
+    <message>
+        <source>Позиция</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <source>Откуда позиция</source>
+        <translation>Origine della posizione</translation>
+    </message>
+    <message>
+        <source>Бросить</source>
+        <translation>Tira</translation>
+    </message>
+    <message>
+        <source>Передать</source>
+        <translation>Passa la mano</translation>
+    </message>
+    <message>
+        <source>Ответ</source>
+        <translation>Risposta</translation>
+    </message>
+    <message>
+        <source>Итог</source>
+        <translation>Risultato</translation>
+    </message>
+    <message>
+        <source>Дальше</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Позиции готовятся…</source>
+        <translation>Preparazione delle posizioni…</translation>
+    </message>
+    <message>
+        <source>Своих ошибок для тренировки пока нет: вот позиции, где неверный выбор стоит 2 % и больше.</source>
+        <translation>Ancora nessun errore tuo su cui allenarti: ecco posizioni in cui la scelta sbagliata costa il 2% o più.</translation>
+    </message>
+    <message>
+        <source>%1 : %2, за ход %3</source>
+        <translation>%1 : %2, %3 nel turno</translation>
+    </message>
+    <message>
+        <source>случайная позиция</source>
+        <translation>posizione casuale</translation>
+    </message>
+    <message>
+        <source>из партии %1</source>
+        <translation>dalla partita del %1</translation>
+    </message>
+    <message>
+        <source>Верно. Бросить — %1 %, передать — %2 %.</source>
+        <translation>Giusto. Tirare — %1%, passare la mano — %2%.</translation>
+    </message>
+    <message>
+        <source>Неверно. Бросить — %1 %, передать — %2 %.</source>
+        <translation>Sbagliato. Tirare — %1%, passare la mano — %2%.</translation>
+    </message>
+    <message>
+        <source>Осталось: %1. Верно: %2 из %3.</source>
+        <translation>Rimaste: %1. Giuste: %2 su %3.</translation>
     </message>
 </context>
 <context>

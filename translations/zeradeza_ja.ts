@@ -404,6 +404,75 @@
     <message>
         <source>Шанс Игрока на победу: %L1 %. Совет: передать ход.</source>
         <translation>プレイヤーの勝つ確率：%L1%。ヒント：交代しましょう。</translation>
+        <source>Тренировка</source>
+        <translation>練習</translation>
+    </message>
+</context>
+<context>
+    <name>TPracticeWindow</name>
+    <message>
+        <source>Тренировка</source>
+        <translation>練習</translation>
+    </message>
+    <message>
+        <source>Позиция</source>
+        <translation>局面</translation>
+    </message>
+    <message>
+        <source>Откуда позиция</source>
+        <translation>局面の出どころ</translation>
+    </message>
+    <message>
+        <source>Бросить</source>
+        <translation>振る</translation>
+    </message>
+    <message>
+        <source>Передать</source>
+        <translation>交代</translation>
+    </message>
+    <message>
+        <source>Ответ</source>
+        <translation>答え</translation>
+    </message>
+    <message>
+        <source>Итог</source>
+        <translation>成績</translation>
+    </message>
+    <message>
+        <source>Дальше</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>Позиции готовятся…</source>
+        <translation>局面を準備しています…</translation>
+    </message>
+    <message>
+        <source>Своих ошибок для тренировки пока нет: вот позиции, где неверный выбор стоит 2 % и больше.</source>
+        <translation>練習する自分の悪手はまだありません。選択を誤ると 2% 以上損をする局面を出題します。</translation>
+    </message>
+    <message>
+        <source>%1 : %2, за ход %3</source>
+        <translation>%1 : %2、このターン %3</translation>
+    </message>
+    <message>
+        <source>случайная позиция</source>
+        <translation>ランダムな局面</translation>
+    </message>
+    <message>
+        <source>из партии %1</source>
+        <translation>%1 の試合から</translation>
+    </message>
+    <message>
+        <source>Верно. Бросить — %1 %, передать — %2 %.</source>
+        <translation>正解。振る — %1%、交代 — %2%。</translation>
+    </message>
+    <message>
+        <source>Неверно. Бросить — %1 %, передать — %2 %.</source>
+        <translation>不正解。振る — %1%、交代 — %2%。</translation>
+    </message>
+    <message>
+        <source>Осталось: %1. Верно: %2 из %3.</source>
+        <translation>残り：%1。正解：%3 問中 %2 問。</translation>
     </message>
 </context>
 <context>

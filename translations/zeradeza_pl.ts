@@ -404,6 +404,75 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
     <message>
         <source>Шанс Игрока на победу: %L1 %. Совет: передать ход.</source>
         <translation>Szansa Gracza na wygraną: %L1%. Podpowiedź: oddaj kostkę.</translation>
+        <source>Тренировка</source>
+        <translation>Trening</translation>
+    </message>
+</context>
+<context>
+    <name>TPracticeWindow</name>
+    <message>
+        <source>Тренировка</source>
+        <translation>Trening</translation>
+    </message>
+    <message>
+        <source>Позиция</source>
+        <translation>Pozycja</translation>
+    </message>
+    <message>
+        <source>Откуда позиция</source>
+        <translation>Skąd pochodzi pozycja</translation>
+    </message>
+    <message>
+        <source>Бросить</source>
+        <translation>Rzuć</translation>
+    </message>
+    <message>
+        <source>Передать</source>
+        <translation>Oddaj kostkę</translation>
+    </message>
+    <message>
+        <source>Ответ</source>
+        <translation>Odpowiedź</translation>
+    </message>
+    <message>
+        <source>Итог</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Дальше</source>
+        <translation>Dalej</translation>
+    </message>
+    <message>
+        <source>Позиции готовятся…</source>
+        <translation>Przygotowywanie pozycji…</translation>
+    </message>
+    <message>
+        <source>Своих ошибок для тренировки пока нет: вот позиции, где неверный выбор стоит 2 % и больше.</source>
+        <translation>Nie ma jeszcze własnych błędów do ćwiczenia: oto pozycje, w których zły wybór kosztuje 2% lub więcej.</translation>
+    </message>
+    <message>
+        <source>%1 : %2, за ход %3</source>
+        <translation>%1 : %2, w turze %3</translation>
+    </message>
+    <message>
+        <source>случайная позиция</source>
+        <translation>losowa pozycja</translation>
+    </message>
+    <message>
+        <source>из партии %1</source>
+        <translation>z partii z %1</translation>
+    </message>
+    <message>
+        <source>Верно. Бросить — %1 %, передать — %2 %.</source>
+        <translation>Dobrze. Rzucić — %1%, oddać kostkę — %2%.</translation>
+    </message>
+    <message>
+        <source>Неверно. Бросить — %1 %, передать — %2 %.</source>
+        <translation>Źle. Rzucić — %1%, oddać kostkę — %2%.</translation>
+    </message>
+    <message>
+        <source>Осталось: %1. Верно: %2 из %3.</source>
+        <translation>Zostało: %1. Dobrze: %2 z %3.</translation>
     </message>
 </context>
 <context>

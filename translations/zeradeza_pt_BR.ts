@@ -404,6 +404,75 @@ da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tive
     <message>
         <source>Шанс Игрока на победу: %L1 %. Совет: передать ход.</source>
         <translation>Chance de vitória do jogador: %L1%. Dica: passar a vez.</translation>
+        <source>Тренировка</source>
+        <translation>Treino</translation>
+    </message>
+</context>
+<context>
+    <name>TPracticeWindow</name>
+    <message>
+        <source>Тренировка</source>
+        <translation>Treino</translation>
+    </message>
+    <message>
+        <source>Позиция</source>
+        <translation>Posição</translation>
+    </message>
+    <message>
+        <source>Откуда позиция</source>
+        <translation>Origem da posição</translation>
+    </message>
+    <message>
+        <source>Бросить</source>
+        <translation>Jogar</translation>
+    </message>
+    <message>
+        <source>Передать</source>
+        <translation>Passar a vez</translation>
+    </message>
+    <message>
+        <source>Ответ</source>
+        <translation>Resposta</translation>
+    </message>
+    <message>
+        <source>Итог</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Дальше</source>
+        <translation>Próxima</translation>
+    </message>
+    <message>
+        <source>Позиции готовятся…</source>
+        <translation>Preparando posições…</translation>
+    </message>
+    <message>
+        <source>Своих ошибок для тренировки пока нет: вот позиции, где неверный выбор стоит 2 % и больше.</source>
+        <translation>Ainda não há erros seus para treinar: aqui estão posições em que a escolha errada custa 2% ou mais.</translation>
+    </message>
+    <message>
+        <source>%1 : %2, за ход %3</source>
+        <translation>%1 : %2, %3 na vez</translation>
+    </message>
+    <message>
+        <source>случайная позиция</source>
+        <translation>posição aleatória</translation>
+    </message>
+    <message>
+        <source>из партии %1</source>
+        <translation>do jogo de %1</translation>
+    </message>
+    <message>
+        <source>Верно. Бросить — %1 %, передать — %2 %.</source>
+        <translation>Certo. Jogar — %1%, passar a vez — %2%.</translation>
+    </message>
+    <message>
+        <source>Неверно. Бросить — %1 %, передать — %2 %.</source>
+        <translation>Errado. Jogar — %1%, passar a vez — %2%.</translation>
+    </message>
+    <message>
+        <source>Осталось: %1. Верно: %2 из %3.</source>
+        <translation>Restam: %1. Certas: %2 de %3.</translation>
     </message>
 </context>
 <context>

@@ -404,6 +404,75 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
     <message>
         <source>Шанс Игрока на победу: %L1 %. Совет: передать ход.</source>
         <translation>Oyuncunun kazanma şansı: %%L1. İpucu: sırayı devret.</translation>
+        <source>Тренировка</source>
+        <translation>Alıştırma</translation>
+    </message>
+</context>
+<context>
+    <name>TPracticeWindow</name>
+    <message>
+        <source>Тренировка</source>
+        <translation>Alıştırma</translation>
+    </message>
+    <message>
+        <source>Позиция</source>
+        <translation>Pozisyon</translation>
+    </message>
+    <message>
+        <source>Откуда позиция</source>
+        <translation>Pozisyonun kaynağı</translation>
+    </message>
+    <message>
+        <source>Бросить</source>
+        <translation>Zar at</translation>
+    </message>
+    <message>
+        <source>Передать</source>
+        <translation>Sırayı devret</translation>
+    </message>
+    <message>
+        <source>Ответ</source>
+        <translation>Cevap</translation>
+    </message>
+    <message>
+        <source>Итог</source>
+        <translation>Sonuç</translation>
+    </message>
+    <message>
+        <source>Дальше</source>
+        <translation>Sonraki</translation>
+    </message>
+    <message>
+        <source>Позиции готовятся…</source>
+        <translation>Pozisyonlar hazırlanıyor…</translation>
+    </message>
+    <message>
+        <source>Своих ошибок для тренировки пока нет: вот позиции, где неверный выбор стоит 2 % и больше.</source>
+        <translation>Henüz alıştırma yapılacak kendi hatanız yok: işte yanlış seçimin yüzde 2 veya daha fazlasına mal olduğu pozisyonlar.</translation>
+    </message>
+    <message>
+        <source>%1 : %2, за ход %3</source>
+        <translation>%1 : %2, bu turda %3</translation>
+    </message>
+    <message>
+        <source>случайная позиция</source>
+        <translation>rastgele pozisyon</translation>
+    </message>
+    <message>
+        <source>из партии %1</source>
+        <translation>%1 tarihli oyundan</translation>
+    </message>
+    <message>
+        <source>Верно. Бросить — %1 %, передать — %2 %.</source>
+        <translation>Doğru. Zar at — %%1, sırayı devret — %%2.</translation>
+    </message>
+    <message>
+        <source>Неверно. Бросить — %1 %, передать — %2 %.</source>
+        <translation>Yanlış. Zar at — %%1, sırayı devret — %%2.</translation>
+    </message>
+    <message>
+        <source>Осталось: %1. Верно: %2 из %3.</source>
+        <translation>Kalan: %1. Doğru: %2 / %3.</translation>
     </message>
 </context>
 <context>

@@ -404,6 +404,75 @@
     <message>
         <source>Шанс Игрока на победу: %L1 %. Совет: передать ход.</source>
         <translation>Шанс Гравця на перемогу: %L1&#xa0;%. Підказка: передати хід.</translation>
+        <source>Тренировка</source>
+        <translation>Тренування</translation>
+    </message>
+</context>
+<context>
+    <name>TPracticeWindow</name>
+    <message>
+        <source>Тренировка</source>
+        <translation>Тренування</translation>
+    </message>
+    <message>
+        <source>Позиция</source>
+        <translation>Позиція</translation>
+    </message>
+    <message>
+        <source>Откуда позиция</source>
+        <translation>Звідки позиція</translation>
+    </message>
+    <message>
+        <source>Бросить</source>
+        <translation>Кинути</translation>
+    </message>
+    <message>
+        <source>Передать</source>
+        <translation>Передати</translation>
+    </message>
+    <message>
+        <source>Ответ</source>
+        <translation>Відповідь</translation>
+    </message>
+    <message>
+        <source>Итог</source>
+        <translation>Підсумок</translation>
+    </message>
+    <message>
+        <source>Дальше</source>
+        <translation>Далі</translation>
+    </message>
+    <message>
+        <source>Позиции готовятся…</source>
+        <translation>Позиції готуються…</translation>
+    </message>
+    <message>
+        <source>Своих ошибок для тренировки пока нет: вот позиции, где неверный выбор стоит 2 % и больше.</source>
+        <translation>Власних помилок для тренування поки немає: ось позиції, де хибний вибір коштує 2&#xa0;% і більше.</translation>
+    </message>
+    <message>
+        <source>%1 : %2, за ход %3</source>
+        <translation>%1 : %2, за хід %3</translation>
+    </message>
+    <message>
+        <source>случайная позиция</source>
+        <translation>випадкова позиція</translation>
+    </message>
+    <message>
+        <source>из партии %1</source>
+        <translation>з партії %1</translation>
+    </message>
+    <message>
+        <source>Верно. Бросить — %1 %, передать — %2 %.</source>
+        <translation>Правильно. Кинути — %1&#xa0;%, передати — %2&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>Неверно. Бросить — %1 %, передать — %2 %.</source>
+        <translation>Неправильно. Кинути — %1&#xa0;%, передати — %2&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>Осталось: %1. Верно: %2 из %3.</source>
+        <translation>Залишилося: %1. Правильно: %2 з %3.</translation>
     </message>
 </context>
 <context>

@@ -404,6 +404,75 @@
     <message>
         <source>Шанс Игрока на победу: %L1 %. Совет: передать ход.</source>
         <translation>玩家的获胜几率：%L1%。提示：交出骰子。</translation>
+        <source>Тренировка</source>
+        <translation>练习</translation>
+    </message>
+</context>
+<context>
+    <name>TPracticeWindow</name>
+    <message>
+        <source>Тренировка</source>
+        <translation>练习</translation>
+    </message>
+    <message>
+        <source>Позиция</source>
+        <translation>局面</translation>
+    </message>
+    <message>
+        <source>Откуда позиция</source>
+        <translation>局面来源</translation>
+    </message>
+    <message>
+        <source>Бросить</source>
+        <translation>掷骰</translation>
+    </message>
+    <message>
+        <source>Передать</source>
+        <translation>交出骰子</translation>
+    </message>
+    <message>
+        <source>Ответ</source>
+        <translation>回答</translation>
+    </message>
+    <message>
+        <source>Итог</source>
+        <translation>总计</translation>
+    </message>
+    <message>
+        <source>Дальше</source>
+        <translation>下一个</translation>
+    </message>
+    <message>
+        <source>Позиции готовятся…</source>
+        <translation>正在准备局面…</translation>
+    </message>
+    <message>
+        <source>Своих ошибок для тренировки пока нет: вот позиции, где неверный выбор стоит 2 % и больше.</source>
+        <translation>还没有你自己的失误可供练习：以下是选错会损失 2% 或更多的局面。</translation>
+    </message>
+    <message>
+        <source>%1 : %2, за ход %3</source>
+        <translation>%1 : %2，本回合 %3</translation>
+    </message>
+    <message>
+        <source>случайная позиция</source>
+        <translation>随机局面</translation>
+    </message>
+    <message>
+        <source>из партии %1</source>
+        <translation>来自 %1 的对局</translation>
+    </message>
+    <message>
+        <source>Верно. Бросить — %1 %, передать — %2 %.</source>
+        <translation>正确。掷骰 — %1%，交出骰子 — %2%。</translation>
+    </message>
+    <message>
+        <source>Неверно. Бросить — %1 %, передать — %2 %.</source>
+        <translation>错误。掷骰 — %1%，交出骰子 — %2%。</translation>
+    </message>
+    <message>
+        <source>Осталось: %1. Верно: %2 из %3.</source>
+        <translation>剩余：%1。正确：%2 / %3。</translation>
     </message>
 </context>
 <context>

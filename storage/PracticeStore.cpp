@@ -1,0 +1,128 @@
+#include "PracticeStore.h"
+
+#include "Game.h"
+#include "HistorySchema.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <cmath>
+
+namespace {
+
+bool Possible(const TPracticeItem& item)
+{
+    const TPracticePosition& p = item.Position;
+    return p.Own >= 0 && p.Own < FinishScores && p.Other >= 0 && p.Other < FinishScores && p.Turn >= 0
+        && p.Turn < FinishScores - p.Own && std::isfinite(item.Cost) && item.Cost >= 0 && item.Cost <= 1
+        && item.RightInRow >= 0 && item.RightInRow < TPractice::RetiredAfter && item.Ended >= 0;
+}
+
+// The column's whole number, if it holds one that fits.
+bool Whole(const QVariant& value, std::int64_t& out)
+{
+    bool ok = false;
+    out = value.toLongLong(&ok);
+    return ok && value.typeId() == QMetaType::LongLong;
+}
+
+} // namespace
+
+TPracticeState TPracticeStore::Load() const
+{
+    TPracticeState state;
+    QSqlDatabase* db = History.Database();
+    if (!db)
+        return state;
+    QSqlQuery q(*db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT %1 FROM practice ORDER BY place").arg(QString::fromLatin1(HistorySchema::PracticeColumns))))
+        return state;
+    while (q.next()) {
+        std::int64_t own = 0, other = 0, turn = 0, inRow = 0, answered = 0;
+        if (!Whole(q.value(1), own) || !Whole(q.value(2), other) || !Whole(q.value(3), turn)
+            || !Whole(q.value(6), inRow) || !Whole(q.value(7), answered) || own > FinishScores
+            || other > FinishScores || turn > FinishScores || inRow > TPractice::RetiredAfter)
+            continue;
+        TPracticeItem item;
+        item.Position = {std::int32_t(own), std::int32_t(other), std::int32_t(turn)};
+        bool costOk = false;
+        item.Cost = q.value(4).toDouble(&costOk);
+        item.RightInRow = std::int32_t(inRow);
+        item.Answered = answered != 0;
+        if (!q.value(5).isNull()) {
+            const QDateTime ended = QDateTime::fromString(q.value(5).toString(), Qt::ISODate);
+            if (!ended.isValid())
+                continue;
+            item.Ended = ended.toSecsSinceEpoch();
+        }
+        if (!costOk || !Possible(item))
+            continue;
+        state.Queue.push_back(item);
+    }
+    q.finish();
+    QSqlQuery tally(*db);
+    if (tally.exec(QStringLiteral("SELECT %1 FROM practice_tally").arg(QString::fromLatin1(HistorySchema::TallyColumns)))
+        && tally.next()) {
+        std::int64_t answers = 0, right = 0, last = 0;
+        if (Whole(tally.value(0), answers) && Whole(tally.value(1), right) && Whole(tally.value(2), last)
+            && right >= 0 && right <= answers && last >= 0) {
+            state.Answers = answers;
+            state.RightAnswers = right;
+            state.LastGame = last;
+        }
+    }
+    return state;
+}
+
+bool TPracticeStore::Save(const TPracticeState& state)
+{
+    QSqlDatabase* db = History.Database();
+    if (!db)
+        return false;
+    const auto failed = [this, db](const QSqlError& error) {
+        HistorySchema::Run(*db, QStringLiteral("ROLLBACK"));
+        History.Report(error);
+        return false;
+    };
+    if (const QSqlError e = HistorySchema::Run(*db, QStringLiteral("BEGIN IMMEDIATE")); e.isValid()) {
+        History.Report(e);
+        return false;
+    }
+    for (const char* table : {"practice", "practice_tally"}) {
+        if (const QSqlError e = HistorySchema::Run(*db, QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+            e.isValid())
+            return failed(e);
+    }
+    QSqlQuery insert(*db);
+    insert.prepare(QStringLiteral("INSERT INTO practice (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+                       .arg(QString::fromLatin1(HistorySchema::PracticeColumns)));
+    qint64 place = 0;
+    for (const TPracticeItem& item : state.Queue) {
+        if (item.Drawn())
+            continue; // drawn again when wanted
+        insert.addBindValue(++place);
+        insert.addBindValue(item.Position.Own);
+        insert.addBindValue(item.Position.Other);
+        insert.addBindValue(item.Position.Turn);
+        insert.addBindValue(item.Cost);
+        insert.addBindValue(QDateTime::fromSecsSinceEpoch(item.Ended, Qt::UTC).toString(Qt::ISODate));
+        insert.addBindValue(item.RightInRow);
+        insert.addBindValue(item.Answered ? 1 : 0);
+        if (!insert.exec())
+            return failed(insert.lastError());
+    }
+    insert.finish();
+    QSqlQuery tally(*db);
+    tally.prepare(QStringLiteral("INSERT INTO practice_tally (id, %1) VALUES (1, ?, ?, ?)")
+                      .arg(QString::fromLatin1(HistorySchema::TallyColumns)));
+    tally.addBindValue(qint64(state.Answers));
+    tally.addBindValue(qint64(state.RightAnswers));
+    tally.addBindValue(qint64(state.LastGame));
+    if (!tally.exec())
+        return failed(tally.lastError());
+    tally.finish();
+    if (const QSqlError e = HistorySchema::Run(*db, QStringLiteral("COMMIT")); e.isValid())
+        return failed(e);
+    return true;
+}

@@ -1,0 +1,269 @@
+#include "Game.h"
+#include "History.h"
+#include "PracticeStore.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+TGameRecord Played(int number, std::uint32_t seed)
+{
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> die(1, 6);
+    TGameRecord record(number, seed % 2 ? TSide::Partner : TSide::Player, FinishScores);
+    while (record.Outcome() == TOutcome::InPlay) {
+        if (record.Final().Turn >= 20)
+            record.AddPass();
+        else
+            record.AddThrow(die(random));
+    }
+    return record;
+}
+
+TStoredGame Stored(int number, TPlayMode mode, std::optional<double> playerLost, std::optional<double> partnerLost)
+{
+    TStoredGame game;
+    game.Ended = QDateTime(QDate(2026, 12, 14), QTime(18, number), Qt::UTC);
+    game.Mode = mode;
+    game.Record = Played(number, std::uint32_t(number));
+    game.PlayerLost = playerLost;
+    game.PartnerLost = partnerLost;
+    return game;
+}
+
+TPracticeItem Item(std::int32_t own, std::int32_t other, std::int32_t turn, double cost, std::int64_t ended,
+                   std::int32_t inRow = 0, bool answered = false)
+{
+    TPracticeItem item;
+    item.Position = {own, other, turn};
+    item.Cost = cost;
+    item.Ended = ended;
+    item.RightInRow = inRow;
+    item.Answered = answered;
+    return item;
+}
+
+class TDirect
+{
+public:
+    explicit TDirect(const QString& path) : Name(QStringLiteral("direct-%1").arg(reinterpret_cast<quintptr>(this)))
+    {
+        Db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Name);
+        Db.setDatabaseName(path);
+        Db.open();
+    }
+    ~TDirect()
+    {
+        Db.close();
+        Db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(Name);
+    }
+    bool Run(const QString& sql)
+    {
+        QSqlQuery q(Db);
+        const bool ok = q.exec(sql);
+        if (!ok)
+            qWarning() << sql << q.lastError().text();
+        return ok;
+    }
+    QVariant Value(const QString& sql)
+    {
+        QSqlQuery q(Db);
+        return q.exec(sql) && q.next() ? q.value(0) : QVariant();
+    }
+
+private:
+    QString Name;
+    QSqlDatabase Db;
+};
+
+const std::int64_t Evening = QDateTime(QDate(2026, 12, 14), QTime(18, 56), Qt::UTC).toSecsSinceEpoch();
+
+} // namespace
+
+class TestPracticeStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void keepsTheQueueAndTheTally();
+    void upgradesVersion2KeepingEveryGame();
+    void unreadableRowsAreLeftOut_data();
+    void unreadableRowsAreLeftOut();
+    void clearingTheHistoryClearsThePractice();
+    void gamesAfterSkipTheFlawless();
+    void unusableHistoryKeepsNothing();
+
+private:
+    QTemporaryDir Dir;
+    int Files = 0;
+    QString NewPath() { return Dir.filePath(QStringLiteral("h%1.sqlite").arg(++Files)); }
+};
+
+void TestPracticeStore::keepsTheQueueAndTheTally()
+{
+    const QString path = NewPath();
+    TPracticeState state;
+    state.Queue = {Item(35, 60, 18, 0.08, Evening, 1, true), Item(0, 0, 0, 0.3, Evening + 60),
+                   Item(10, 20, 30, 0.5, 0), Item(119, 0, 0, 0.011, Evening)};
+    state.Answers = 7;
+    state.RightAnswers = 5;
+    state.LastGame = 42;
+    {
+        THistory history(path);
+        QVERIFY(history.Open());
+        TPracticeStore store(history);
+        QCOMPARE(store.Load(), TPracticeState {});
+        QVERIFY(store.Save(state));
+    }
+    THistory history(path);
+    QVERIFY(history.Open());
+    // Drawn positions are drawn again when wanted, not kept.
+    TPracticeState expected = state;
+    expected.Queue.erase(expected.Queue.begin() + 2);
+    QCOMPARE(TPracticeStore(history).Load(), expected);
+    // Saving again replaces what was there.
+    expected.Queue.resize(1);
+    QVERIFY(TPracticeStore(history).Save(expected));
+    QCOMPARE(TPracticeStore(history).Load(), expected);
+}
+
+void TestPracticeStore::upgradesVersion2KeepingEveryGame()
+{
+    const QString path = NewPath();
+    std::vector<TStoredGame> games;
+    for (int i = 1; i <= 12; ++i)
+        games.push_back(Stored(i, i % 3 ? TPlayMode::ComputerMaster : TPlayMode::TwoPeople,
+                               i % 2 ? std::optional(0.01 * i) : std::nullopt, 0.002 * i));
+    {
+        THistory history(path);
+        QVERIFY(history.Open());
+        for (const TStoredGame& game : games)
+            QVERIFY(history.Add(game));
+    }
+    {
+        // The file as the version before the practice left it.
+        TDirect direct(path);
+        QVERIFY(direct.Run(QStringLiteral("DROP TABLE practice")));
+        QVERIFY(direct.Run(QStringLiteral("DROP TABLE practice_tally")));
+        QVERIFY(direct.Run(QStringLiteral("PRAGMA user_version = 2")));
+    }
+    THistory history(path);
+    QVERIFY(history.Open());
+    QVERIFY(history.Status().SetAside.isEmpty());
+    auto kept = history.Recent(100);
+    std::reverse(kept.begin(), kept.end());
+    QCOMPARE(kept.size(), games.size());
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        QVERIFY(kept[i].Record == games[i].Record);
+        QCOMPARE(kept[i].Mode, games[i].Mode);
+        QCOMPARE(kept[i].Ended, games[i].Ended);
+        QCOMPARE(kept[i].PlayerLost, games[i].PlayerLost);
+        QCOMPARE(kept[i].PartnerLost, games[i].PartnerLost);
+    }
+    const auto summaries = history.Summaries();
+    QCOMPARE(summaries.size(), std::size_t(2));
+    TPracticeStore store(history);
+    QCOMPARE(store.Load(), TPracticeState {});
+    TPracticeState state;
+    state.Queue = {Item(1, 2, 3, 0.04, Evening)};
+    QVERIFY(store.Save(state));
+    QCOMPARE(store.Load(), state);
+    TDirect direct(path);
+    QCOMPARE(direct.Value(QStringLiteral("PRAGMA user_version")).toInt(), 3);
+}
+
+void TestPracticeStore::unreadableRowsAreLeftOut_data()
+{
+    QTest::addColumn<QString>("row");
+    // place, own, other, turn, cost, ended, right_in_row, answered
+    QTest::newRow("own at the goal") << "120, 0, 5, 0.1, '2026-12-14T18:56:00Z', 0, 0";
+    QTest::newRow("the turn reaching the goal") << "100, 0, 20, 0.1, '2026-12-14T18:56:00Z', 0, 0";
+    QTest::newRow("the other side past the goal") << "0, 500, 5, 0.1, '2026-12-14T18:56:00Z', 0, 0";
+    QTest::newRow("negative points") << "-3, 0, 5, 0.1, '2026-12-14T18:56:00Z', 0, 0";
+    QTest::newRow("a huge turn") << "0, 0, 9223372036854775807, 0.1, '2026-12-14T18:56:00Z', 0, 0";
+    QTest::newRow("points in halves") << "1.5, 0, 5, 0.1, '2026-12-14T18:56:00Z', 0, 0";
+    QTest::newRow("a cost of words") << "1, 0, 5, 'much', '2026-12-14T18:56:00Z', 0, 0";
+    QTest::newRow("a negative cost") << "1, 0, 5, -0.2, '2026-12-14T18:56:00Z', 0, 0";
+    QTest::newRow("an endless cost") << "1, 0, 5, 9e999, '2026-12-14T18:56:00Z', 0, 0";
+    QTest::newRow("a run already retired") << "1, 0, 5, 0.1, '2026-12-14T18:56:00Z', 2, 0";
+    QTest::newRow("a date of words") << "1, 0, 5, 0.1, 'yesterday', 0, 0";
+}
+
+void TestPracticeStore::unreadableRowsAreLeftOut()
+{
+    QFETCH(QString, row);
+    const QString path = NewPath();
+    TPracticeState good;
+    good.Queue = {Item(35, 60, 18, 0.08, Evening), Item(50, 50, 10, 0.02, Evening)};
+    good.Answers = 3;
+    good.RightAnswers = 1;
+    {
+        THistory history(path);
+        QVERIFY(history.Open());
+        QVERIFY(TPracticeStore(history).Save(good));
+    }
+    {
+        TDirect direct(path);
+        QVERIFY(direct.Run(QStringLiteral("UPDATE practice SET place = 3 WHERE own = 50")));
+        QVERIFY(direct.Run(QStringLiteral("INSERT INTO practice VALUES (2, %1)").arg(row)));
+    }
+    THistory history(path);
+    QVERIFY(history.Open());
+    QCOMPARE(TPracticeStore(history).Load(), good);
+}
+
+void TestPracticeStore::clearingTheHistoryClearsThePractice()
+{
+    THistory history(NewPath());
+    QVERIFY(history.Open());
+    QVERIFY(history.Add(Stored(1, TPlayMode::TwoPeople, 0.1, 0.1)));
+    TPracticeState state;
+    state.Queue = {Item(35, 60, 18, 0.08, Evening)};
+    state.Answers = 4;
+    state.RightAnswers = 2;
+    state.LastGame = 1;
+    QVERIFY(TPracticeStore(history).Save(state));
+    QVERIFY(history.Clear());
+    QCOMPARE(TPracticeStore(history).Load(), TPracticeState {});
+    QVERIFY(history.Recent(10).empty());
+}
+
+void TestPracticeStore::gamesAfterSkipTheFlawless()
+{
+    THistory history(NewPath());
+    QVERIFY(history.Open());
+    QVERIFY(history.Add(Stored(1, TPlayMode::TwoPeople, 0.2, 0)));     // 1
+    QVERIFY(history.Add(Stored(2, TPlayMode::TwoPeople, 0.002, 0.001))); // 2: nothing worth practising
+    QVERIFY(history.Add(Stored(3, TPlayMode::TwoPeople, 0, 0.05)));      // 3: the Partner's mistake
+    QVERIFY(history.Add(Stored(4, TPlayMode::ComputerMaster, std::nullopt, std::nullopt))); // 4: not reviewed
+    const auto ids = [&history](qint64 after) {
+        QList<qint64> found;
+        for (const TStoredGame& game : history.After(after, InaccuracyFrom))
+            found << game.Id;
+        return found;
+    };
+    QCOMPARE(ids(0), (QList<qint64> {1, 3, 4}));
+    QCOMPARE(ids(1), (QList<qint64> {3, 4}));
+    QCOMPARE(ids(4), QList<qint64> {});
+}
+
+void TestPracticeStore::unusableHistoryKeepsNothing()
+{
+    // A folder where the file should be: the history cannot be used.
+    const QString path = NewPath();
+    QVERIFY(QDir().mkpath(path));
+    THistory history(path);
+    QVERIFY(!history.Open());
+    TPracticeStore store(history);
+    TPracticeState state;
+    state.Queue = {Item(35, 60, 18, 0.08, Evening)};
+    QVERIFY(!store.Save(state));
+    QCOMPARE(store.Load(), TPracticeState {});
+}
+
+QTEST_GUILESS_MAIN(TestPracticeStore)
+#include "tst_practicestore.moc"
