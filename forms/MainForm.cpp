@@ -6,6 +6,7 @@
 #include "Dialogs.h"
 #include "FormScaling.h"
 #include "GameKeeper.h"
+#include "KeepWarning.h"
 #include "Glyph.h"
 #include "MenuBarKeys.h"
 #include "Preferences.h"
@@ -148,7 +149,7 @@ TMainForm::TMainForm(QWidget* owner)
     Computer->SetOn(ComputerPartnerItem->isChecked());
     Keeper = std::make_unique<TGameKeeper>(CurrentGame, Solver, *Computer);
     connect(this, &TMainForm::GameEnded, Keeper.get(), &TGameKeeper::GameEnded);
-    Keeper->OpenSoon();
+    KeepWarning = new TKeepWarning(*Keeper, this);
 
     PictureObject = TJPEGImage::Create();
     if (!PictureObject) {
@@ -314,6 +315,7 @@ void TMainForm::closeEvent(QCloseEvent* event)
 {
     CurrentGame.Leave();
     Keeper->Flush();
+    KeepWarning->RunEnded();
     QMainWindow::closeEvent(event);
 }
 

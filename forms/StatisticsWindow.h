@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GamesModel.h"
 #include "History.h"
 #include "ui_StatisticsWindow.h"
 
@@ -14,8 +15,6 @@ class TStatisticsWindow : public QWidget, public Ui::TStatisticsWindow
 {
     Q_OBJECT
 public:
-    // Newest games listed; the rest stay in the file.
-    static constexpr int GamesShown = 200;
     // Finished games against the computer on the chart.
     static constexpr int ChartGames = 100;
 
@@ -24,7 +23,7 @@ public:
     // Reads the history again.
     void Reload();
     // The listed game in a row of GamesTable.
-    const TStoredGame& ShownGame(int row) const { return Shown.at(static_cast<std::size_t>(row)); }
+    const TStoredGame& ShownGame(int row) const { return Games.Game(row); }
 
     static QString ModeName(TPlayMode mode);
     static QString ResultText(const TGameRecord& record);
@@ -42,10 +41,14 @@ private:
     void ShowChart();
     void ShowGames();
     void ShowMessages();
+    void ShowUnreadable();
+    void FitGameColumns();
     void OpenGame(int row);
     void ClearClick();
     QString RowLabel(const TStoredGame& game) const;
 
     THistory& History;
-    std::vector<TStoredGame> Shown;
+    TGamesModel Games;
+    // Rows of the file left out of the summaries as unreadable.
+    qint64 UnreadableRows = 0;
 };

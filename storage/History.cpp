@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QThread>
+#include <QUrl>
 #include <QVariant>
 
 #include <algorithm>
@@ -33,6 +34,25 @@ constexpr int SqliteCantOpen = 14;
 constexpr int SqliteNotADatabase = 26;
 
 constexpr int BusyTimeoutMs = 5000;
+
+// A row holds only values a game can give: a winner exactly when the game was
+// finished; a side's chance lost, never below nothing, and its luck, each at
+// most the whole chance per move (and a move takes a character at least);
+// a streak no longer than the games before it. Anything else was written by
+// someone else and is not read.
+constexpr const char* ReadableRow =
+    "((winner IS NULL) = (outcome = 'abandoned') "
+    "AND (player_lost IS NULL OR player_lost BETWEEN 0 AND length(moves)) "
+    "AND (partner_lost IS NULL OR partner_lost BETWEEN 0 AND length(moves)) "
+    "AND (player_luck IS NULL OR player_luck BETWEEN -length(moves) AND length(moves)) "
+    "AND (partner_luck IS NULL OR partner_luck BETWEEN -length(moves) AND length(moves)) "
+    "AND CASE winner WHEN 0 THEN player_streak BETWEEN 1 AND id WHEN 1 THEN player_streak = 0 "
+    "ELSE player_streak IS NULL END) IS 1";
+
+QString Readable()
+{
+    return QString::fromLatin1(ReadableRow);
+}
 constexpr qint64 HeaderBytes = 100;
 
 // Stable words on disk for the modes, in the order of TPlayMode.
@@ -260,8 +280,20 @@ bool THistory::Fail(const QString& problem)
 bool THistory::Connect() const
 {
     Db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Connection);
-    Db.setDatabaseName(FilePath);
-    Db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
+    if (State.ReadOnly) {
+        // Where the folder cannot be written the WAL's index cannot be made
+        // beside the file either; nobody changes a file there.
+        QUrl url = QUrl::fromLocalFile(FilePath);
+        url.setQuery(QFileInfo(QFileInfo(FilePath).absolutePath()).isWritable()
+                         ? QStringLiteral("mode=ro")
+                         : QStringLiteral("mode=ro&immutable=1"));
+        Db.setDatabaseName(url.toString(QUrl::FullyEncoded));
+        Db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1")
+                                 .arg(BusyTimeoutMs));
+    } else {
+        Db.setDatabaseName(FilePath);
+        Db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
+    }
     if (!Db.open()) {
         LastError = Db.lastError();
         return false;
@@ -270,6 +302,12 @@ bool THistory::Connect() const
     // may lose the last commit but never damages the file.
     LastError = HistorySchema::Run(Db, QStringLiteral("PRAGMA synchronous = NORMAL"));
     return !LastError.isValid();
+}
+
+bool THistory::ReadOnlyPlace() const
+{
+    const QFileInfo file(FilePath);
+    return file.exists() && (!file.isWritable() || !QFileInfo(file.absolutePath()).isWritable());
 }
 
 bool THistory::Usable() const
@@ -298,6 +336,7 @@ bool THistory::Open()
                         .arg(Shown(info.absolutePath())));
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
         return Fail(tr("Нет драйвера SQLite для Qt: история игр не ведётся."));
+    State.ReadOnly = ReadOnlyPlace();
 
     // A damaged file is put aside once; a second damaged file at once is
     // something else at work, and the history stays off.
@@ -371,6 +410,15 @@ THistory::TOpenResult THistory::Attach()
             return failed(reading.Error);
     }
 
+    if (State.ReadOnly) {
+        if (version->Number != HistorySchema::Version) {
+            Fail(tr("Файл истории игр «%1» нельзя изменить.").arg(Shown(FilePath)));
+            return TOpenResult::Failed;
+        }
+        State.State = THistoryStatus::TState::Ready;
+        return TOpenResult::Ready;
+    }
+
     // WAL lets one copy of the game read while another writes; it stays
     // with the file. Changing to it fails at once, without the busy
     // timeout, while another copy is changing to it too: once that one is
@@ -434,6 +482,10 @@ std::optional<qint64> THistory::Add(const TStoredGame& game)
     Waiting.push_back(game);
     if (Waiting.back().Ended.isNull())
         Waiting.back().Ended = QDateTime::currentDateTimeUtc();
+    if (State.ReadOnly) {
+        State.Problem = tr("Файл истории игр «%1» нельзя изменить.").arg(Shown(FilePath));
+        return std::nullopt;
+    }
     if (!Usable())
         return std::nullopt;
     qint64 id = 0;
@@ -515,7 +567,8 @@ std::vector<TModeSummary> THistory::Summaries() const
     if (!totals.exec(QStringLiteral(
             "SELECT mode, COUNT(winner), COUNT(CASE WHEN winner = 0 THEN 1 END), "
             "COUNT(CASE WHEN winner = 1 THEN 1 END), COUNT(CASE WHEN outcome = 'abandoned' THEN 1 END), "
-            "MAX(player_streak), AVG(CASE WHEN winner IS NOT NULL THEN player_lost END) FROM game GROUP BY mode")))
+            "MAX(player_streak), AVG(CASE WHEN winner IS NOT NULL THEN player_lost END) FROM game WHERE %1 "
+            "GROUP BY mode").arg(Readable())))
         return summaries;
     while (totals.next()) {
         const auto mode = ModeFromCode(totals.value(0).toString());
@@ -541,12 +594,12 @@ std::vector<TStoredGame> THistory::Recent(int limit, int offset, std::span<const
     std::vector<TStoredGame> games;
     if (!Usable() || limit <= 0)
         return games;
-    QString where;
+    QString where = QStringLiteral(" WHERE ") + Readable();
     if (!modes.empty()) {
         QStringList marks;
         for (std::size_t i = 0; i < modes.size(); ++i)
             marks << QStringLiteral("?");
-        where = QStringLiteral(" WHERE mode IN (%1)").arg(marks.join(QStringLiteral(", ")));
+        where += QStringLiteral(" AND mode IN (%1)").arg(marks.join(QStringLiteral(", ")));
     }
     QSqlQuery q(Db);
     q.setForwardOnly(true);
@@ -571,16 +624,58 @@ std::optional<TStoredGame> THistory::Game(qint64 id) const
         return std::nullopt;
     QSqlQuery q(Db);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT %1 FROM game WHERE id = ?").arg(QString::fromLatin1(HistorySchema::GameColumns)));
+    q.prepare(QStringLiteral("SELECT %1 FROM game WHERE id = ? AND %2")
+                  .arg(QString::fromLatin1(HistorySchema::GameColumns), Readable()));
     q.addBindValue(id);
     if (!q.exec() || !q.next())
         return std::nullopt;
     return ReadGame(q);
 }
 
+qint64 THistory::Unreadable() const
+{
+    if (!Usable())
+        return 0;
+    QSqlQuery q(Db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM game WHERE NOT %1").arg(Readable())) || !q.next())
+        return 0;
+    return q.value(0).toLongLong();
+}
+
+TGamePage THistory::Older(std::optional<qint64> before, int limit) const
+{
+    TGamePage page;
+    if (!Usable() || limit <= 0)
+        return page;
+    QSqlQuery q(Db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT %1 FROM game WHERE %2%3 ORDER BY id DESC LIMIT ?")
+                  .arg(QString::fromLatin1(HistorySchema::GameColumns), Readable(),
+                       before ? QStringLiteral(" AND id < ?") : QString()));
+    if (before)
+        q.addBindValue(*before);
+    q.addBindValue(limit);
+    if (!q.exec())
+        return page;
+    int rows = 0;
+    while (q.next()) {
+        ++rows;
+        page.Last = q.value(0).toLongLong();
+        if (auto game = ReadGame(q))
+            page.Games.push_back(std::move(*game));
+        else
+            ++page.Unreadable;
+    }
+    page.End = rows < limit;
+    return page;
+}
+
 bool THistory::Clear()
 {
     Waiting.clear();
+    if (State.ReadOnly)
+        return false;
     if (!Usable())
         return false;
     TTransaction transaction(Db);

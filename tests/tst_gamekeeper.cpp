@@ -130,7 +130,7 @@ void TestGameKeeper::gamesPlayedSurviveARestart()
     form.StatisticsItem->trigger();
     TStatisticsWindow* window = form.StatisticsWindow();
     QVERIFY(window);
-    QCOMPARE(window->GamesTable->rowCount(), 4);
+    QCOMPARE(window->GamesTable->model()->rowCount(), 4);
     QCOMPARE(window->SummaryTable->rowCount(), 3);
     QCOMPARE(window->SummaryTable->item(0, 4)->text(), QStringLiteral("1")); // two people: one abandoned
 
@@ -138,7 +138,7 @@ void TestGameKeeper::gamesPlayedSurviveARestart()
     QVERIFY(!form.ReviewWindow());
     QVERIFY(QTest::qWaitForWindowExposed(window));
     window->GamesTable->setFocus();
-    window->GamesTable->setCurrentCell(3, 0);
+    window->GamesTable->setCurrentIndex(window->GamesTable->model()->index(3, 0));
     QTest::keyClick(window->GamesTable, Qt::Key_Return);
     TReviewWindow* review = form.ReviewWindow();
     QVERIFY(review);
@@ -199,10 +199,10 @@ void TestGameKeeper::aFaultyHistoryNeverStopsTheGame()
     if (fault == QLatin1String("damaged")) {
         // Put aside, and the game is in a new file.
         QVERIFY(window->MessageLabel->text().contains(QStringLiteral("повреждён")));
-        QCOMPARE(window->GamesTable->rowCount(), 1);
+        QCOMPARE(window->GamesTable->model()->rowCount(), 1);
     } else {
         QVERIFY(window->MessageLabel->text().startsWith(QStringLiteral("История игр недоступна")));
-        QCOMPARE(window->GamesTable->rowCount(), 0);
+        QCOMPARE(window->GamesTable->model()->rowCount(), 0);
     }
     // Play goes on.
     form.CurrentGame.Dice.ScriptThrows({4});
