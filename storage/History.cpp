@@ -281,19 +281,26 @@ bool THistory::Connect() const
 {
     Db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Connection);
     if (State.ReadOnly) {
-        // Where the folder cannot be written the WAL's index cannot be made
-        // beside the file either; nobody changes a file there.
-        QUrl url = QUrl::fromLocalFile(FilePath);
-        url.setQuery(QFileInfo(QFileInfo(FilePath).absolutePath()).isWritable()
-                         ? QStringLiteral("mode=ro")
-                         : QStringLiteral("mode=ro&immutable=1"));
-        Db.setDatabaseName(url.toString(QUrl::FullyEncoded));
         Db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1")
                                  .arg(BusyTimeoutMs));
-    } else {
-        Db.setDatabaseName(FilePath);
-        Db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
+        QUrl url = QUrl::fromLocalFile(FilePath);
+        url.setQuery(QStringLiteral("mode=ro"));
+        Db.setDatabaseName(url.toString(QUrl::FullyEncoded));
+        if (Db.open() && !HistorySchema::Run(Db, QStringLiteral("PRAGMA schema_version")).isValid())
+            return true;
+        // With no WAL index beside the file, and no way to make one there,
+        // the file is read as it is: nobody changes a file in such a place.
+        Db.close();
+        url.setQuery(QStringLiteral("mode=ro&immutable=1"));
+        Db.setDatabaseName(url.toString(QUrl::FullyEncoded));
+        if (!Db.open()) {
+            LastError = Db.lastError();
+            return false;
+        }
+        return true;
     }
+    Db.setDatabaseName(FilePath);
+    Db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
     if (!Db.open()) {
         LastError = Db.lastError();
         return false;
