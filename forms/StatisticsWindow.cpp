@@ -55,9 +55,8 @@ TStatisticsWindow::TStatisticsWindow(THistory& history, QWidget* parent)
     Prepare(SummaryTable);
     GamesTable->setModel(&Games);
     Prepare(GamesTable);
-    // Each column as wide as what it holds, the pages read later included.
-    connect(&Games, &QAbstractItemModel::rowsInserted, this, [this] {
-        FitGameColumns();
+    connect(&Games, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
+        WidenGameColumns(first, last);
         ShowUnreadable();
     });
     // Not `activated`: where a style activates on a single click, a click
@@ -155,14 +154,22 @@ void TStatisticsWindow::ShowChart()
 void TStatisticsWindow::ShowGames()
 {
     Games.Reload();
-    FitGameColumns();
+    GamesTable->resizeColumnsToContents();
     if (Games.rowCount() > 0)
         GamesTable->setCurrentIndex(Games.index(0, 0));
 }
 
-void TStatisticsWindow::FitGameColumns()
+void TStatisticsWindow::WidenGameColumns(int first, int last)
 {
-    GamesTable->resizeColumnsToContents();
+    // Only the rows just read are measured: measuring every row on each page
+    // would cost more and more as the list grows.
+    for (int column = 0; column < Games.columnCount(); ++column) {
+        int width = GamesTable->columnWidth(column);
+        for (int row = first; row <= last; ++row)
+            width = std::max(width, GamesTable->sizeHintForIndex(Games.index(row, column)).width());
+        if (width > GamesTable->columnWidth(column))
+            GamesTable->setColumnWidth(column, width);
+    }
 }
 
 void TStatisticsWindow::ShowUnreadable()

@@ -9,8 +9,8 @@
 #include <vector>
 
 // The games of every run at a glance: each mode's tally, how much winning
-// chance the person gives away against the computer over time, and the
-// newest games, any of which can be opened for its review.
+// chance the person gives away against the computer over time, and every
+// game, newest first, any of which can be opened for its review.
 class TStatisticsWindow : public QWidget, public Ui::TStatisticsWindow
 {
     Q_OBJECT
@@ -42,7 +42,8 @@ private:
     void ShowGames();
     void ShowMessages();
     void ShowUnreadable();
-    void FitGameColumns();
+    // Each column as wide as what it holds, the pages read later included.
+    void WidenGameColumns(int first, int last);
     void OpenGame(int row);
     void ClearClick();
     QString RowLabel(const TStoredGame& game) const;

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -36,16 +37,14 @@ constexpr int SqliteNotADatabase = 26;
 constexpr int BusyTimeoutMs = 5000;
 
 // A row holds only values a game can give: a winner exactly when the game was
-// finished; a side's chance lost, never below nothing, and its luck, each at
-// most the whole chance per move (and a move takes a character at least);
-// a streak no longer than the games before it. Anything else was written by
-// someone else and is not read.
+// finished, the Player's chance lost finite and never below nothing, and a
+// streak no longer than the games before it. Anything else was written by
+// someone else and is not read. Only columns of the mode's index are looked
+// at, so that the summaries still read that index alone; the figures outside
+// it are checked as each row is read (FiguresPossible).
 constexpr const char* ReadableRow =
     "((winner IS NULL) = (outcome = 'abandoned') "
-    "AND (player_lost IS NULL OR player_lost BETWEEN 0 AND length(moves)) "
-    "AND (partner_lost IS NULL OR partner_lost BETWEEN 0 AND length(moves)) "
-    "AND (player_luck IS NULL OR player_luck BETWEEN -length(moves) AND length(moves)) "
-    "AND (partner_luck IS NULL OR partner_luck BETWEEN -length(moves) AND length(moves)) "
+    "AND (player_lost IS NULL OR player_lost BETWEEN 0 AND 1e308) "
     "AND CASE winner WHEN 0 THEN player_streak BETWEEN 1 AND id WHEN 1 THEN player_streak = 0 "
     "ELSE player_streak IS NULL END) IS 1";
 
@@ -105,7 +104,10 @@ std::optional<double> OptionalDouble(const QVariant& value)
 {
     if (value.isNull())
         return std::nullopt;
-    return value.toDouble();
+    bool number = false;
+    const double read = value.toDouble(&number);
+    // Text where a figure belongs is no figure: NaN fails every check of one.
+    return number ? read : std::numeric_limits<double>::quiet_NaN();
 }
 
 int Code(const QSqlError& error)
@@ -206,6 +208,18 @@ private:
     bool Open = false;
 };
 
+// Each decision loses at most the whole chance to win, and each throw's luck
+// is at most that either way.
+bool FiguresPossible(const TStoredGame& game)
+{
+    const auto moves = static_cast<double>(game.Record.MoveCount());
+    const auto within = [](const std::optional<double>& value, double low, double high) {
+        return !value || (*value >= low && *value <= high);
+    };
+    return within(game.PlayerLost, 0, moves) && within(game.PartnerLost, 0, moves)
+        && within(game.PlayerLuck, -moves, moves) && within(game.PartnerLuck, -moves, moves);
+}
+
 std::optional<TStoredGame> ReadGame(const QSqlQuery& q)
 {
     const auto mode = ModeFromCode(q.value(2).toString());
@@ -226,6 +240,8 @@ std::optional<TStoredGame> ReadGame(const QSqlQuery& q)
     game.PartnerLost = OptionalDouble(q.value(11));
     game.PlayerLuck = OptionalDouble(q.value(12));
     game.PartnerLuck = OptionalDouble(q.value(13));
+    if (!FiguresPossible(game))
+        return std::nullopt;
     return game;
 }
 

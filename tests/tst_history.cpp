@@ -907,21 +907,25 @@ void TestHistory::absurdValuesAreUnreadable_data()
 {
     QTest::addColumn<QString>("change");
     QTest::addColumn<bool>("readable");
-    QTest::newRow("as written") << QString() << true;
-    QTest::newRow("chance lost over many moves") << QStringLiteral("player_lost = 1.75") << true;
-    QTest::newRow("luck below nothing") << QStringLiteral("partner_luck = -1.25") << true;
-    QTest::newRow("chance lost infinite") << QStringLiteral("player_lost = 1e999") << false;
-    QTest::newRow("chance lost below nothing") << QStringLiteral("player_lost = -1.75") << false;
-    QTest::newRow("luck beyond a whole chance a move") << QStringLiteral("player_luck = 500") << false;
-    QTest::newRow("an endless streak") << QStringLiteral("player_streak = 9223372036854775807") << false;
-    QTest::newRow("a streak after a loss") << QStringLiteral("player_streak = 1, winner = 1") << false;
-    QTest::newRow("an abandoned game with a winner") << QStringLiteral("outcome = 'abandoned'") << false;
+    // Left out of the summaries too: a figure they read is impossible.
+    QTest::addColumn<bool>("summarised");
+    QTest::newRow("as written") << QString() << true << true;
+    QTest::newRow("chance lost over many moves") << QStringLiteral("player_lost = 1.75") << true << true;
+    QTest::newRow("luck below nothing") << QStringLiteral("partner_luck = -1.25") << true << true;
+    QTest::newRow("chance lost infinite") << QStringLiteral("player_lost = 1e999") << false << false;
+    QTest::newRow("chance lost below nothing") << QStringLiteral("player_lost = -1.75") << false << false;
+    QTest::newRow("chance lost beyond a whole chance a move") << QStringLiteral("player_lost = 500") << false << true;
+    QTest::newRow("luck beyond a whole chance a move") << QStringLiteral("player_luck = 500") << false << true;
+    QTest::newRow("an endless streak") << QStringLiteral("player_streak = 9223372036854775807") << false << false;
+    QTest::newRow("a streak after a loss") << QStringLiteral("player_streak = 1, winner = 1") << false << false;
+    QTest::newRow("an abandoned game with a winner") << QStringLiteral("outcome = 'abandoned'") << false << false;
 }
 
 void TestHistory::absurdValuesAreUnreadable()
 {
     QFETCH(QString, change);
     QFETCH(bool, readable);
+    QFETCH(bool, summarised);
     TDataFolder data;
     THistory history(data.File());
     QVERIFY(history.Open());
@@ -934,12 +938,15 @@ void TestHistory::absurdValuesAreUnreadable()
     QCOMPARE(history.Game(ids[1]).has_value(), readable);
     QCOMPARE(history.Recent(10).size(), std::size_t(readable ? 3 : 2));
     QCOMPARE(history.Older(std::nullopt, 10).Games.size(), std::size_t(readable ? 3 : 2));
-    QCOMPARE(history.Unreadable(), readable ? 0 : 1);
+    QCOMPARE(history.Unreadable(), summarised ? 0 : 1);
     const auto summaries = history.Summaries();
     QCOMPARE(summaries.size(), std::size_t(1));
-    QCOMPARE(summaries[0].Finished, readable ? 3 : 2);
-    QCOMPARE(summaries[0].PlayerWins, readable ? 3 : 2);
-    QCOMPARE(*summaries[0].MeanPlayerLost, readable && change.contains(QStringLiteral("player_lost")) ? 0.59 : 0.01);
+    QCOMPARE(summaries[0].Finished, summarised ? 3 : 2);
+    QCOMPARE(summaries[0].PlayerWins, summarised ? 3 : 2);
+    if (!change.startsWith(QStringLiteral("player_lost")))
+        QCOMPARE(*summaries[0].MeanPlayerLost, 0.01);
+    else if (summarised)
+        QCOMPARE(*summaries[0].MeanPlayerLost, (0.01 + 0.01 + change.section(QLatin1Char('='), 1).toDouble()) / 3);
 }
 
 void TestHistory::twoHistoriesOnOneFile()

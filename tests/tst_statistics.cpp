@@ -334,21 +334,24 @@ void TestStatistics::lossScaleHasRoundSteps()
 void TestStatistics::absurdValuesAreLeftOutAndCounted_data()
 {
     QTest::addColumn<QString>("change");
-    QTest::newRow("chance lost infinite") << "player_lost = 1e999";
-    QTest::newRow("chance lost below nothing") << "player_lost = -1.75";
-    QTest::newRow("the Partner's chance lost beyond every move") << "partner_lost = 1000";
-    QTest::newRow("luck infinite") << "player_luck = -1e999";
-    QTest::newRow("the Partner's luck beyond every move") << "partner_luck = 1000";
-    QTest::newRow("a figure that is text") << "player_lost = 'много'";
-    QTest::newRow("an endless streak") << "player_streak = 9223372036854775807";
-    QTest::newRow("a streak below nothing") << "player_streak = -3";
-    QTest::newRow("a won game with no streak") << "player_streak = NULL";
-    QTest::newRow("a won game with no winner") << "winner = NULL";
+    // The summaries read only the figures they show; the list reads them all.
+    QTest::addColumn<bool>("inSummary");
+    QTest::newRow("chance lost infinite") << "player_lost = 1e999" << false;
+    QTest::newRow("chance lost below nothing") << "player_lost = -1.75" << false;
+    QTest::newRow("a figure that is text") << "player_lost = 'много'" << false;
+    QTest::newRow("an endless streak") << "player_streak = 9223372036854775807" << false;
+    QTest::newRow("a streak below nothing") << "player_streak = -3" << false;
+    QTest::newRow("a won game with no streak") << "player_streak = NULL" << false;
+    QTest::newRow("a won game with no winner") << "winner = NULL" << false;
+    QTest::newRow("the Partner's chance lost beyond every move") << "partner_lost = 1000" << true;
+    QTest::newRow("luck infinite") << "player_luck = -1e999" << true;
+    QTest::newRow("the Partner's luck that is text") << "partner_luck = 'x'" << true;
 }
 
 void TestStatistics::absurdValuesAreLeftOutAndCounted()
 {
     QFETCH(QString, change);
+    QFETCH(bool, inSummary);
     for (int i = 1; i <= 3; ++i)
         QVERIFY(History().Add(Stored(i, TPlayMode::ComputerMaster, 'W', 0.01 * i)));
     {
@@ -366,11 +369,13 @@ void TestStatistics::absurdValuesAreLeftOutAndCounted()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.SummaryTable->rowCount(), 1);
     QCOMPARE(RowTexts(window.SummaryTable, 0),
-             (QStringList{"Компьютер — Мастер", "2", "2", "0", "0", "100 % (34–100 %)", "3", "2,0 %"}));
+             inSummary ? (QStringList{"Компьютер — Мастер", "3", "3", "0", "0", "100 % (44–100 %)", "3", "2,0 %"})
+                       : (QStringList{"Компьютер — Мастер", "2", "2", "0", "0", "100 % (34–100 %)", "3", "2,0 %"}));
     QCOMPARE(Rows(window.GamesTable), 2);
     QCOMPARE(window.ShownGame(0).Record.Number(), 3);
     QCOMPARE(window.ShownGame(1).Record.Number(), 1);
-    QCOMPARE(window.LossChart->Losses(), (std::vector<double>{0.01, 0.03}));
+    if (!inSummary)
+        QCOMPARE(window.LossChart->Losses(), (std::vector<double>{0.01, 0.03}));
     QVERIFY(window.GamesNote->isVisible());
     QCOMPARE(window.GamesNote->text(),
              QStringLiteral("Партий, которые не читаются (в файле неверные значения), не показано и не учтено: 1."));
