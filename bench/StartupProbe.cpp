@@ -210,31 +210,29 @@ TStartupSample TStartupProbe::Run(const std::vector<std::string>& command, const
     return sample;
 }
 
-TStartupComparison CompareStartups(const std::string& game, const std::string& minimal, int runs)
+TStartupComparison CompareStartups(const std::string& game, const std::string& minimal, int runs, int settleMs)
 {
-    // Long enough for the first paint, font loading included.
-    constexpr int SettleMs = 400;
     TStartupProbe probe;
-    const TStartupSample first = probe.Run({game}, "Zeradeza", SettleMs);
+    const TStartupSample first = probe.Run({game}, "Zeradeza", settleMs);
     const std::vector<std::string> minimalCommand {
         minimal, std::to_string(first.Width) + 'x' + std::to_string(first.Height)};
     std::vector<std::string> textCommand = minimalCommand;
     textCommand.push_back("text");
-    probe.Run(textCommand, "Minimal", SettleMs);
-    probe.Run(minimalCommand, "Minimal", SettleMs);
+    probe.Run(textCommand, "Minimal", settleMs);
+    probe.Run(minimalCommand, "Minimal", settleMs);
 
     TStartupComparison result;
     for (int i = 0; i < runs; ++i) {
         // The game and its yardstick each go first every other round, so
         // neither always meets a cache the other has just warmed.
         if (i % 2 == 0) {
-            result.Game.push_back(probe.Run({game}, "Zeradeza", SettleMs));
-            result.MinimalWithText.push_back(probe.Run(textCommand, "Minimal", SettleMs));
+            result.Game.push_back(probe.Run({game}, "Zeradeza", settleMs));
+            result.MinimalWithText.push_back(probe.Run(textCommand, "Minimal", settleMs));
         } else {
-            result.MinimalWithText.push_back(probe.Run(textCommand, "Minimal", SettleMs));
-            result.Game.push_back(probe.Run({game}, "Zeradeza", SettleMs));
+            result.MinimalWithText.push_back(probe.Run(textCommand, "Minimal", settleMs));
+            result.Game.push_back(probe.Run({game}, "Zeradeza", settleMs));
         }
-        result.Minimal.push_back(probe.Run(minimalCommand, "Minimal", SettleMs));
+        result.Minimal.push_back(probe.Run(minimalCommand, "Minimal", settleMs));
     }
     return result;
 }

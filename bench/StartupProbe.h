@@ -44,4 +44,6 @@ struct TStartupComparison
     std::vector<TStartupSample> Minimal;         // without text, for reading only: no target
     std::vector<TStartupSample> MinimalWithText; // the yardstick
 };
-TStartupComparison CompareStartups(const std::string& game, const std::string& minimal, int runs);
+// Each program is left `settleMs` after its window shows before its peak
+// memory is read.
+TStartupComparison CompareStartups(const std::string& game, const std::string& minimal, int runs, int settleMs);

@@ -65,11 +65,30 @@ TStatisticsFigures MeasureStatistics(int games)
         history.Summaries();
         f.SummariesMs.push_back(MsSince(start));
         start = TClock::now();
-        history.Recent(TStatisticsWindow::GamesShown);
+        history.Recent(TGamesModel::Page);
         f.RecentMs.push_back(MsSince(start));
         start = TClock::now();
-        history.Recent(TStatisticsWindow::GamesShown, 0, computer);
+        history.Recent(TGamesModel::Page, 0, computer);
         f.ChartMs.push_back(MsSince(start));
+        start = TClock::now();
+        history.Older(TGamesModel::Page + 1, TGamesModel::Page);
+        f.OldestPageMs.push_back(MsSince(start));
+    }
+
+    {
+        TStatisticsWindow window(history);
+        window.setAttribute(Qt::WA_DontShowOnScreen);
+        window.show();
+        QCoreApplication::processEvents();
+        const auto start = TClock::now();
+        // What the End key does, until the view has asked for every page.
+        for (int rows = -1; rows != window.GamesTable->model()->rowCount();) {
+            rows = window.GamesTable->model()->rowCount();
+            window.GamesTable->scrollToBottom();
+            QCoreApplication::processEvents();
+        }
+        f.ScrollAllMs = MsSince(start);
+        f.ScrolledRows = window.GamesTable->model()->rowCount();
     }
 
     const TStrategy strategy(FinishScores);
@@ -103,7 +122,9 @@ void PrintStatistics(const TStatisticsFigures& f)
     row("  summaries of every mode", f.SummariesMs);
     row("  newest games", f.RecentMs);
     row("  newest games against the computer", f.ChartMs);
+    row("  the oldest page of the list", f.OldestPageMs);
     row("a game kept: reviewed and added", f.KeepMs);
+    std::printf("  the list scrolled to its oldest game: %d rows in %.0f ms\n", f.ScrolledRows, f.ScrollAllMs);
     std::printf("  window opens    %8.1f ms, slowest (target < %.0f ms)  %s\n", Quantile(f.WindowMs, 1), WindowTargetMs,
                 Quantile(f.WindowMs, 1) < WindowTargetMs ? "PASS" : "FAIL");
     std::printf("  game kept       %8.2f ms, slowest (target < %.0f ms)  %s\n", Quantile(f.KeepMs, 1), KeepTargetMs,

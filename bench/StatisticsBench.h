@@ -12,6 +12,12 @@ struct TStatisticsFigures
     std::vector<double> SummariesMs;
     std::vector<double> RecentMs;
     std::vector<double> ChartMs;
+    // The list's oldest page, found below the last id read.
+    std::vector<double> OldestPageMs;
+    // Scrolling the window's list from the newest game to the oldest, page
+    // by page as the view asks for them, and the rows it then holds.
+    double ScrollAllMs = 0;
+    int ScrolledRows = 0;
     // What the window does to the GUI thread when a game ends: its review
     // and its Add to the full history.
     std::vector<double> KeepMs;

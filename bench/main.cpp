@@ -46,6 +46,9 @@ struct TOptions
     bool OnlyStatistics = false;
     bool OnlyPractice = false;
     bool OnlyStrengths = false;
+    bool OnlyStartup = false;
+    // Long enough for the first paint, font loading included.
+    int SettleMs = 400;
     int StrengthGames = 20'000;
 };
 
@@ -53,12 +56,14 @@ struct TOptions
 {
     std::fprintf(stderr,
                  "usage: %s --game PATH --minimal PATH --pictures DIR [--runs N] [--commands N] [--memory-commands N]\n"
-                 "          [--history-games N] [--only history|statistics|practice|strengths]\n"
+                 "          [--history-games N] [--settle-ms N] [--only history|statistics|practice|strengths|startup]\n"
                  "  --runs 0 leaves start-up out (no X server needed)\n"
                  "  --history-games 0 leaves the history out; --only history measures nothing else;\n"
                  "  --only statistics times the statistics window on that many games, off-screen;\n"
                  "  --only practice times the practice window on that many games, off-screen;\n"
-                 "  --only strengths works out how often the computer's Master beats its Novice and Amateur\n",
+                 "  --only strengths works out how often the computer's Master beats its Novice and Amateur;\n"
+                 "  --only startup measures the starts alone, each program's peak memory read --settle-ms\n"
+                 "  after its window shows (400 by default)\n",
                  self);
     std::exit(2);
 }
@@ -93,6 +98,10 @@ TOptions Parse(int argc, char** argv)
             options.OnlyPractice = true;
         else if (name == "--only" && std::string_view(value) == "strengths")
             options.OnlyStrengths = true;
+        else if (name == "--only" && std::string_view(value) == "startup")
+            options.OnlyStartup = true;
+        else if (name == "--settle-ms")
+            options.SettleMs = std::atoi(value);
         else
             Usage(argv[0]);
     }
@@ -104,7 +113,8 @@ TOptions Parse(int argc, char** argv)
         return options;
     }
     if (options.Pictures.empty() || (options.Runs > 0 && (options.Game.empty() || options.Minimal.empty()))
-        || options.Commands <= 0 || options.MemoryCommands < 0 || options.HistoryGames < 0)
+        || options.Commands <= 0 || options.MemoryCommands < 0 || options.HistoryGames < 0 || options.SettleMs < 0
+        || (options.OnlyStartup && options.Runs <= 0))
         Usage(argv[0]);
     return options;
 }
@@ -234,8 +244,10 @@ int main(int argc, char** argv)
         } removeFolder {folder};
 
         if (options.Runs > 0)
-            PrintStartup(CompareStartups(options.Game, options.Minimal, options.Runs));
+            PrintStartup(CompareStartups(options.Game, options.Minimal, options.Runs, options.SettleMs));
         std::fflush(stdout);
+        if (options.OnlyStartup)
+            return 0;
 
         int qtArgc = 1;
         TChartFigures chart;

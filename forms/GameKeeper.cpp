@@ -5,7 +5,6 @@
 #include "GameReview.h"
 #include "StrategySolver.h"
 
-#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <stdexcept>
@@ -41,11 +40,6 @@ TGameKeeper::~TGameKeeper()
     Flush();
 }
 
-void TGameKeeper::OpenSoon()
-{
-    QTimer::singleShot(0, this, &TGameKeeper::StartOpening);
-}
-
 void TGameKeeper::StartOpening()
 {
     if (std::exchange(OpeningStarted, true))
@@ -72,6 +66,7 @@ void TGameKeeper::GameEnded()
     game.Mode = Computer.Mode();
     game.Record = record;
     Pending.push_back(std::move(game));
+    StartOpening();
     WritePending(false);
 }
 
@@ -85,13 +80,21 @@ void TGameKeeper::WritePending(bool evenUnreviewed)
         return;
     }
     // In the order they ended: the history counts streaks as it writes.
+    bool failed = false;
     for (TStoredGame& game : Pending) {
         if (strategy)
             Review(game, *strategy);
-        Store->Add(game); // a failure keeps it in the history for its next write
+        failed = !Store->Add(game) || failed; // a failure keeps it in the history for its next write
     }
     Pending.clear();
     emit Stored();
+    if (failed)
+        emit KeepFailed(Store->Status().Problem);
+}
+
+std::size_t TGameKeeper::NotKept() const
+{
+    return Store->Unwritten();
 }
 
 void TGameKeeper::Flush()

@@ -13,11 +13,12 @@ class TGame;
 class TStrategySolver;
 
 // Keeps every game that ends in the history, with the mode it was played in
-// and each side's review. The history is opened on a worker thread once the
-// event loop runs, so that start-up never waits for it; a game that ends
-// before it is open, or before the strategy is solved for its review, waits
-// here and is written when both are ready. Nothing here stops the game: the
-// history says what went wrong in its status.
+// and each side's review. The history is opened only when first needed, so
+// that a run that keeps nothing never loads SQLite: on a worker thread when
+// the first game ends, or at once when a window asks for History(). A game
+// that ends before it is open, or before the strategy is solved for its
+// review, waits here and is written when both are ready. Nothing here stops
+// the game: the history says what went wrong in its status.
 class TGameKeeper : public QObject
 {
     Q_OBJECT
@@ -27,8 +28,6 @@ public:
     // Writes what is still waiting.
     ~TGameKeeper() override;
 
-    // Opens the history on a worker thread when the event loop next runs.
-    void OpenSoon();
     // The last of the game's records has just ended.
     void GameEnded();
     // Writes every waiting game now: waits for the open, and for the solve if
@@ -37,12 +36,17 @@ public:
     // Games ended and not yet handed to the history.
     std::size_t Waiting() const { return Pending.size(); }
 
-    // The history, open, with every game that could be reviewed written.
+    // The history, opened here on first need, with every game that could be
+    // reviewed written: the one way in for every window that reads it.
     THistory& History();
+    // Games handed to the history that it could not write, so far.
+    std::size_t NotKept() const;
 
 signals:
     // Games were handed to the history: whoever shows it reads it again.
     void Stored();
+    // A game could not be written; `problem` says why, for a person.
+    void KeepFailed(const QString& problem);
 
 private:
     void StartOpening();

@@ -8,6 +8,40 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// At most this many steps up the scale: its labels stay apart.
+constexpr int MostSteps = 5;
+
+std::vector<double> RoundScale(const std::vector<double>& values)
+{
+    std::vector<double> ticks;
+    if (values.empty())
+        return ticks;
+    // In whole hundredths of a percent, so that the steps add up exactly;
+    // a loss is a share of the chance to win, never above the whole of it.
+    const double worst = std::clamp(*std::max_element(values.begin(), values.end()), 0.0, 1.0);
+    const long long need = std::max(500LL, static_cast<long long>(std::ceil(worst * 10000 - 1e-6)));
+    long long step = 100;
+    for (int i = 0; step * MostSteps < need; ++i)
+        step = (i % 3 == 1 ? step * 5 / 2 : step * 2);
+    for (long long v = 0;; v += step) {
+        ticks.push_back(static_cast<double>(v) / 10000);
+        if (v >= need)
+            break;
+    }
+    return ticks;
+}
+
+QString PercentLabel(double share)
+{
+    const double percent = 100 * share;
+    const int decimals = std::abs(percent - std::round(percent)) < 0.01 ? 0 : 1;
+    return QCoreApplication::translate("TReviewWindow", "%1 %").arg(QLocale().toString(percent, 'f', decimals));
+}
+
+} // namespace
+
 TLossChart::TLossChart(QWidget* parent)
     : QWidget(parent)
 {
@@ -30,6 +64,7 @@ QSize TLossChart::minimumSizeHint() const
 void TLossChart::SetLosses(std::vector<double> losses)
 {
     Values = std::move(losses);
+    Ticks = RoundScale(Values);
     if (Values.empty()) {
         setAccessibleDescription(tr("Нет разобранных партий против компьютера."));
     } else {
@@ -58,13 +93,20 @@ std::vector<double> TLossChart::MovingAverage() const
     return average;
 }
 
+QStringList TLossChart::ScaleLabels() const
+{
+    QStringList labels;
+    for (const double tick : Ticks)
+        labels << PercentLabel(tick);
+    return labels;
+}
+
 void TLossChart::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QPalette& pal = palette();
     const QFontMetrics metrics = fontMetrics();
-    const QLocale locale;
 
     if (Values.empty()) {
         painter.setPen(pal.color(QPalette::PlaceholderText));
@@ -72,9 +114,11 @@ void TLossChart::paintEvent(QPaintEvent*)
         return;
     }
 
-    // The scale reaches the worst game, rounded up to whole 5 %.
-    const double top = std::max(0.05, std::ceil(*std::max_element(Values.begin(), Values.end()) * 20) / 20);
-    const int left = metrics.horizontalAdvance(QCoreApplication::translate("TReviewWindow", "%1 %").arg(locale.toString(100 * top, 'f', 1))) + 8;
+    const double top = Ticks.back();
+    int left = 0;
+    for (const QString& label : ScaleLabels())
+        left = std::max(left, metrics.horizontalAdvance(label));
+    left += 8;
     const QRect plot = rect().adjusted(left, metrics.height() + 4, -8, -metrics.height() - 6);
     if (plot.width() <= 0 || plot.height() <= 0)
         return;
@@ -84,16 +128,12 @@ void TLossChart::paintEvent(QPaintEvent*)
     const auto y = [&](double v) { return plot.bottom() - plot.height() * std::clamp(v / top, 0.0, 1.0); };
 
     painter.setPen(pal.color(QPalette::Mid));
-    for (int step = 0; step <= 4; ++step) {
-        const double v = top * step / 4;
+    for (const double v : Ticks) {
         const double yy = y(v);
         painter.drawLine(QPointF(plot.left(), yy), QPointF(plot.right(), yy));
         painter.setPen(pal.color(QPalette::Text));
-        const double percent = 100 * v;
-        const int decimals = std::abs(percent - std::round(percent)) < 0.01 ? 0 : 1;
         painter.drawText(QRectF(0, yy - metrics.height() / 2.0, left - 4, metrics.height()),
-                         Qt::AlignRight | Qt::AlignVCenter,
-                         QCoreApplication::translate("TReviewWindow", "%1 %").arg(locale.toString(percent, 'f', decimals)));
+                         Qt::AlignRight | Qt::AlignVCenter, PercentLabel(v));
         painter.setPen(pal.color(QPalette::Mid));
     }
 

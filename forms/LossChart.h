@@ -19,6 +19,11 @@ public:
     const std::vector<double>& Losses() const { return Values; }
     // The mean of each game with up to AverageOver - 1 before it.
     std::vector<double> MovingAverage() const;
+    // The lines of the scale, from 0 up to the first that reaches the worst
+    // game, a round step apart: 1, 2 or 5 % times a power of ten.
+    const std::vector<double>& Scale() const { return Ticks; }
+    // Their labels as drawn.
+    QStringList ScaleLabels() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -28,4 +33,5 @@ protected:
 
 private:
     std::vector<double> Values;
+    std::vector<double> Ticks;
 };

@@ -8,6 +8,7 @@
 #include "FormScaling.h"
 #include "GameKeeper.h"
 #include "Glyph.h"
+#include "KeepWarning.h"
 #include "MenuBarKeys.h"
 #include "PracticeWindow.h"
 #include "Preferences.h"
@@ -150,7 +151,7 @@ TMainForm::TMainForm(QWidget* owner)
     Computer->SetOn(ComputerPartnerItem->isChecked());
     Keeper = std::make_unique<TGameKeeper>(CurrentGame, Solver, *Computer);
     connect(this, &TMainForm::GameEnded, Keeper.get(), &TGameKeeper::GameEnded);
-    Keeper->OpenSoon();
+    KeepWarning = new TKeepWarning(*Keeper, this);
 
     PictureObject = TJPEGImage::Create();
     if (!PictureObject) {
@@ -325,6 +326,7 @@ void TMainForm::closeEvent(QCloseEvent* event)
 {
     CurrentGame.Leave();
     Keeper->Flush();
+    KeepWarning->RunEnded();
     QMainWindow::closeEvent(event);
 }
 

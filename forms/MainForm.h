@@ -15,6 +15,7 @@
 class QMenu;
 class TComputerPartner;
 class TGameKeeper;
+class TKeepWarning;
 class TStatisticsWindow;
 class TMessage;
 class TPracticeWindow;
@@ -98,6 +99,7 @@ private:
     TReviewWindow* Review = nullptr;
     // After the solver: it reviews the games still waiting when it goes.
     std::unique_ptr<TGameKeeper> Keeper;
+    TKeepWarning* KeepWarning = nullptr;
     QPointer<TStatisticsWindow> Statistics;
     QPointer<TPracticeWindow> Practice;
     bool HintWanted = false;

@@ -3,6 +3,7 @@
 #include "WinRate.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLocale>
@@ -15,17 +16,6 @@
 namespace {
 
 constexpr std::array ComputerModes {TPlayMode::ComputerNovice, TPlayMode::ComputerAmateur, TPlayMode::ComputerMaster};
-
-// The points each side ended with: a winning throw's turn counts, a turn
-// cut short by a give-up or by leaving does not.
-QString FinalScore(const TGameRecord& record)
-{
-    const TPosition final = record.Final();
-    const std::int32_t turn = record.Outcome() == TOutcome::Won ? final.Turn : 0;
-    const std::int32_t player = final.PlayerBanked + (final.Holder == TSide::Player ? turn : 0);
-    const std::int32_t partner = final.PartnerBanked + (final.Holder == TSide::Partner ? turn : 0);
-    return QStringLiteral("%1 : %2").arg(player).arg(partner);
-}
 
 QString Percent(double share)
 {
@@ -43,10 +33,8 @@ void SetRow(QTableWidget* table, int row, const QStringList& texts, int figures)
     }
 }
 
-void Prepare(QTableWidget* table, const QStringList& headers)
+void Prepare(QTableView* table)
 {
-    table->setColumnCount(static_cast<int>(headers.size()));
-    table->setHorizontalHeaderLabels(headers);
     table->verticalHeader()->hide();
     table->setWordWrap(false);
     table->horizontalHeader()->setHighlightSections(false);
@@ -55,13 +43,22 @@ void Prepare(QTableWidget* table, const QStringList& headers)
 } // namespace
 
 TStatisticsWindow::TStatisticsWindow(THistory& history, QWidget* parent)
-    : QWidget(parent, Qt::Window), History(history)
+    : QWidget(parent, Qt::Window), History(history),
+      Games(history, {tr("Когда"), tr("Режим"), tr("Итог"), tr("Счет")})
 {
     setupUi(this);
-    Prepare(SummaryTable, {tr("Режим"), tr("Партий"), tr("Побед Игрока"), tr("Побед Партнера"), tr("Брошено"),
-                           tr("Доля побед Игрока"), tr("Лучшая серия Игрока"), tr("Потеряно за партию")});
-    Prepare(GamesTable, {tr("Когда"), tr("Режим"), tr("Итог"), tr("Счет")});
-    GamesTable->horizontalHeader()->setStretchLastSection(true);
+    const QStringList summaryHeaders {tr("Режим"), tr("Партий"), tr("Побед Игрока"), tr("Побед Партнера"),
+                                      tr("Брошено"), tr("Доля побед Игрока"), tr("Лучшая серия Игрока"),
+                                      tr("Потеряно за партию")};
+    SummaryTable->setColumnCount(static_cast<int>(summaryHeaders.size()));
+    SummaryTable->setHorizontalHeaderLabels(summaryHeaders);
+    Prepare(SummaryTable);
+    GamesTable->setModel(&Games);
+    Prepare(GamesTable);
+    connect(&Games, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
+        WidenGameColumns(first, last);
+        ShowUnreadable();
+    });
     // Not `activated`: where a style activates on a single click, a click
     // must only select.
     connect(GamesTable, &QAbstractItemView::doubleClicked, this,
@@ -94,15 +91,19 @@ QString TStatisticsWindow::ResultText(const TGameRecord& record)
     const auto winner = record.Winner();
     if (!winner)
         return tr("брошена");
+    if (record.Outcome() == TOutcome::GivenUp)
+        return *winner == TSide::Player ? tr("сдался Партнер") : tr("сдался Игрок");
     return *winner == TSide::Player ? tr("победа Игрока") : tr("победа Партнера");
 }
 
 void TStatisticsWindow::Reload()
 {
+    UnreadableRows = History.Unreadable();
     ShowSummaries();
     ShowChart();
     ShowGames();
     ShowMessages();
+    ShowUnreadable();
 }
 
 void TStatisticsWindow::ShowSummaries()
@@ -153,20 +154,32 @@ void TStatisticsWindow::ShowChart()
 
 void TStatisticsWindow::ShowGames()
 {
-    Shown = History.Recent(GamesShown);
-    const QLocale locale;
-    GamesTable->setRowCount(static_cast<int>(Shown.size()));
-    int row = 0;
-    for (const TStoredGame& game : Shown) {
-        SetRow(GamesTable, row++,
-               {locale.toString(game.Ended.toLocalTime(), QLocale::ShortFormat), ModeName(game.Mode),
-                ResultText(game.Record), FinalScore(game.Record)},
-               3);
-    }
+    Games.Reload();
     GamesTable->resizeColumnsToContents();
-    if (!Shown.empty())
-        GamesTable->setCurrentCell(0, 0);
-    GamesNote->setText(Shown.size() == GamesShown ? tr("Показаны последние %1 партий.").arg(GamesShown) : QString());
+    if (Games.rowCount() > 0)
+        GamesTable->setCurrentIndex(Games.index(0, 0));
+}
+
+void TStatisticsWindow::WidenGameColumns(int first, int last)
+{
+    // Only the rows just read are measured: measuring every row on each page
+    // would cost more and more as the list grows.
+    for (int column = 0; column < Games.columnCount(); ++column) {
+        int width = GamesTable->columnWidth(column);
+        for (int row = first; row <= last; ++row)
+            width = std::max(width, GamesTable->sizeHintForIndex(Games.index(row, column)).width());
+        if (width > GamesTable->columnWidth(column))
+            GamesTable->setColumnWidth(column, width);
+    }
+}
+
+void TStatisticsWindow::ShowUnreadable()
+{
+    const qint64 unreadable = UnreadableRows + Games.Unreadable();
+    GamesNote->setText(unreadable > 0
+                           ? tr("Партий, которые не читаются (в файле неверные значения), не показано и не учтено: %1.")
+                                 .arg(QLocale().toString(unreadable))
+                           : QString());
 }
 
 void TStatisticsWindow::ShowMessages()
@@ -175,13 +188,16 @@ void TStatisticsWindow::ShowMessages()
     const THistoryStatus status = History.Status();
     if (status.State == THistoryStatus::TState::Unavailable)
         lines << tr("История игр недоступна: %1").arg(status.Problem);
+    else if (status.ReadOnly)
+        lines << tr("Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.")
+                     .arg(QDir::toNativeSeparators(History.Path()));
     else if (!status.Problem.isEmpty())
         lines << status.Problem;
     if (const QString notice = History.TakeNotice(); !notice.isEmpty())
         lines << notice;
     MessageLabel->setText(lines.join(QLatin1Char('\n')));
     MessageLabel->setVisible(!lines.isEmpty());
-    ClearButton->setEnabled(status.State == THistoryStatus::TState::Ready);
+    ClearButton->setEnabled(status.State == THistoryStatus::TState::Ready && !status.ReadOnly);
 }
 
 QString TStatisticsWindow::RowLabel(const TStoredGame& game) const
@@ -192,9 +208,9 @@ QString TStatisticsWindow::RowLabel(const TStoredGame& game) const
 
 void TStatisticsWindow::OpenGame(int row)
 {
-    if (row < 0 || row >= static_cast<int>(Shown.size()))
+    if (row < 0 || row >= Games.rowCount())
         return;
-    const TStoredGame& game = Shown[static_cast<std::size_t>(row)];
+    const TStoredGame& game = Games.Game(row);
     emit ReviewWanted(game.Record, RowLabel(game));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GamesModel.h"
 #include "History.h"
 #include "ui_StatisticsWindow.h"
 
@@ -8,14 +9,12 @@
 #include <vector>
 
 // The games of every run at a glance: each mode's tally, how much winning
-// chance the person gives away against the computer over time, and the
-// newest games, any of which can be opened for its review.
+// chance the person gives away against the computer over time, and every
+// game, newest first, any of which can be opened for its review.
 class TStatisticsWindow : public QWidget, public Ui::TStatisticsWindow
 {
     Q_OBJECT
 public:
-    // Newest games listed; the rest stay in the file.
-    static constexpr int GamesShown = 200;
     // Finished games against the computer on the chart.
     static constexpr int ChartGames = 100;
 
@@ -24,7 +23,7 @@ public:
     // Reads the history again.
     void Reload();
     // The listed game in a row of GamesTable.
-    const TStoredGame& ShownGame(int row) const { return Shown.at(static_cast<std::size_t>(row)); }
+    const TStoredGame& ShownGame(int row) const { return Games.Game(row); }
 
     static QString ModeName(TPlayMode mode);
     static QString ResultText(const TGameRecord& record);
@@ -45,10 +44,15 @@ private:
     void ShowChart();
     void ShowGames();
     void ShowMessages();
+    void ShowUnreadable();
+    // Each column as wide as what it holds, the pages read later included.
+    void WidenGameColumns(int first, int last);
     void OpenGame(int row);
     void ClearClick();
     QString RowLabel(const TStoredGame& game) const;
 
     THistory& History;
-    std::vector<TStoredGame> Shown;
+    TGamesModel Games;
+    // Rows of the file left out of the summaries as unreadable.
+    qint64 UnreadableRows = 0;
 };

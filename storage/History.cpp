@@ -12,10 +12,12 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QThread>
+#include <QUrl>
 #include <QVariant>
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -33,6 +35,23 @@ constexpr int SqliteCantOpen = 14;
 constexpr int SqliteNotADatabase = 26;
 
 constexpr int BusyTimeoutMs = 5000;
+
+// A row holds only values a game can give: a winner exactly when the game was
+// finished, the Player's chance lost finite and never below nothing, and a
+// streak no longer than the games before it. Anything else was written by
+// someone else and is not read. Only columns of the mode's index are looked
+// at, so that the summaries still read that index alone; the figures outside
+// it are checked as each row is read (FiguresPossible).
+constexpr const char* ReadableRow =
+    "((winner IS NULL) = (outcome = 'abandoned') "
+    "AND (player_lost IS NULL OR player_lost BETWEEN 0 AND 1e308) "
+    "AND CASE winner WHEN 0 THEN player_streak BETWEEN 1 AND id WHEN 1 THEN player_streak = 0 "
+    "ELSE player_streak IS NULL END) IS 1";
+
+QString Readable()
+{
+    return QString::fromLatin1(ReadableRow);
+}
 constexpr qint64 HeaderBytes = 100;
 
 // Stable words on disk for the modes, in the order of TPlayMode.
@@ -85,7 +104,10 @@ std::optional<double> OptionalDouble(const QVariant& value)
 {
     if (value.isNull())
         return std::nullopt;
-    return value.toDouble();
+    bool number = false;
+    const double read = value.toDouble(&number);
+    // Text where a figure belongs is no figure: NaN fails every check of one.
+    return number ? read : std::numeric_limits<double>::quiet_NaN();
 }
 
 int Code(const QSqlError& error)
@@ -186,6 +208,18 @@ private:
     bool Open = false;
 };
 
+// Each decision loses at most the whole chance to win, and each throw's luck
+// is at most that either way.
+bool FiguresPossible(const TStoredGame& game)
+{
+    const auto moves = static_cast<double>(game.Record.MoveCount());
+    const auto within = [](const std::optional<double>& value, double low, double high) {
+        return !value || (*value >= low && *value <= high);
+    };
+    return within(game.PlayerLost, 0, moves) && within(game.PartnerLost, 0, moves)
+        && within(game.PlayerLuck, -moves, moves) && within(game.PartnerLuck, -moves, moves);
+}
+
 std::optional<TStoredGame> ReadGame(const QSqlQuery& q)
 {
     const auto mode = ModeFromCode(q.value(2).toString());
@@ -206,6 +240,8 @@ std::optional<TStoredGame> ReadGame(const QSqlQuery& q)
     game.PartnerLost = OptionalDouble(q.value(11));
     game.PlayerLuck = OptionalDouble(q.value(12));
     game.PartnerLuck = OptionalDouble(q.value(13));
+    if (!FiguresPossible(game))
+        return std::nullopt;
     return game;
 }
 
@@ -260,6 +296,25 @@ bool THistory::Fail(const QString& problem)
 bool THistory::Connect() const
 {
     Db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Connection);
+    if (State.ReadOnly) {
+        Db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1")
+                                 .arg(BusyTimeoutMs));
+        QUrl url = QUrl::fromLocalFile(FilePath);
+        url.setQuery(QStringLiteral("mode=ro"));
+        Db.setDatabaseName(url.toString(QUrl::FullyEncoded));
+        if (Db.open() && !HistorySchema::Run(Db, QStringLiteral("PRAGMA schema_version")).isValid())
+            return true;
+        // With no WAL index beside the file, and no way to make one there,
+        // the file is read as it is: nobody changes a file in such a place.
+        Db.close();
+        url.setQuery(QStringLiteral("mode=ro&immutable=1"));
+        Db.setDatabaseName(url.toString(QUrl::FullyEncoded));
+        if (!Db.open()) {
+            LastError = Db.lastError();
+            return false;
+        }
+        return true;
+    }
     Db.setDatabaseName(FilePath);
     Db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
     if (!Db.open()) {
@@ -270,6 +325,12 @@ bool THistory::Connect() const
     // may lose the last commit but never damages the file.
     LastError = HistorySchema::Run(Db, QStringLiteral("PRAGMA synchronous = NORMAL"));
     return !LastError.isValid();
+}
+
+bool THistory::ReadOnlyPlace() const
+{
+    const QFileInfo file(FilePath);
+    return file.exists() && (!file.isWritable() || !QFileInfo(file.absolutePath()).isWritable());
 }
 
 bool THistory::Usable() const
@@ -298,6 +359,7 @@ bool THistory::Open()
                         .arg(Shown(info.absolutePath())));
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
         return Fail(tr("Нет драйвера SQLite для Qt: история игр не ведётся."));
+    State.ReadOnly = ReadOnlyPlace();
 
     // A damaged file is put aside once; a second damaged file at once is
     // something else at work, and the history stays off.
@@ -371,6 +433,15 @@ THistory::TOpenResult THistory::Attach()
             return failed(reading.Error);
     }
 
+    if (State.ReadOnly) {
+        if (version->Number != HistorySchema::Version) {
+            Fail(tr("Файл истории игр «%1» нельзя изменить.").arg(Shown(FilePath)));
+            return TOpenResult::Failed;
+        }
+        State.State = THistoryStatus::TState::Ready;
+        return TOpenResult::Ready;
+    }
+
     // WAL lets one copy of the game read while another writes; it stays
     // with the file. Changing to it fails at once, without the busy
     // timeout, while another copy is changing to it too: once that one is
@@ -434,6 +505,10 @@ std::optional<qint64> THistory::Add(const TStoredGame& game)
     Waiting.push_back(game);
     if (Waiting.back().Ended.isNull())
         Waiting.back().Ended = QDateTime::currentDateTimeUtc();
+    if (State.ReadOnly) {
+        State.Problem = tr("Файл истории игр «%1» нельзя изменить.").arg(Shown(FilePath));
+        return std::nullopt;
+    }
     if (!Usable())
         return std::nullopt;
     qint64 id = 0;
@@ -515,7 +590,8 @@ std::vector<TModeSummary> THistory::Summaries() const
     if (!totals.exec(QStringLiteral(
             "SELECT mode, COUNT(winner), COUNT(CASE WHEN winner = 0 THEN 1 END), "
             "COUNT(CASE WHEN winner = 1 THEN 1 END), COUNT(CASE WHEN outcome = 'abandoned' THEN 1 END), "
-            "MAX(player_streak), AVG(CASE WHEN winner IS NOT NULL THEN player_lost END) FROM game GROUP BY mode")))
+            "MAX(player_streak), AVG(CASE WHEN winner IS NOT NULL THEN player_lost END) FROM game WHERE %1 "
+            "GROUP BY mode").arg(Readable())))
         return summaries;
     while (totals.next()) {
         const auto mode = ModeFromCode(totals.value(0).toString());
@@ -541,12 +617,12 @@ std::vector<TStoredGame> THistory::Recent(int limit, int offset, std::span<const
     std::vector<TStoredGame> games;
     if (!Usable() || limit <= 0)
         return games;
-    QString where;
+    QString where = QStringLiteral(" WHERE ") + Readable();
     if (!modes.empty()) {
         QStringList marks;
         for (std::size_t i = 0; i < modes.size(); ++i)
             marks << QStringLiteral("?");
-        where = QStringLiteral(" WHERE mode IN (%1)").arg(marks.join(QStringLiteral(", ")));
+        where += QStringLiteral(" AND mode IN (%1)").arg(marks.join(QStringLiteral(", ")));
     }
     QSqlQuery q(Db);
     q.setForwardOnly(true);
@@ -571,7 +647,8 @@ std::optional<TStoredGame> THistory::Game(qint64 id) const
         return std::nullopt;
     QSqlQuery q(Db);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT %1 FROM game WHERE id = ?").arg(QString::fromLatin1(HistorySchema::GameColumns)));
+    q.prepare(QStringLiteral("SELECT %1 FROM game WHERE id = ? AND %2")
+                  .arg(QString::fromLatin1(HistorySchema::GameColumns), Readable()));
     q.addBindValue(id);
     if (!q.exec() || !q.next())
         return std::nullopt;
@@ -609,9 +686,50 @@ void THistory::Report(const QSqlError& error)
     State.Problem = error.isValid() ? Explain(error, FilePath) : QString();
 }
 
+qint64 THistory::Unreadable() const
+{
+    if (!Usable())
+        return 0;
+    QSqlQuery q(Db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM game WHERE NOT %1").arg(Readable())) || !q.next())
+        return 0;
+    return q.value(0).toLongLong();
+}
+
+TGamePage THistory::Older(std::optional<qint64> before, int limit) const
+{
+    TGamePage page;
+    if (!Usable() || limit <= 0)
+        return page;
+    QSqlQuery q(Db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT %1 FROM game WHERE %2%3 ORDER BY id DESC LIMIT ?")
+                  .arg(QString::fromLatin1(HistorySchema::GameColumns), Readable(),
+                       before ? QStringLiteral(" AND id < ?") : QString()));
+    if (before)
+        q.addBindValue(*before);
+    q.addBindValue(limit);
+    if (!q.exec())
+        return page;
+    int rows = 0;
+    while (q.next()) {
+        ++rows;
+        page.Last = q.value(0).toLongLong();
+        if (auto game = ReadGame(q))
+            page.Games.push_back(std::move(*game));
+        else
+            ++page.Unreadable;
+    }
+    page.End = rows < limit;
+    return page;
+}
+
 bool THistory::Clear()
 {
     Waiting.clear();
+    if (State.ReadOnly)
+        return false;
     if (!Usable())
         return false;
     TTransaction transaction(Db);

@@ -53,6 +53,21 @@ struct THistoryStatus
     QString Problem;
     // Where a damaged file was put aside when it was opened; empty otherwise.
     QString SetAside;
+    // Ready, but on a place that cannot be written: shown, and no game kept.
+    bool ReadOnly = false;
+};
+
+// A stretch of the list of games, newest first.
+struct TGamePage
+{
+    std::vector<TStoredGame> Games;
+    // The id the next page starts below: the last row read, whether or not
+    // it could be read.
+    qint64 Last = 0;
+    // Rows read whose record could not be.
+    int Unreadable = 0;
+    // No older game is left.
+    bool End = true;
 };
 
 // The games of every run, kept in an SQLite file. Nothing here stops the game:
@@ -93,8 +108,14 @@ public:
     // Games a failure left unwritten, to be written with the next Add.
     std::size_t Unwritten() const { return Waiting.size(); }
 
-    // One summary per mode that has games, in the order of TPlayMode.
+    // One summary per mode that has games, in the order of TPlayMode; rows
+    // holding a value no game can give are left out.
     std::vector<TModeSummary> Summaries() const;
+    // The rows left out of the summaries and the lists as unreadable.
+    qint64 Unreadable() const;
+    // Up to `limit` games older than the game `before` (from the newest when
+    // empty), found by the id's index however deep the list goes.
+    TGamePage Older(std::optional<qint64> before, int limit) const;
     // Newest first; `modes` empty means every mode.
     std::vector<TStoredGame> Recent(int limit, int offset = 0, std::span<const TPlayMode> modes = {}) const;
     std::optional<TStoredGame> Game(qint64 id) const;
@@ -113,6 +134,8 @@ private:
     enum class TOpenResult { Ready, Failed, Damaged };
     TOpenResult Attach();
     bool Connect() const;
+    // The file or its folder cannot be written: open it for reading alone.
+    bool ReadOnlyPlace() const;
     // The schema's version, and whether the file has any tables at all.
     struct TFileVersion
     {

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSqlDatabase>
 
 #include <functional>
 
@@ -21,10 +22,14 @@ class TestGameKeeper : public QObject
 private slots:
     void init();
     void cleanup();
+    // First: it looks for SQLite in the process, which any later test loads.
+    void theHistoryOpensWhenFirstNeeded_data();
+    void theHistoryOpensWhenFirstNeeded();
     void gamesPlayedSurviveARestart();
     void aGameEndedBeforeTheHistoryOpensIsKept();
     void aFaultyHistoryNeverStopsTheGame_data();
     void aFaultyHistoryNeverStopsTheGame();
+    void gamesNotKeptAreToldFromTheGame();
 
 private:
     TMainForm& Open();
@@ -75,11 +80,58 @@ void TestGameKeeper::PlayerWinsByClicks(TMainForm& form)
     Table->Log.Clear();
 }
 
+// Messages the window gave about keeping games.
+QStringList KeepMessages(const TDialogLog& log)
+{
+    QStringList texts = log.Texts(TDialogRecord::Message);
+    texts.removeIf([](const QString& text) { return !text.contains(QStringLiteral("истории игр")); });
+    return texts;
+}
+
+bool SqliteLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libqsqlite");
+}
+
 std::vector<TStoredGame> TestGameKeeper::Kept()
 {
     THistory history;
     history.Open();
     return history.Recent(100);
+}
+
+void TestGameKeeper::theHistoryOpensWhenFirstNeeded_data()
+{
+    QTest::addColumn<QString>("need");
+    QTest::newRow("nothing: a game is played, none ends") << QStringLiteral("none");
+    QTest::newRow("a game ends") << QStringLiteral("ended");
+    QTest::newRow("the statistics") << QStringLiteral("statistics");
+}
+
+void TestGameKeeper::theHistoryOpensWhenFirstNeeded()
+{
+    QFETCH(QString, need);
+    const QString path = Home->filePath(QStringLiteral("Zeradeza/history.sqlite"));
+    TMainForm& form = Open();
+    form.CurrentGame.Dice.ScriptThrows({2, 4});
+    QTest::mouseClick(form.NewGameItemBtn, Qt::LeftButton);
+    QTest::mouseClick(form.Step, Qt::LeftButton);
+    // Time enough for any opening after the window shows.
+    QTest::qWait(500);
+    if (need == QLatin1String("none")) {
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(QSqlDatabase::connectionNames().isEmpty());
+        QVERIFY(!SqliteLoaded());
+        return;
+    }
+    if (need == QLatin1String("ended"))
+        QTest::mouseClick(form.PartyBtn, Qt::LeftButton);
+    else
+        form.StatisticsItem->trigger();
+    QTRY_VERIFY(QFile::exists(path));
+    QCOMPARE(form.GameKeeper().History().Status().State, THistoryStatus::TState::Ready);
+    QTRY_COMPARE(Kept().size(), std::size_t(need == QLatin1String("ended") ? 1 : 0));
 }
 
 void TestGameKeeper::gamesPlayedSurviveARestart()
@@ -130,7 +182,7 @@ void TestGameKeeper::gamesPlayedSurviveARestart()
     form.StatisticsItem->trigger();
     TStatisticsWindow* window = form.StatisticsWindow();
     QVERIFY(window);
-    QCOMPARE(window->GamesTable->rowCount(), 4);
+    QCOMPARE(window->GamesTable->model()->rowCount(), 4);
     QCOMPARE(window->SummaryTable->rowCount(), 3);
     QCOMPARE(window->SummaryTable->item(0, 4)->text(), QStringLiteral("1")); // two people: one abandoned
 
@@ -138,7 +190,7 @@ void TestGameKeeper::gamesPlayedSurviveARestart()
     QVERIFY(!form.ReviewWindow());
     QVERIFY(QTest::qWaitForWindowExposed(window));
     window->GamesTable->setFocus();
-    window->GamesTable->setCurrentCell(3, 0);
+    window->GamesTable->setCurrentIndex(window->GamesTable->model()->index(3, 0));
     QTest::keyClick(window->GamesTable, Qt::Key_Return);
     TReviewWindow* review = form.ReviewWindow();
     QVERIFY(review);
@@ -199,15 +251,43 @@ void TestGameKeeper::aFaultyHistoryNeverStopsTheGame()
     if (fault == QLatin1String("damaged")) {
         // Put aside, and the game is in a new file.
         QVERIFY(window->MessageLabel->text().contains(QStringLiteral("повреждён")));
-        QCOMPARE(window->GamesTable->rowCount(), 1);
+        QCOMPARE(window->GamesTable->model()->rowCount(), 1);
     } else {
         QVERIFY(window->MessageLabel->text().startsWith(QStringLiteral("История игр недоступна")));
-        QCOMPARE(window->GamesTable->rowCount(), 0);
+        QCOMPARE(window->GamesTable->model()->rowCount(), 0);
     }
     // Play goes on.
     form.CurrentGame.Dice.ScriptThrows({4});
     QTest::mouseClick(form.Step, Qt::LeftButton);
     QCOMPARE(form.CurrentGame.Player.GetCurrentScores(), 4);
+}
+
+void TestGameKeeper::gamesNotKeptAreToldFromTheGame()
+{
+    // A folder where the file should be: no game can be kept.
+    QVERIFY(QDir().mkpath(Home->filePath(QStringLiteral("Zeradeza/history.sqlite"))));
+    TMainForm& form = Open();
+    PlayerWinsByClicks(form);
+    QTRY_COMPARE(KeepMessages(Table->Log).size(), 1);
+    const QString first = KeepMessages(Table->Log).front();
+    QVERIFY2(first.startsWith(QStringLiteral("Партия не сохранена в истории игр. ")), qPrintable(first));
+    QVERIFY2(first.contains(QStringLiteral("находится папка")), qPrintable(first));
+    QVERIFY2(first.endsWith(QStringLiteral(" Игра продолжается.")), qPrintable(first));
+
+    // Once a run: the next games that fail say nothing, and play goes on.
+    Table->Log.Clear();
+    PlayerWinsByClicks(form);
+    form.CurrentGame.Dice.ScriptThrows({3});
+    QTest::mouseClick(form.Step, Qt::LeftButton);
+    QTest::qWait(200);
+    QCOMPARE(KeepMessages(Table->Log), QStringList());
+    QCOMPARE(form.CurrentGame.Player.GetVictoryCount(), 2);
+    QCOMPARE(form.CurrentGame.Player.GetCurrentScores(), 3);
+
+    // The end of the run counts them, the game left by closing included.
+    form.close();
+    QCOMPARE(KeepMessages(Table->Log),
+             QStringList{QStringLiteral("Партий этого запуска не сохранено в истории игр: 3.")});
 }
 
 ZERADEZA_TEST_MAIN(TestGameKeeper)

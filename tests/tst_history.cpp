@@ -254,6 +254,29 @@ int ChildFill(const QStringList& args)
     return 0;
 }
 
+// --read PATH: opens the history and says what it can do with it.
+int ChildRead(const QStringList& args)
+{
+    const QString path = args.at(0);
+    const QByteArray before = Bytes(path);
+    THistory history(path);
+    const bool opened = history.Open();
+    Say(QStringLiteral("opened %1 ready %2 read-only %3")
+            .arg(opened)
+            .arg(history.Status().State == THistoryStatus::TState::Ready)
+            .arg(history.Status().ReadOnly));
+    QStringList numbers;
+    for (const TStoredGame& game : history.Recent(10))
+        numbers << QString::number(game.Record.Number());
+    Say(QStringLiteral("games ") + numbers.join(QLatin1Char(' ')));
+    const auto summaries = history.Summaries();
+    Say(QStringLiteral("finished %1").arg(summaries.empty() ? 0 : summaries.front().Finished));
+    const bool added = history.Add(Stored(Won(9, TSide::Player))).has_value();
+    Say(QStringLiteral("added %1 unwritten %2 problem %3").arg(added).arg(history.Unwritten()).arg(history.Status().Problem));
+    Say(QStringLiteral("cleared %1 same %2").arg(history.Clear()).arg(Bytes(path) == before));
+    return 0;
+}
+
 QStringList ReadLines(QProcess& child)
 {
     QStringList lines;
@@ -287,6 +310,11 @@ private slots:
     void unusablePlaceFailsSoftly();
     void fullDiskKeepsWhatWasWritten_data();
     void fullDiskKeepsWhatWasWritten();
+    void readOnlyPlaceIsShownAndKeepsNothing_data();
+    void readOnlyPlaceIsShownAndKeepsNothing();
+    void olderPagesReachEveryGame();
+    void absurdValuesAreUnreadable_data();
+    void absurdValuesAreUnreadable();
     void twoHistoriesOnOneFile();
     void twoProcessesKeepAllTheirGames();
     void killedWriterLosesNoFinishedGame();
@@ -800,6 +828,127 @@ void TestHistory::fullDiskKeepsWhatWasWritten()
     QCOMPARE(lines[4], QStringLiteral("kept %1 whole").arg(written + 2));
 }
 
+void TestHistory::readOnlyPlaceIsShownAndKeepsNothing_data()
+{
+    QTest::addColumn<bool>("heldOpen");
+    QTest::newRow("closed") << false;
+    QTest::newRow("held open by another copy, its journal beside it") << true;
+}
+
+void TestHistory::readOnlyPlaceIsShownAndKeepsNothing()
+{
+    QFETCH(bool, heldOpen);
+    TDataFolder data;
+    auto writer = std::make_unique<THistory>(data.File());
+    QVERIFY(writer->Open());
+    for (int i = 1; i <= 3; ++i)
+        QVERIFY(writer->Add(Stored(Won(i, TSide::Player))));
+    if (!heldOpen)
+        writer.reset();
+    else
+        QVERIFY(QFile::exists(data.File() + QStringLiteral("-wal")));
+
+    const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+    if (unshare.isEmpty())
+        QSKIP("no unshare to mount a folder read-only with");
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(unshare, {QStringLiteral("--mount"), QStringLiteral("--map-root-user"), QStringLiteral("sh"),
+                          QStringLiteral("-c"),
+                          QStringLiteral("mount --bind \"$1\" \"$1\" && mount -o remount,bind,ro \"$1\" || exit 77; "
+                                         "exec \"$2\" --read \"$1/history.sqlite\""),
+                          QStringLiteral("sh"), data.Folder(), QCoreApplication::applicationFilePath()});
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    if (child.exitCode() == 77)
+        QSKIP("this system lets no one mount a folder of their own");
+    QCOMPARE(child.exitCode(), 0);
+    const QString path = QDir::toNativeSeparators(data.File());
+    QCOMPARE(ReadLines(child),
+             (QStringList{QStringLiteral("opened 1 ready 1 read-only 1"), QStringLiteral("games 3 2 1"),
+                          QStringLiteral("finished 3"),
+                          QStringLiteral("added 0 unwritten 1 problem Файл истории игр «%1» нельзя изменить.").arg(path),
+                          QStringLiteral("cleared 0 same 1")}));
+}
+
+void TestHistory::olderPagesReachEveryGame()
+{
+    TDataFolder data;
+    THistory history(data.File());
+    QVERIFY(history.Open());
+    QCOMPARE(history.Older(std::nullopt, 10).Games.size(), std::size_t(0));
+    QVERIFY(history.Older(std::nullopt, 10).End);
+    for (int i = 1; i <= 25; ++i)
+        QVERIFY(history.Add(Stored(i % 4 ? Won(i, TSide::Player) : Abandoned(i))));
+    // Game 7's record cannot be read: the page skips it, counts it, and goes on below it.
+    TDirect(data.File()).Run(QStringLiteral("UPDATE game SET moves = 'nonsense' WHERE number = 7"));
+    std::vector<int> numbers;
+    int unreadable = 0;
+    int pages = 0;
+    std::optional<qint64> before;
+    for (bool end = false; !end; ++pages) {
+        const TGamePage page = history.Older(before, 10);
+        for (const TStoredGame& game : page.Games)
+            numbers.push_back(game.Record.Number());
+        unreadable += page.Unreadable;
+        before = page.Last;
+        end = page.End;
+    }
+    std::vector<int> expected;
+    for (int i = 25; i >= 1; --i)
+        if (i != 7)
+            expected.push_back(i);
+    QCOMPARE(numbers, expected);
+    QCOMPARE(unreadable, 1);
+    QCOMPARE(pages, 3);
+}
+
+void TestHistory::absurdValuesAreUnreadable_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("readable");
+    // Left out of the summaries too: a figure they read is impossible.
+    QTest::addColumn<bool>("summarised");
+    QTest::newRow("as written") << QString() << true << true;
+    QTest::newRow("chance lost over many moves") << QStringLiteral("player_lost = 1.75") << true << true;
+    QTest::newRow("luck below nothing") << QStringLiteral("partner_luck = -1.25") << true << true;
+    QTest::newRow("chance lost infinite") << QStringLiteral("player_lost = 1e999") << false << false;
+    QTest::newRow("chance lost below nothing") << QStringLiteral("player_lost = -1.75") << false << false;
+    QTest::newRow("chance lost beyond a whole chance a move") << QStringLiteral("player_lost = 500") << false << true;
+    QTest::newRow("luck beyond a whole chance a move") << QStringLiteral("player_luck = 500") << false << true;
+    QTest::newRow("an endless streak") << QStringLiteral("player_streak = 9223372036854775807") << false << false;
+    QTest::newRow("a streak after a loss") << QStringLiteral("player_streak = 1, winner = 1") << false << false;
+    QTest::newRow("an abandoned game with a winner") << QStringLiteral("outcome = 'abandoned'") << false << false;
+}
+
+void TestHistory::absurdValuesAreUnreadable()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, readable);
+    QFETCH(bool, summarised);
+    TDataFolder data;
+    THistory history(data.File());
+    QVERIFY(history.Open());
+    std::vector<qint64> ids;
+    for (int i = 1; i <= 3; ++i)
+        ids.push_back(*history.Add(Stored(Won(i, TSide::Player), TPlayMode::ComputerMaster, 0.01)));
+    if (!change.isEmpty())
+        QVERIFY(TDirect(data.File()).Run(QStringLiteral("UPDATE game SET %1 WHERE number = 2").arg(change)));
+
+    QCOMPARE(history.Game(ids[1]).has_value(), readable);
+    QCOMPARE(history.Recent(10).size(), std::size_t(readable ? 3 : 2));
+    QCOMPARE(history.Older(std::nullopt, 10).Games.size(), std::size_t(readable ? 3 : 2));
+    QCOMPARE(history.Unreadable(), summarised ? 0 : 1);
+    const auto summaries = history.Summaries();
+    QCOMPARE(summaries.size(), std::size_t(1));
+    QCOMPARE(summaries[0].Finished, summarised ? 3 : 2);
+    QCOMPARE(summaries[0].PlayerWins, summarised ? 3 : 2);
+    if (!change.startsWith(QStringLiteral("player_lost")))
+        QCOMPARE(*summaries[0].MeanPlayerLost, 0.01);
+    else if (summarised)
+        QCOMPARE(*summaries[0].MeanPlayerLost, (0.01 + 0.01 + change.section(QLatin1Char('='), 1).toDouble()) / 3);
+}
+
 void TestHistory::twoHistoriesOnOneFile()
 {
     TDataFolder data;
@@ -896,6 +1045,8 @@ int main(int argc, char** argv)
         return ChildAdd(args.mid(1));
     if (args.size() == 3 && args[0] == QLatin1String("--fill"))
         return ChildFill(args.mid(1));
+    if (args.size() == 2 && args[0] == QLatin1String("--read"))
+        return ChildRead(args.mid(1));
     TestHistory test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include <functional>
 #include <optional>
@@ -47,20 +49,26 @@ TStoredGame Stored(int number, TPlayMode mode, char kind, std::optional<double> 
     return game;
 }
 
-QStringList RowTexts(const QTableWidget* table, int row)
+// The texts a table shows, whichever kind of table it is.
+QStringList RowTexts(const QTableView* table, int row)
 {
     QStringList texts;
-    for (int column = 0; column < table->columnCount(); ++column)
-        texts << table->item(row, column)->text();
+    for (int column = 0; column < table->model()->columnCount(); ++column)
+        texts << table->model()->index(row, column).data().toString();
     return texts;
 }
 
-QStringList Headers(const QTableWidget* table)
+QStringList Headers(const QTableView* table)
 {
     QStringList texts;
-    for (int column = 0; column < table->columnCount(); ++column)
-        texts << table->horizontalHeaderItem(column)->text();
+    for (int column = 0; column < table->model()->columnCount(); ++column)
+        texts << table->model()->headerData(column, Qt::Horizontal).toString();
     return texts;
+}
+
+int Rows(const QTableView* table)
+{
+    return table->model()->rowCount();
 }
 
 // Presses a button of the next real message box and remembers its text.
@@ -97,7 +105,15 @@ private slots:
     void summariesOfEachModeThatHasGames();
     void newestGamesFirstAndOpenedForReview_data();
     void newestGamesFirstAndOpenedForReview();
-    void onlyAPageOfGamesIsListed();
+    void everyGameIsReachedByScrolling_data();
+    void everyGameIsReachedByScrolling();
+    void resultSaysHowTheGameEnded_data();
+    void resultSaysHowTheGameEnded();
+    void gameColumnsFitTheirContents();
+    void lossScaleHasRoundSteps_data();
+    void lossScaleHasRoundSteps();
+    void absurdValuesAreLeftOutAndCounted_data();
+    void absurdValuesAreLeftOutAndCounted();
     void clearingAsksFirst_data();
     void clearingAsksFirst();
     void anUnavailableHistorySaysWhy();
@@ -180,9 +196,9 @@ void TestStatistics::newestGamesFirstAndOpenedForReview()
     TStatisticsWindow window(History());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTableWidget* table = window.GamesTable;
+    QTableView* table = window.GamesTable;
     QCOMPARE(table->accessibleName(), QStringLiteral("Партии"));
-    QCOMPARE(table->rowCount(), 3);
+    QCOMPARE(Rows(table), 3);
     const auto when = [](const TStoredGame& g) { return QLocale().toString(g.Ended.toLocalTime(), QLocale::ShortFormat); };
     QCOMPARE(RowTexts(table, 0), (QStringList{when(games[2]), "Компьютер — Новичок", "брошена", "0 : 0"}));
     QCOMPARE(RowTexts(table, 1), (QStringList{when(games[1]), "Компьютер — Любитель", "победа Партнера", "80 : 122"}));
@@ -193,10 +209,10 @@ void TestStatistics::newestGamesFirstAndOpenedForReview()
             [&](const TGameRecord& record, const QString& label) { wanted.emplace_back(record, label); });
     if (byKeyboard) {
         table->setFocus();
-        table->setCurrentCell(1, 0);
+        table->setCurrentIndex(table->model()->index(1, 0));
         QTest::keyClick(table, Qt::Key_Return);
     } else {
-        const QPoint at = table->visualItemRect(table->item(1, 2)).center();
+        const QPoint at = table->visualRect(table->model()->index(1, 2)).center();
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
         QCOMPARE(wanted.size(), std::size_t(0)); // a click only selects
         QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
@@ -206,15 +222,165 @@ void TestStatistics::newestGamesFirstAndOpenedForReview()
     QCOMPARE(wanted.front().second, when(games[1]) + QStringLiteral(", Компьютер — Любитель, победа Партнера"));
 }
 
-void TestStatistics::onlyAPageOfGamesIsListed()
+void TestStatistics::everyGameIsReachedByScrolling_data()
 {
-    for (int i = 1; i <= TStatisticsWindow::GamesShown + 30; ++i)
+    QTest::addColumn<int>("games");
+    QTest::newRow("fewer than a page") << 3;
+    QTest::newRow("a page") << TGamesModel::Page;
+    QTest::newRow("a page and one") << TGamesModel::Page + 1;
+    QTest::newRow("two pages and more") << 2 * TGamesModel::Page + 130;
+}
+
+void TestStatistics::everyGameIsReachedByScrolling()
+{
+    QFETCH(int, games);
+    for (int i = 1; i <= games; ++i)
         QVERIFY(History().Add(Stored(i, TPlayMode::ComputerMaster, i % 3 ? 'W' : 'L', 0.01 * (i % 7))));
     TStatisticsWindow window(History());
-    QCOMPARE(window.GamesTable->rowCount(), TStatisticsWindow::GamesShown);
-    QCOMPARE(window.ShownGame(0).Record.Number(), TStatisticsWindow::GamesShown + 30);
-    QCOMPARE(window.LossChart->Losses().size(), std::size_t(TStatisticsWindow::ChartGames));
-    QCOMPARE(window.SummaryTable->item(0, 1)->text(), QStringLiteral("230"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTableView* table = window.GamesTable;
+    QCOMPARE(Rows(table), std::min(games, int(TGamesModel::Page)));
+    QCOMPARE(window.ShownGame(0).Record.Number(), games);
+    // Ctrl+End, as a person would press it, until the list stops growing.
+    table->setFocus();
+    for (int rows = -1; rows != Rows(table);) {
+        rows = Rows(table);
+        QTest::keyClick(table, Qt::Key_End, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(Rows(table), games);
+    for (int row = 0; row < games; ++row)
+        QCOMPARE(window.ShownGame(row).Record.Number(), games - row);
+    QCOMPARE(table->currentIndex().row(), games - 1);
+    QVERIFY(window.GamesNote->text().isEmpty());
+    QCOMPARE(window.LossChart->Losses().size(), std::size_t(std::min<int>(games, TStatisticsWindow::ChartGames)));
+    QCOMPARE(window.SummaryTable->item(0, 1)->text(), QString::number(games));
+}
+
+void TestStatistics::resultSaysHowTheGameEnded_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("score");
+    QTest::newRow("the Player wins") << "W" << "победа Игрока" << "120 : 87";
+    QTest::newRow("the Partner wins") << "L" << "победа Партнера" << "80 : 122";
+    QTest::newRow("the Player gives up") << "G" << "сдался Игрок" << "0 : 0";
+    QTest::newRow("the Partner gives up") << "g" << "сдался Партнер" << "0 : 0";
+    QTest::newRow("left after a throw") << "A" << "брошена" << "0 : 0";
+}
+
+void TestStatistics::resultSaysHowTheGameEnded()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, result);
+    QFETCH(QString, score);
+    TStoredGame game = Stored(1, TPlayMode::TwoPeople, kind == QLatin1String("g") ? 'A' : kind.at(0).toLatin1());
+    if (kind == QLatin1String("g")) {
+        game.Record = TGameRecord(1, TSide::Partner, FinishScores);
+        game.Record.AddThrow(4);
+        game.Record.AddGiveUp(TSide::Partner);
+    }
+    QVERIFY(History().Add(game));
+    TStatisticsWindow window(History());
+    QCOMPARE(Rows(window.GamesTable), 1);
+    QCOMPARE(RowTexts(window.GamesTable, 0).mid(2), (QStringList{result, score}));
+}
+
+void TestStatistics::gameColumnsFitTheirContents()
+{
+    QVERIFY(History().Add(Stored(1, TPlayMode::ComputerAmateur, 'L')));
+    QVERIFY(History().Add(Stored(2, TPlayMode::TwoPeople, 'W')));
+    TStatisticsWindow window(History());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QTableView* table = window.GamesTable;
+    const QHeaderView* header = table->horizontalHeader();
+    int used = 0;
+    for (int column = 0; column < header->count(); ++column) {
+        const int fit = std::max(static_cast<const QAbstractItemView*>(table)->sizeHintForColumn(column),
+                                 header->sectionSizeHint(column));
+        QCOMPARE(table->columnWidth(column), fit);
+        used += fit;
+    }
+    // The window is wider than the columns: the room is left over, not given to one.
+    QVERIFY(table->viewport()->width() > used);
+}
+
+void TestStatistics::lossScaleHasRoundSteps_data()
+{
+    QTest::addColumn<std::vector<double>>("losses");
+    QTest::addColumn<QStringList>("labels");
+    QTest::newRow("under 5 %") << std::vector<double>{0.01, 0.032} << QStringList{"0 %", "1 %", "2 %", "3 %", "4 %", "5 %"};
+    QTest::newRow("exactly 5 %") << std::vector<double>{0.05} << QStringList{"0 %", "1 %", "2 %", "3 %", "4 %", "5 %"};
+    QTest::newRow("13,8 %") << std::vector<double>{0.02, 0.138} << QStringList{"0 %", "5 %", "10 %", "15 %"};
+    QTest::newRow("just over 20 %") << std::vector<double>{0.201} << QStringList{"0 %", "5 %", "10 %", "15 %", "20 %", "25 %"};
+    QTest::newRow("55 %") << std::vector<double>{0.55} << QStringList{"0 %", "20 %", "40 %", "60 %"};
+    QTest::newRow("the whole chance") << std::vector<double>{1.0} << QStringList{"0 %", "20 %", "40 %", "60 %", "80 %", "100 %"};
+}
+
+void TestStatistics::lossScaleHasRoundSteps()
+{
+    QFETCH(std::vector<double>, losses);
+    QFETCH(QStringList, labels);
+    int n = 0;
+    for (const double lost : losses)
+        QVERIFY(History().Add(Stored(++n, TPlayMode::ComputerMaster, 'W', lost)));
+    TStatisticsWindow window(History());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.LossChart->Losses(), losses);
+    QCOMPARE(window.LossChart->ScaleLabels(), labels);
+}
+
+void TestStatistics::absurdValuesAreLeftOutAndCounted_data()
+{
+    QTest::addColumn<QString>("change");
+    // The summaries read only the figures they show; the list reads them all.
+    QTest::addColumn<bool>("inSummary");
+    QTest::newRow("chance lost infinite") << "player_lost = 1e999" << false;
+    QTest::newRow("chance lost below nothing") << "player_lost = -1.75" << false;
+    QTest::newRow("a figure that is text") << "player_lost = 'много'" << false;
+    QTest::newRow("an endless streak") << "player_streak = 9223372036854775807" << false;
+    QTest::newRow("a streak below nothing") << "player_streak = -3" << false;
+    QTest::newRow("a won game with no streak") << "player_streak = NULL" << false;
+    QTest::newRow("a won game with no winner") << "winner = NULL" << false;
+    QTest::newRow("the Partner's chance lost beyond every move") << "partner_lost = 1000" << true;
+    QTest::newRow("luck infinite") << "player_luck = -1e999" << true;
+    QTest::newRow("the Partner's luck that is text") << "partner_luck = 'x'" << true;
+}
+
+void TestStatistics::absurdValuesAreLeftOutAndCounted()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, inSummary);
+    for (int i = 1; i <= 3; ++i)
+        QVERIFY(History().Add(Stored(i, TPlayMode::ComputerMaster, 'W', 0.01 * i)));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("by hand"));
+        db.setDatabaseName(History().Path());
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY2(q.exec(QStringLiteral("UPDATE game SET %1 WHERE number = 2").arg(change)), qPrintable(q.lastError().text()));
+        QCOMPARE(q.numRowsAffected(), 1);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("by hand"));
+
+    TStatisticsWindow window(History());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.SummaryTable->rowCount(), 1);
+    QCOMPARE(RowTexts(window.SummaryTable, 0),
+             inSummary ? (QStringList{"Компьютер — Мастер", "3", "3", "0", "0", "100 % (44–100 %)", "3", "2,0 %"})
+                       : (QStringList{"Компьютер — Мастер", "2", "2", "0", "0", "100 % (34–100 %)", "3", "2,0 %"}));
+    QCOMPARE(Rows(window.GamesTable), 2);
+    QCOMPARE(window.ShownGame(0).Record.Number(), 3);
+    QCOMPARE(window.ShownGame(1).Record.Number(), 1);
+    if (!inSummary)
+        QCOMPARE(window.LossChart->Losses(), (std::vector<double>{0.01, 0.03}));
+    QVERIFY(window.GamesNote->isVisible());
+    QCOMPARE(window.GamesNote->text(),
+             QStringLiteral("Партий, которые не читаются (в файле неверные значения), не показано и не учтено: 1."));
 }
 
 void TestStatistics::clearingAsksFirst_data()
@@ -236,7 +402,7 @@ void TestStatistics::clearingAsksFirst()
     QTest::mouseClick(window.ClearButton, Qt::LeftButton);
     QVERIFY(!answer.Text.isEmpty());
     QCOMPARE(window.SummaryTable->rowCount(), yes ? 0 : 1);
-    QCOMPARE(window.GamesTable->rowCount(), yes ? 0 : 1);
+    QCOMPARE(Rows(window.GamesTable), yes ? 0 : 1);
     QCOMPARE(History().Recent(10).size(), yes ? std::size_t(0) : std::size_t(1));
 }
 
@@ -298,8 +464,8 @@ void TestStatistics::openedFromTheGameMenu()
     QCOMPARE(window->windowTitle(), QStringLiteral("Статистика"));
     QVERIFY(!window->isModal());
     QVERIFY(!QApplication::activeModalWidget());
-    QCOMPARE(window->GamesTable->rowCount(), 1);
-    QCOMPARE(window->GamesTable->item(0, 2)->text(), QStringLiteral("победа Партнера"));
+    QCOMPARE(Rows(window->GamesTable), 1);
+    QCOMPARE(RowTexts(window->GamesTable, 0).at(2), QStringLiteral("сдался Игрок"));
 
     // The next game's end shows at once; a second command raises the same window.
     form.activateWindow();

@@ -161,6 +161,17 @@ des aktuellen Ordners oder, wenn es ihn dort nicht gibt, aus dem ersten dieser O
     </message>
 </context>
 <context>
+    <name>TKeepWarning</name>
+    <message>
+        <source>Партия не сохранена в истории игр. %1 Игра продолжается.</source>
+        <translation>Das Spiel wurde nicht in der Spielchronik gespeichert. %1 Es wird weitergespielt.</translation>
+    </message>
+    <message>
+        <source>Партий этого запуска не сохранено в истории игр: %1.</source>
+        <translation>Nicht in der Spielchronik gespeicherte Spiele dieser Sitzung: %1.</translation>
+    </message>
+</context>
+<context>
     <name>TLossChart</name>
     <message>
         <source>График потерь</source>
@@ -728,10 +739,6 @@ des aktuellen Ordners oder, wenn es ihn dort nicht gibt, aus dem ersten dieser O
         <translation>%1&#xa0;% (%2–%3&#xa0;%)</translation>
     </message>
     <message>
-        <source>Показаны последние %1 партий.</source>
-        <translation>Angezeigt werden die letzten %1 Spiele.</translation>
-    </message>
-    <message>
         <source>История игр недоступна: %1</source>
         <translation>Die Spielchronik ist nicht verfügbar: %1</translation>
     </message>
@@ -746,6 +753,20 @@ des aktuellen Ordners oder, wenn es ihn dort nicht gibt, aus dem ersten dieser O
     <message>
         <source>Закрыть</source>
         <translation>Schließen</translation>
+        <source>сдался Партнер</source>
+        <translation>Partner gab auf</translation>
+    </message>
+    <message>
+        <source>сдался Игрок</source>
+        <translation>Spieler gab auf</translation>
+    </message>
+    <message>
+        <source>Партий, которые не читаются (в файле неверные значения), не показано и не учтено: %1.</source>
+        <translation>Unlesbare Spiele (die Datei enthält unmögliche Werte), weder angezeigt noch gezählt: %1.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
+        <translation>Die Chronikdatei „%1“ kann nur gelesen werden: Neue Spiele werden darin nicht gespeichert.</translation>
     </message>
 </context>
 </TS>

@@ -161,6 +161,17 @@ of the current folder, or, where it has none, from the first of these folders th
     </message>
 </context>
 <context>
+    <name>TKeepWarning</name>
+    <message>
+        <source>Партия не сохранена в истории игр. %1 Игра продолжается.</source>
+        <translation>The game was not kept in the game history. %1 Play goes on.</translation>
+    </message>
+    <message>
+        <source>Партий этого запуска не сохранено в истории игр: %1.</source>
+        <translation>Games of this run not kept in the game history: %1.</translation>
+    </message>
+</context>
+<context>
     <name>TLossChart</name>
     <message>
         <source>График потерь</source>
@@ -728,10 +739,6 @@ of the current folder, or, where it has none, from the first of these folders th
         <translation>%1 % (%2–%3 %)</translation>
     </message>
     <message>
-        <source>Показаны последние %1 партий.</source>
-        <translation>The last %1 games are shown.</translation>
-    </message>
-    <message>
         <source>История игр недоступна: %1</source>
         <translation>The game history is unavailable: %1</translation>
     </message>
@@ -746,6 +753,20 @@ of the current folder, or, where it has none, from the first of these folders th
     <message>
         <source>Закрыть</source>
         <translation>Close</translation>
+        <source>сдался Партнер</source>
+        <translation>Partner gave up</translation>
+    </message>
+    <message>
+        <source>сдался Игрок</source>
+        <translation>Player gave up</translation>
+    </message>
+    <message>
+        <source>Партий, которые не читаются (в файле неверные значения), не показано и не учтено: %1.</source>
+        <translation>Games that cannot be read (the file holds impossible values), not shown or counted: %1.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
+        <translation>The game history file “%1” can only be read: new games are not kept in it.</translation>
     </message>
 </context>
 </TS>

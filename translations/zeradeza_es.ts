@@ -161,6 +161,17 @@ de la carpeta actual o, si allí no está, de la primera de estas carpetas que l
     </message>
 </context>
 <context>
+    <name>TKeepWarning</name>
+    <message>
+        <source>Партия не сохранена в истории игр. %1 Игра продолжается.</source>
+        <translation>El juego no se guardó en el historial. %1 La partida continúa.</translation>
+    </message>
+    <message>
+        <source>Партий этого запуска не сохранено в истории игр: %1.</source>
+        <translation>Juegos de esta sesión que no se guardaron en el historial: %1.</translation>
+    </message>
+</context>
+<context>
     <name>TLossChart</name>
     <message>
         <source>График потерь</source>
@@ -728,10 +739,6 @@ de la carpeta actual o, si allí no está, de la primera de estas carpetas que l
         <translation>%1&#xa0;% (%2–%3&#xa0;%)</translation>
     </message>
     <message>
-        <source>Показаны последние %1 партий.</source>
-        <translation>Se muestran los últimos %1 juegos.</translation>
-    </message>
-    <message>
         <source>История игр недоступна: %1</source>
         <translation>El historial no está disponible: %1</translation>
     </message>
@@ -746,6 +753,20 @@ de la carpeta actual o, si allí no está, de la primera de estas carpetas que l
     <message>
         <source>Закрыть</source>
         <translation>Cerrar</translation>
+        <source>сдался Партнер</source>
+        <translation>se rindió el rival</translation>
+    </message>
+    <message>
+        <source>сдался Игрок</source>
+        <translation>se rindió el jugador</translation>
+    </message>
+    <message>
+        <source>Партий, которые не читаются (в файле неверные значения), не показано и не учтено: %1.</source>
+        <translation>Juegos ilegibles (el archivo contiene valores imposibles), ni mostrados ni contados: %1.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
+        <translation>El archivo del historial «%1» solo se puede leer: los juegos nuevos no se guardan en él.</translation>
     </message>
 </context>
 </TS>

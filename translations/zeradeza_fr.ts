@@ -161,6 +161,17 @@ du dossier courant ou, s’il n’y est pas, dans le premier de ces dossiers qui
     </message>
 </context>
 <context>
+    <name>TKeepWarning</name>
+    <message>
+        <source>Партия не сохранена в истории игр. %1 Игра продолжается.</source>
+        <translation>La partie n’a pas été enregistrée dans l’historique des parties. %1 Le jeu continue.</translation>
+    </message>
+    <message>
+        <source>Партий этого запуска не сохранено в истории игр: %1.</source>
+        <translation>Parties de cette session non enregistrées dans l’historique&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
     <name>TLossChart</name>
     <message>
         <source>График потерь</source>
@@ -728,10 +739,6 @@ du dossier courant ou, s’il n’y est pas, dans le premier de ces dossiers qui
         <translation>%1&#x202f;% (%2–%3&#x202f;%)</translation>
     </message>
     <message>
-        <source>Показаны последние %1 партий.</source>
-        <translation>Seules les %1 dernières parties sont affichées.</translation>
-    </message>
-    <message>
         <source>История игр недоступна: %1</source>
         <translation>L’historique des parties est indisponible&#xa0;: %1</translation>
     </message>
@@ -746,6 +753,20 @@ du dossier courant ou, s’il n’y est pas, dans le premier de ces dossiers qui
     <message>
         <source>Закрыть</source>
         <translation>Fermer</translation>
+        <source>сдался Партнер</source>
+        <translation>l’adversaire a abandonné</translation>
+    </message>
+    <message>
+        <source>сдался Игрок</source>
+        <translation>le joueur a abandonné</translation>
+    </message>
+    <message>
+        <source>Партий, которые не читаются (в файле неверные значения), не показано и не учтено: %1.</source>
+        <translation>Parties illisibles (le fichier contient des valeurs impossibles), ni affichées ni comptées&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
+        <translation>Le fichier d’historique des parties «&#xa0;%1&#xa0;» est en lecture seule&#xa0;: les nouvelles parties n’y sont pas enregistrées.</translation>
     </message>
 </context>
 </TS>

@@ -161,6 +161,17 @@ della cartella corrente o, se lì non c’è, dalla prima di queste cartelle che
     </message>
 </context>
 <context>
+    <name>TKeepWarning</name>
+    <message>
+        <source>Партия не сохранена в истории игр. %1 Игра продолжается.</source>
+        <translation>La partita non è stata salvata nello storico delle partite. %1 Il gioco continua.</translation>
+    </message>
+    <message>
+        <source>Партий этого запуска не сохранено в истории игр: %1.</source>
+        <translation>Partite di questa sessione non salvate nello storico: %1.</translation>
+    </message>
+</context>
+<context>
     <name>TLossChart</name>
     <message>
         <source>График потерь</source>
@@ -728,10 +739,6 @@ della cartella corrente o, se lì non c’è, dalla prima di queste cartelle che
         <translation>%1% (%2–%3%)</translation>
     </message>
     <message>
-        <source>Показаны последние %1 партий.</source>
-        <translation>Sono mostrate le ultime %1 partite.</translation>
-    </message>
-    <message>
         <source>История игр недоступна: %1</source>
         <translation>Lo storico delle partite non è disponibile: %1</translation>
     </message>
@@ -746,6 +753,20 @@ della cartella corrente o, se lì non c’è, dalla prima di queste cartelle che
     <message>
         <source>Закрыть</source>
         <translation>Chiudi</translation>
+        <source>сдался Партнер</source>
+        <translation>si è arreso l’avversario</translation>
+    </message>
+    <message>
+        <source>сдался Игрок</source>
+        <translation>si è arreso il giocatore</translation>
+    </message>
+    <message>
+        <source>Партий, которые не читаются (в файле неверные значения), не показано и не учтено: %1.</source>
+        <translation>Partite illeggibili (il file contiene valori impossibili), né mostrate né contate: %1.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
+        <translation>Il file dello storico delle partite «%1» si può solo leggere: le nuove partite non vi vengono salvate.</translation>
     </message>
 </context>
 </TS>

@@ -161,6 +161,17 @@
     </message>
 </context>
 <context>
+    <name>TKeepWarning</name>
+    <message>
+        <source>Партия не сохранена в истории игр. %1 Игра продолжается.</source>
+        <translation>この試合はゲーム履歴に保存されませんでした。%1 ゲームは続きます。</translation>
+    </message>
+    <message>
+        <source>Партий этого запуска не сохранено в истории игр: %1.</source>
+        <translation>今回の起動でゲーム履歴に保存されなかった試合数：%1。</translation>
+    </message>
+</context>
+<context>
     <name>TLossChart</name>
     <message>
         <source>График потерь</source>
@@ -726,10 +737,6 @@
         <translation>%1%（%2–%3%）</translation>
     </message>
     <message>
-        <source>Показаны последние %1 партий.</source>
-        <translation>直近の %1 試合を表示しています。</translation>
-    </message>
-    <message>
         <source>История игр недоступна: %1</source>
         <translation>ゲーム履歴を利用できません：%1</translation>
     </message>
@@ -744,6 +751,20 @@
     <message>
         <source>Закрыть</source>
         <translation>閉じる</translation>
+        <source>сдался Партнер</source>
+        <translation>相手が降参</translation>
+    </message>
+    <message>
+        <source>сдался Игрок</source>
+        <translation>プレイヤーが降参</translation>
+    </message>
+    <message>
+        <source>Партий, которые не читаются (в файле неверные значения), не показано и не учтено: %1.</source>
+        <translation>読み取れない試合数（ファイルにありえない値があります）、表示も集計もしていません：%1。</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
+        <translation>ゲーム履歴ファイル「%1」は読み取り専用です：新しい試合は保存されません。</translation>
     </message>
 </context>
 </TS>

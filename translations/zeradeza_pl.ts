@@ -161,6 +161,17 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
     </message>
 </context>
 <context>
+    <name>TKeepWarning</name>
+    <message>
+        <source>Партия не сохранена в истории игр. %1 Игра продолжается.</source>
+        <translation>Partia nie została zapisana w historii gier. %1 Gra toczy się dalej.</translation>
+    </message>
+    <message>
+        <source>Партий этого запуска не сохранено в истории игр: %1.</source>
+        <translation>Partie tego uruchomienia niezapisane w historii gier: %1.</translation>
+    </message>
+</context>
+<context>
     <name>TLossChart</name>
     <message>
         <source>График потерь</source>
@@ -730,10 +741,6 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
         <translation>%1% (%2–%3%)</translation>
     </message>
     <message>
-        <source>Показаны последние %1 партий.</source>
-        <translation>Pokazano ostatnie %1 partii.</translation>
-    </message>
-    <message>
         <source>История игр недоступна: %1</source>
         <translation>Historia gier jest niedostępna: %1</translation>
     </message>
@@ -748,6 +755,20 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
     <message>
         <source>Закрыть</source>
         <translation>Zamknij</translation>
+        <source>сдался Партнер</source>
+        <translation>poddał się Partner</translation>
+    </message>
+    <message>
+        <source>сдался Игрок</source>
+        <translation>poddał się Gracz</translation>
+    </message>
+    <message>
+        <source>Партий, которые не читаются (в файле неверные значения), не показано и не учтено: %1.</source>
+        <translation>Partie nieczytelne (plik zawiera niemożliwe wartości), niepokazane i nieliczone: %1.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
+        <translation>Plik historii gier „%1” można tylko czytać: nowe partie nie są w nim zapisywane.</translation>
     </message>
 </context>
 </TS>

@@ -161,6 +161,17 @@ da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tive
     </message>
 </context>
 <context>
+    <name>TKeepWarning</name>
+    <message>
+        <source>Партия не сохранена в истории игр. %1 Игра продолжается.</source>
+        <translation>O jogo não foi salvo no histórico de jogos. %1 A partida continua.</translation>
+    </message>
+    <message>
+        <source>Партий этого запуска не сохранено в истории игр: %1.</source>
+        <translation>Jogos desta sessão não salvos no histórico de jogos: %1.</translation>
+    </message>
+</context>
+<context>
     <name>TLossChart</name>
     <message>
         <source>График потерь</source>
@@ -728,10 +739,6 @@ da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tive
         <translation>%1% (%2–%3%)</translation>
     </message>
     <message>
-        <source>Показаны последние %1 партий.</source>
-        <translation>Mostrando os últimos %1 jogos.</translation>
-    </message>
-    <message>
         <source>История игр недоступна: %1</source>
         <translation>O histórico de jogos não está disponível: %1</translation>
     </message>
@@ -746,6 +753,20 @@ da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tive
     <message>
         <source>Закрыть</source>
         <translation>Fechar</translation>
+        <source>сдался Партнер</source>
+        <translation>o adversário desistiu</translation>
+    </message>
+    <message>
+        <source>сдался Игрок</source>
+        <translation>o jogador desistiu</translation>
+    </message>
+    <message>
+        <source>Партий, которые не читаются (в файле неверные значения), не показано и не учтено: %1.</source>
+        <translation>Jogos ilegíveis (o arquivo contém valores impossíveis), não mostrados nem contados: %1.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
+        <translation>O arquivo do histórico de jogos “%1” só pode ser lido: os novos jogos não são salvos nele.</translation>
     </message>
 </context>
 </TS>

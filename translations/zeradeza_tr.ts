@@ -161,6 +161,17 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
     </message>
 </context>
 <context>
+    <name>TKeepWarning</name>
+    <message>
+        <source>Партия не сохранена в истории игр. %1 Игра продолжается.</source>
+        <translation>Oyun, oyun geçmişine kaydedilmedi. %1 Oyun sürüyor.</translation>
+    </message>
+    <message>
+        <source>Партий этого запуска не сохранено в истории игр: %1.</source>
+        <translation>Bu çalıştırmada oyun geçmişine kaydedilmeyen oyunlar: %1.</translation>
+    </message>
+</context>
+<context>
     <name>TLossChart</name>
     <message>
         <source>График потерь</source>
@@ -726,10 +737,6 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
         <translation>%%1 (%%2–%%3)</translation>
     </message>
     <message>
-        <source>Показаны последние %1 партий.</source>
-        <translation>Son %1 oyun gösteriliyor.</translation>
-    </message>
-    <message>
         <source>История игр недоступна: %1</source>
         <translation>Oyun geçmişi kullanılamıyor: %1</translation>
     </message>
@@ -744,6 +751,20 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
     <message>
         <source>Закрыть</source>
         <translation>Kapat</translation>
+        <source>сдался Партнер</source>
+        <translation>Rakip pes etti</translation>
+    </message>
+    <message>
+        <source>сдался Игрок</source>
+        <translation>Oyuncu pes etti</translation>
+    </message>
+    <message>
+        <source>Партий, которые не читаются (в файле неверные значения), не показано и не учтено: %1.</source>
+        <translation>Okunamayan oyunlar (dosyada olanaksız değerler var), gösterilmedi ve sayılmadı: %1.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
+        <translation>Oyun geçmişi dosyası “%1” yalnızca okunabilir: yeni oyunlar buna kaydedilmiyor.</translation>
     </message>
 </context>
 </TS>

@@ -161,6 +161,17 @@
     </message>
 </context>
 <context>
+    <name>TKeepWarning</name>
+    <message>
+        <source>Партия не сохранена в истории игр. %1 Игра продолжается.</source>
+        <translation>Партію не збережено в історії ігор. %1 Гра триває.</translation>
+    </message>
+    <message>
+        <source>Партий этого запуска не сохранено в истории игр: %1.</source>
+        <translation>Партій цього запуску, не збережених в історії ігор: %1.</translation>
+    </message>
+</context>
+<context>
     <name>TLossChart</name>
     <message>
         <source>График потерь</source>
@@ -730,10 +741,6 @@
         <translation>%1&#xa0;% (%2–%3&#xa0;%)</translation>
     </message>
     <message>
-        <source>Показаны последние %1 партий.</source>
-        <translation>Показано останні %1 партій.</translation>
-    </message>
-    <message>
         <source>История игр недоступна: %1</source>
         <translation>Історія ігор недоступна: %1</translation>
     </message>
@@ -748,6 +755,20 @@
     <message>
         <source>Закрыть</source>
         <translation>Закрити</translation>
+        <source>сдался Партнер</source>
+        <translation>здався Партнер</translation>
+    </message>
+    <message>
+        <source>сдался Игрок</source>
+        <translation>здався Гравець</translation>
+    </message>
+    <message>
+        <source>Партий, которые не читаются (в файле неверные значения), не показано и не учтено: %1.</source>
+        <translation>Партій, які не читаються (у файлі неможливі значення), не показано й не враховано: %1.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
+        <translation>Файл історії ігор «%1» можна лише читати: нові партії в ньому не зберігаються.</translation>
     </message>
 </context>
 </TS>

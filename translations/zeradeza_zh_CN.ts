@@ -161,6 +161,17 @@
     </message>
 </context>
 <context>
+    <name>TKeepWarning</name>
+    <message>
+        <source>Партия не сохранена в истории игр. %1 Игра продолжается.</source>
+        <translation>这局未能保存到游戏历史中。%1 游戏继续。</translation>
+    </message>
+    <message>
+        <source>Партий этого запуска не сохранено в истории игр: %1.</source>
+        <translation>本次运行中未保存到游戏历史的局数：%1。</translation>
+    </message>
+</context>
+<context>
     <name>TLossChart</name>
     <message>
         <source>График потерь</source>
@@ -726,10 +737,6 @@
         <translation>%1%（%2%–%3%）</translation>
     </message>
     <message>
-        <source>Показаны последние %1 партий.</source>
-        <translation>仅显示最近 %1 局。</translation>
-    </message>
-    <message>
         <source>История игр недоступна: %1</source>
         <translation>游戏历史不可用：%1</translation>
     </message>
@@ -744,6 +751,20 @@
     <message>
         <source>Закрыть</source>
         <translation>关闭</translation>
+        <source>сдался Партнер</source>
+        <translation>对手认输</translation>
+    </message>
+    <message>
+        <source>сдался Игрок</source>
+        <translation>玩家认输</translation>
+    </message>
+    <message>
+        <source>Партий, которые не читаются (в файле неверные значения), не показано и не учтено: %1.</source>
+        <translation>无法读取的局数（文件中有不可能的数值），未显示也未计入：%1。</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
+        <translation>游戏历史文件“%1”只能读取：新的对局不会保存到其中。</translation>
     </message>
 </context>
 </TS>
