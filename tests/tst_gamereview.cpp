@@ -330,7 +330,8 @@ void TestGameReview::recordsFromOutside_data()
     QTest::newRow("a goal below one") << "3" << left << 0 << false;
     QTest::newRow("one character longer than any kept") << longest.left(longest.size() - 1) + QStringLiteral("pg")
                                                          << givenUp << FinishScores << false;
-    QTest::newRow("a million moves") << QStringLiteral("2p").repeated(500000) << left << FinishScores << false;
+    // Every turn wiped by a 1: as long as the rules allow, and longer than any kept.
+    QTest::newRow("a million moves") << QStringLiteral("31").repeated(500000) << left << FinishScores << false;
 
     QTest::newRow("both sides a point short") << "@119,119,0,0;p" << left << FinishScores << true;
     QTest::newRow("the Player's turn a point short") << "@100,0,19,0;p" << left << FinishScores << true;

@@ -974,7 +974,8 @@ void TestHistory::recordsThatCannotBeRead_data()
     QTest::newRow("both banked and the turn near the goal") << "@119,119,119,0;p" << "abandoned" << "NULL" << false;
     QTest::newRow("banked past the goal") << "@200,0,0,0;3" << "won" << "0" << false;
     QTest::newRow("one character longer than any kept") << QLatin1Char('p') + longest << "given-up" << "1" << false;
-    QTest::newRow("a million moves") << QStringLiteral("2p").repeated(500000) + QLatin1Char('g') << "given-up" << "1"
+    // Every turn wiped by a 1: as long as the rules allow, and longer than any kept.
+    QTest::newRow("a million moves") << QStringLiteral("31").repeated(500000) + QLatin1Char('g') << "given-up" << "1"
                                      << false;
     QTest::newRow("the longest kept") << longest << "given-up" << "1" << true;
     QTest::newRow("a position arranged inside the goal") << "@119,119,0,0;6" << "won" << "0" << true;
