@@ -106,7 +106,7 @@ public:
     // have made: no longer than MaxTextLength, every move legal where it was
     // made (nothing after the end), every arranged position inside the goal
     // (both banked scores below it, the holder's banked points and turn too),
-    // and the outcome the one the moves lead to. Anything else is nothing.
+    // and the outcome the one the moves lead to; otherwise nothing.
     static std::optional<TGameRecord> FromText(std::int32_t number, TSide starter, std::int32_t goal,
                                                TOutcome outcome, const std::string& moves);
 
