@@ -191,6 +191,12 @@ void TReviewWindow::ShowReview()
         PlayerSummary->setText(tr("Эта партия шла до %1 очков: ее не разобрать.").arg(record->Goal()));
         PartnerSummary->clear();
         return;
+    } catch (const std::exception&) {
+        // A position no game reaches: the rules refuse it, and the game goes on.
+        ShowWaiting();
+        PlayerSummary->setText(tr("Эту партию не показать: ее запись повреждена."));
+        PartnerSummary->clear();
+        return;
     }
     PlayerSummary->setText(Summary(TSide::Player, Shown.Player));
     PartnerSummary->setText(Summary(TSide::Partner, Shown.Partner));

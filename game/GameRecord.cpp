@@ -28,6 +28,15 @@ std::int32_t& HolderBanked(TPosition& p)
     return p.Holder == TSide::Player ? p.PlayerBanked : p.PartnerBanked;
 }
 
+// A position a game to `goal` can stand at while it goes on. Numbers that
+// could overflow are compared as differences.
+bool InsideGoal(const TPosition& p, std::int32_t goal)
+{
+    const std::int32_t holder = p.Holder == TSide::Player ? p.PlayerBanked : p.PartnerBanked;
+    return p.PlayerBanked >= 0 && p.PlayerBanked < goal && p.PartnerBanked >= 0 && p.PartnerBanked < goal
+        && p.Turn >= 0 && p.Turn < goal - holder;
+}
+
 } // namespace
 
 TGameRecord::TGameRecord(std::int32_t number, TSide starter, std::int32_t goal)
@@ -231,7 +240,7 @@ std::size_t ParseArranged(const std::string& text, std::size_t i, TPosition& p)
 std::optional<TGameRecord> TGameRecord::FromText(std::int32_t number, TSide starter, std::int32_t goal,
                                                  TOutcome outcome, const std::string& moves)
 {
-    if (goal < 1)
+    if (goal < 1 || moves.size() > MaxTextLength)
         return std::nullopt;
     TGameRecord record(number, starter, goal);
     try {
@@ -240,7 +249,7 @@ std::optional<TGameRecord> TGameRecord::FromText(std::int32_t number, TSide star
             if (c == '@') {
                 TPosition p;
                 i = ParseArranged(moves, i + 1, p);
-                if (i == std::string::npos)
+                if (i == std::string::npos || !InsideGoal(p, goal))
                     return std::nullopt;
                 record.AddArranged(p);
                 continue;

@@ -95,6 +95,18 @@ public:
     // giving up, '@a,b,t,h;' an arranged position), for keeping a record on
     // disk; FromText checks every move.
     std::string ToText() const;
+    // The longest text a kept record may have. No rule bounds a game: two
+    // people may pass an empty turn for ever. A game that banks points takes
+    // about a hundred moves, and one of 10,000 only comes of passing empty
+    // turns thousands of times over (a key held down for seven minutes), so no
+    // game worth keeping is longer; one that is, is not kept, and a longer
+    // text read from outside is refused before anything of it is parsed.
+    static constexpr std::size_t MaxTextLength = 10000;
+    // A record read from outside is taken only if it is one the rules could
+    // have made: no longer than MaxTextLength, every move legal where it was
+    // made (nothing after the end), every arranged position inside the goal
+    // (both banked scores below it, the holder's banked points and turn too),
+    // and the outcome the one the moves lead to; otherwise nothing.
     static std::optional<TGameRecord> FromText(std::int32_t number, TSide starter, std::int32_t goal,
                                                TOutcome outcome, const std::string& moves);
 

@@ -61,7 +61,8 @@ public:
     const Recorder& DialogRecorderFor() const { return DialogRecorder; }
 
     // Runs an event handler; a failure that escapes it gets the standard error
-    // box and the program goes on.
+    // box and the program goes on. So does a rule of the game refusing a
+    // position: no exception may leave a slot.
     template <class Handler>
     static void Guard(Handler&& handler)
     {
@@ -69,6 +70,8 @@ public:
             handler();
         } catch (const Exception& failure) {
             ::ShowException(failure);
+        } catch (const std::exception& failure) {
+            ::ShowException(Exception(failure.what()));
         }
     }
 

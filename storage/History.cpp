@@ -1,6 +1,7 @@
 #include "History.h"
 
 #include "HistorySchema.h"
+#include "PrivateFiles.h"
 #include "SetAside.h"
 
 #include <QCoreApplication>
@@ -265,6 +266,9 @@ QString THistory::DefaultPath()
 
 bool THistory::Keeps(const TGameRecord& record)
 {
+    // What is kept must read back: a longer game is empty turns passed for their own sake.
+    if (record.ToText().size() > TGameRecord::MaxTextLength)
+        return false;
     switch (record.Outcome()) {
     case TOutcome::Won:
     case TOutcome::GivenUp:
@@ -354,7 +358,7 @@ bool THistory::Open()
     if (info.isDir())
         return Fail(tr("На месте файла истории игр «%1» находится папка.")
                         .arg(Shown(FilePath)));
-    if (!QDir().mkpath(info.absolutePath()))
+    if (!MakePrivateFolder(info.absolutePath()))
         return Fail(tr("Не удалось создать папку «%1» для истории игр.")
                         .arg(Shown(info.absolutePath())));
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
@@ -387,6 +391,7 @@ bool THistory::Open()
 
 THistory::TOpenResult THistory::Attach()
 {
+    MakePrivateDatabase(FilePath);
     switch (ReadHeader(FilePath)) {
     case THeader::Foreign:
         return TOpenResult::Damaged;

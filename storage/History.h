@@ -90,7 +90,8 @@ public:
 
     // $XDG_DATA_HOME/Zeradeza/history.sqlite, ~/.local/share/... by default.
     static QString DefaultPath();
-    // The games worth keeping: ended, or abandoned after a throw.
+    // The games worth keeping: ended, or abandoned after a throw, and no
+    // longer than a record read back may be (TGameRecord::MaxTextLength).
     static bool Keeps(const TGameRecord& record);
 
     const QString& Path() const { return FilePath; }

@@ -1,6 +1,7 @@
 #include "HistorySchema.h"
 
 #include "Game.h"
+#include "SchemaShape.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -133,16 +134,30 @@ QSqlError Upgrade(QSqlDatabase& db, int from)
 
 QSqlError Recognise(QSqlDatabase& db, int version)
 {
-    if (version == 1)
-        return Run(db, QStringLiteral("SELECT id, ended, computer, number, starter, winner, player_banked, "
-                                      "partner_banked, moves FROM games LIMIT 0"));
-    if (const QSqlError e = Run(db, QStringLiteral("SELECT %1 FROM game LIMIT 0").arg(QString::fromLatin1(GameColumns)));
-        e.isValid() || version == 2)
-        return e;
-    if (const QSqlError e = Run(db, QStringLiteral("SELECT %1 FROM practice LIMIT 0").arg(QString::fromLatin1(PracticeColumns)));
-        e.isValid())
-        return e;
-    return Run(db, QStringLiteral("SELECT %1 FROM practice_tally LIMIT 0").arg(QString::fromLatin1(TallyColumns)));
+    QStringList expected;
+    {
+        TScratchDatabase ours(db.connectionName() + QStringLiteral("-ours"));
+        if (const QSqlError e = Create(ours.Db()); e.isValid())
+            return e;
+        if (const QSqlError e = ReadSchemaShape(ours.Db(), expected); e.isValid())
+            return e;
+    }
+    QStringList found;
+    {
+        TScratchDatabase copy(db.connectionName() + QStringLiteral("-copy"));
+        if (const QSqlError e = copy.CopySchema(db); e.isValid())
+            return e;
+        // An older file is judged by what its upgrade would make of it.
+        if (version < Version) {
+            if (const QSqlError e = Upgrade(copy.Db(), version); e.isValid())
+                return SchemaMismatch(e.text());
+        }
+        if (const QSqlError e = ReadSchemaShape(copy.Db(), found); e.isValid())
+            return e;
+    }
+    if (const QString difference = ShapeDifference(found, expected); !difference.isEmpty())
+        return SchemaMismatch(difference);
+    return {};
 }
 
 } // namespace HistorySchema

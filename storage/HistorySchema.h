@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GameRecord.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
@@ -15,18 +17,24 @@ namespace HistorySchema {
 
 constexpr int Version = 3;
 
-// The columns of a game, in the order the history reads them.
+// The columns of a game, in the order the history reads them. Of the moves
+// no more is fetched than one character past the longest record kept, which
+// tells a longer one without bringing it into memory.
 inline constexpr const char* GameColumns =
     "id, ended, mode, number, starter, goal, outcome, winner, player_banked, partner_banked, "
-    "player_lost, partner_lost, player_luck, partner_luck, moves";
+    "player_lost, partner_lost, player_luck, partner_luck, substr(moves, 1, 10001)";
+static_assert(TGameRecord::MaxTextLength == 10000, "GameColumns reads one character more than a record holds");
 inline constexpr const char* PracticeColumns = "place, own, other, turn, cost, ended, right_in_row, answered";
 inline constexpr const char* TallyColumns = "answers, right_answers, last_game";
 
 // Each runs inside the caller's transaction and gives the first error, if any.
 QSqlError Create(QSqlDatabase& db);
 QSqlError Upgrade(QSqlDatabase& db, int from);
-// Whether a file that says it is at this version has the tables that version
-// had; an error of SQLite's kind 1 means it has not, and is not ours.
+// Whether a file that says it is at this version has that version's schema:
+// its tables and indexes, made again in memory and brought up to date there,
+// must be exactly those that Create makes (tables, columns, types, indexes).
+// An error of SQLite's kind 1 means they are not, and the file is not ours.
+// Nothing of the file is written.
 QSqlError Recognise(QSqlDatabase& db, int version);
 
 // Runs one statement without values.

@@ -1,15 +1,13 @@
 #include "SetAside.h"
 
+#include "PrivateFiles.h"
+
 #include <QFile>
 #include <QFileInfo>
 
-#include <array>
 #include <vector>
 
 namespace {
-
-// The files SQLite keeps beside a database; they belong to it.
-constexpr std::array<const char*, 3> Companions {"-wal", "-shm", "-journal"};
 
 // A free name for the file and its companions, a number added if two files
 // were damaged in the same second.
@@ -19,7 +17,7 @@ QString FreeName(const QString& path, const QDateTime& when)
     for (int n = 1;; ++n) {
         const QString name = n == 1 ? base : base + QLatin1Char('-') + QString::number(n);
         bool taken = QFileInfo::exists(name);
-        for (const char* companion : Companions)
+        for (const char* companion : SqliteCompanions)
             taken = taken || QFileInfo::exists(name + QLatin1String(companion));
         if (!taken)
             return name;
@@ -35,7 +33,7 @@ TSetAside SetAside(const QString& path, const QDateTime& when)
     // the new file. The main file last, so that a failure undoes everything.
     std::vector<QString> moved;
     std::vector<QString> names;
-    for (const char* companion : Companions)
+    for (const char* companion : SqliteCompanions)
         names.push_back(QLatin1String(companion));
     names.push_back(QString());
     for (const QString& suffix : names) {

@@ -129,6 +129,8 @@ private slots:
     void slipClasses_data();
     void slipClasses();
     void goalMismatch();
+    void recordsFromOutside_data();
+    void recordsFromOutside();
 
 private:
     std::unique_ptr<TStrategy> Hand;
@@ -297,6 +299,62 @@ void TestGameReview::goalMismatch()
         const QString message = QString::fromUtf8(failure.what());
         QVERIFY2(message.contains(QLatin1String("3")) && message.contains(QLatin1String("120")), qPrintable(message));
     }
+}
+
+// A record read from a file someone else may have written: refused unless the
+// rules could have made it, and every one taken can be reviewed.
+void TestGameReview::recordsFromOutside_data()
+{
+    QTest::addColumn<QString>("moves");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<int>("goal");
+    QTest::addColumn<bool>("taken");
+    const int won = int(TOutcome::Won), givenUp = int(TOutcome::GivenUp), left = int(TOutcome::Abandoned);
+    const QString longest = QStringLiteral("p").repeated(int(TGameRecord::MaxTextLength) - 1) + QLatin1Char('g');
+
+    QTest::newRow("a turn far past the goal") << "@0,0,65535,0;g" << givenUp << FinishScores << false;
+    QTest::newRow("both banked and the turn near the goal") << "@119,119,119,0;p" << left << FinishScores << false;
+    QTest::newRow("banked past the goal") << "@200,0,0,0;3" << won << FinishScores << false;
+    QTest::newRow("the waiting side at the goal") << "@0,120,0,0;p" << left << FinishScores << false;
+    QTest::newRow("the Player's banked and turn reach the goal") << "@100,0,20,0;p" << left << FinishScores << false;
+    QTest::newRow("the Partner's banked and turn reach the goal") << "@0,100,20,1;p" << left << FinishScores << false;
+    QTest::newRow("negative points") << "@-1,0,0,0;p" << left << FinishScores << false;
+    QTest::newRow("a holder that is neither side") << "@0,0,0,2;p" << left << FinishScores << false;
+    QTest::newRow("a position cut short") << "@0,0,0p" << left << FinishScores << false;
+    QTest::newRow("a position after the win") << QStringLiteral("6").repeated(20) + QStringLiteral("@0,0,0,0;") << won
+                                              << FinishScores << false;
+    QTest::newRow("a throw after the win") << QStringLiteral("6").repeated(21) << won << FinishScores << false;
+    QTest::newRow("a pass after giving up") << "3gp" << givenUp << FinishScores << false;
+    QTest::newRow("an outcome the moves do not lead to") << "3p4" << won << FinishScores << false;
+    QTest::newRow("a letter of no move") << "3x" << left << FinishScores << false;
+    QTest::newRow("a goal below one") << "3" << left << 0 << false;
+    QTest::newRow("one character longer than any kept") << longest.left(longest.size() - 1) + QStringLiteral("pg")
+                                                         << givenUp << FinishScores << false;
+    // Every turn wiped by a 1: as long as the rules allow, and longer than any kept.
+    QTest::newRow("a million moves") << QStringLiteral("31").repeated(500000) << left << FinishScores << false;
+
+    QTest::newRow("both sides a point short") << "@119,119,0,0;p" << left << FinishScores << true;
+    QTest::newRow("the Player's turn a point short") << "@100,0,19,0;p" << left << FinishScores << true;
+    QTest::newRow("the Partner's turn a point short, then the win") << "@0,100,19,1;6" << won << FinishScores << true;
+    QTest::newRow("a position arranged during a game") << "3@40,110,3,0;62" << left << FinishScores << true;
+    QTest::newRow("the longest record kept") << longest << givenUp << FinishScores << true;
+    QTest::newRow("another goal") << "@2,0,0,0;p1" << left << HandGoal << true;
+}
+
+void TestGameReview::recordsFromOutside()
+{
+    QFETCH(QString, moves);
+    QFETCH(int, outcome);
+    QFETCH(int, goal);
+    QFETCH(bool, taken);
+    const auto record =
+        TGameRecord::FromText(1, TSide::Player, goal, static_cast<TOutcome>(outcome), moves.toStdString());
+    QCOMPARE(record.has_value(), taken);
+    if (!record)
+        return;
+    QCOMPARE(record->Outcome(), static_cast<TOutcome>(outcome));
+    const TGameReview review = ReviewGame(goal == HandGoal ? *Hand : *Full, *record);
+    QCOMPARE(review.Decisions.size(), record->MoveCount());
 }
 
 QTEST_APPLESS_MAIN(TestGameReview)

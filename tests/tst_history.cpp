@@ -18,6 +18,7 @@
 #include <random>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -156,6 +157,49 @@ QByteArray RealHistoryBytes()
             history.Add(Stored(Played(i, std::uint32_t(i))));
     }
     return Bytes(path);
+}
+
+// The bytes of a history of ours, changed afterwards by `statements`, as
+// another program (or a person with sqlite3) may change it.
+QByteArray OursChangedBy(const QStringList& statements)
+{
+    QTemporaryDir scratch;
+    const QString path = scratch.filePath(QStringLiteral("ours.sqlite"));
+    {
+        THistory history(path);
+        history.Open();
+        history.Add(Stored(Played(1, 1)));
+    }
+    {
+        TDirect direct(path);
+        for (const QString& sql : statements)
+            direct.Run(sql);
+    }
+    return Bytes(path);
+}
+
+// The game table made again with `from` in its definition replaced by `to`.
+QStringList GameTableWith(const QString& from, const QString& to)
+{
+    QTemporaryDir scratch;
+    const QString path = scratch.filePath(QStringLiteral("ours.sqlite"));
+    QString create;
+    {
+        THistory history(path);
+        history.Open();
+    }
+    {
+        TDirect direct(path);
+        create = direct.Value(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'game'")).toString();
+    }
+    return {QStringLiteral("DROP TABLE game"), QString(create).replace(from, to)};
+}
+
+// Permission bits, as the kernel has them.
+int Mode(const QString& path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
 }
 
 // The files in a folder, but for the history's own journal files.
@@ -318,6 +362,11 @@ private slots:
     void twoHistoriesOnOneFile();
     void twoProcessesKeepAllTheirGames();
     void killedWriterLosesNoFinishedGame();
+    void recordsThatCannotBeRead_data();
+    void recordsThatCannotBeRead();
+    void noLongerGameIsKeptThanIsRead();
+    void filesArePrivate_data();
+    void filesArePrivate();
 };
 
 void TestHistory::init()
@@ -646,6 +695,30 @@ void TestHistory::damagedFileIsPutAside_data()
     });
     QTest::newRow("version 1 without the games") << DatabaseBytes([](TDirect& d) {
         d.Run(QStringLiteral("CREATE TABLE games (id INTEGER PRIMARY KEY)"));
+        d.Run(QStringLiteral("PRAGMA user_version = 1"));
+    });
+    // Files that say they are ours and are not quite: each would fail every
+    // new game, or worse.
+    QTest::newRow("version 2 without a column") << OursChangedBy(
+        {QStringLiteral("DROP INDEX game_by_mode"), QStringLiteral("ALTER TABLE game DROP COLUMN player_streak")});
+    QTest::newRow("version 2 with a column more")
+        << OursChangedBy({QStringLiteral("ALTER TABLE game ADD COLUMN note TEXT")});
+    QTest::newRow("version 2 with a column of another type")
+        << OursChangedBy(GameTableWith(QStringLiteral("moves TEXT"), QStringLiteral("moves BLOB"))
+                         << QStringLiteral("CREATE INDEX game_by_mode ON game (mode, id, winner, outcome, "
+                                           "player_lost, player_streak)"));
+    QTest::newRow("version 2 with a column renamed")
+        << OursChangedBy({QStringLiteral("ALTER TABLE game RENAME COLUMN ended TO finished")});
+    QTest::newRow("version 2 without its index") << OursChangedBy({QStringLiteral("DROP INDEX game_by_mode")});
+    QTest::newRow("version 2 with a table more")
+        << OursChangedBy({QStringLiteral("CREATE TABLE notes (text TEXT)")});
+    QTest::newRow("version 2 with a trigger that forgets every game") << OursChangedBy(
+        {QStringLiteral("CREATE TRIGGER forget AFTER INSERT ON game BEGIN DELETE FROM game; END")});
+    QTest::newRow("version 2 with a view") << OursChangedBy({QStringLiteral("CREATE VIEW won AS SELECT id FROM game")});
+    QTest::newRow("version 1 with a column missing") << DatabaseBytes([](TDirect& d) {
+        d.Run(QStringLiteral("CREATE TABLE games (id INTEGER PRIMARY KEY, ended TEXT NOT NULL, "
+                             "computer INTEGER NOT NULL, number INTEGER NOT NULL, starter INTEGER NOT NULL, "
+                             "player_banked INTEGER NOT NULL, partner_banked INTEGER NOT NULL, moves TEXT NOT NULL)"));
         d.Run(QStringLiteral("PRAGMA user_version = 1"));
     });
 }
@@ -1035,6 +1108,135 @@ void TestHistory::killedWriterLosesNoFinishedGame()
     // At most the game being written when the kill came is there unreported.
     const auto newest = history.Recent(1);
     QVERIFY(newest.front().Id - ids.last().toLongLong() <= 1);
+}
+
+void TestHistory::recordsThatCannotBeRead_data()
+{
+    // The moves, the outcome and the winner another program stored, every
+    // constraint of the table still met.
+    QTest::addColumn<QString>("moves");
+    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<QString>("winner");
+    QTest::addColumn<bool>("readable");
+    const QString longest = QStringLiteral("p").repeated(int(TGameRecord::MaxTextLength) - 1) + QLatin1Char('g');
+    QTest::newRow("a turn far past the goal") << "@0,0,65535,0;g" << "given-up" << "1" << false;
+    QTest::newRow("both banked and the turn near the goal") << "@119,119,119,0;p" << "abandoned" << "NULL" << false;
+    QTest::newRow("banked past the goal") << "@200,0,0,0;3" << "won" << "0" << false;
+    QTest::newRow("one character longer than any kept") << QLatin1Char('p') + longest << "given-up" << "1" << false;
+    // Every turn wiped by a 1: as long as the rules allow, and longer than any kept.
+    QTest::newRow("a million moves") << QStringLiteral("31").repeated(500000) + QLatin1Char('g') << "given-up" << "1"
+                                     << false;
+    QTest::newRow("the longest kept") << longest << "given-up" << "1" << true;
+    QTest::newRow("a position arranged inside the goal") << "@119,119,0,0;6" << "won" << "0" << true;
+}
+
+// A kept game whose record the rules refuse is not read: not listed, not
+// found by its id, and the games around it are.
+void TestHistory::recordsThatCannotBeRead()
+{
+    QFETCH(QString, moves);
+    QFETCH(QString, outcome);
+    QFETCH(QString, winner);
+    QFETCH(bool, readable);
+    TDataFolder data;
+    qint64 id = 0;
+    {
+        THistory history(data.File());
+        QVERIFY(history.Open());
+        QVERIFY(history.Add(Stored(Won(1, TSide::Player))));
+        id = *history.Add(Stored(GivenUp(2, TSide::Player)));
+        QVERIFY(history.Add(Stored(Won(3, TSide::Partner))));
+    }
+    {
+        TDirect direct(data.File());
+        QVERIFY(direct.Run(QStringLiteral("UPDATE game SET moves = '%1', outcome = '%2', winner = %3 WHERE id = %4")
+                               .arg(moves, outcome, winner)
+                               .arg(id)));
+    }
+    THistory history(data.File());
+    QVERIFY(history.Open());
+    QVERIFY(history.Status().SetAside.isEmpty());
+    QList<int> listed;
+    for (const TStoredGame& game : history.Recent(10))
+        listed << game.Record.Number();
+    QCOMPARE(listed, readable ? QList<int>({3, 2, 1}) : QList<int>({3, 1}));
+    const auto byId = history.Game(id);
+    QCOMPARE(byId.has_value(), readable);
+    if (readable)
+        QCOMPARE(QString::fromStdString(byId->Record.ToText()), moves);
+}
+
+// Every game kept reads back: one longer than a record may be is not kept.
+void TestHistory::noLongerGameIsKeptThanIsRead()
+{
+    TDataFolder data;
+    THistory history(data.File());
+    QVERIFY(history.Open());
+    TGameRecord longest(1, TSide::Player, FinishScores);
+    while (longest.ToText().size() + 1 < TGameRecord::MaxTextLength)
+        longest.AddPass();
+    TGameRecord longer = longest;
+    longest.AddGiveUp(TSide::Player);
+    longer.AddPass();
+    longer.AddGiveUp(TSide::Player);
+    QVERIFY(THistory::Keeps(longest));
+    QVERIFY(!THistory::Keeps(longer));
+    QVERIFY(!history.Add(Stored(longer)));
+    QCOMPARE(history.Unwritten(), std::size_t(0));
+    const auto id = history.Add(Stored(longest));
+    QVERIFY(id);
+    QVERIFY(history.Game(*id)->Record == longest);
+}
+
+void TestHistory::filesArePrivate_data()
+{
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<bool>("earlier");
+    QTest::newRow("umask 022") << 022 << false;
+    QTest::newRow("umask 000") << 0 << false;
+    QTest::newRow("umask 077") << 077 << false;
+    QTest::newRow("an earlier run's files open to all, umask 000") << 0 << true;
+}
+
+// No other user of the machine reads the games: the folders the history
+// makes are its owner's alone, and so are the database and its journals.
+void TestHistory::filesArePrivate()
+{
+    QFETCH(int, mask);
+    QFETCH(bool, earlier);
+    QTemporaryDir dir;
+    const QString share = dir.filePath(QStringLiteral("share"));
+    const QString folder = share + QStringLiteral("/Zeradeza");
+    const QString file = folder + QStringLiteral("/history.sqlite");
+    const mode_t before = ::umask(mode_t(mask));
+    const auto restore = qScopeGuard([before] { ::umask(before); });
+    if (earlier) {
+        {
+            THistory history(file);
+            QVERIFY(history.Open());
+            QVERIFY(history.Add(Stored(Played(1, 1))));
+        }
+        for (const QString& made : {share, folder})
+            QVERIFY(QFile::setPermissions(made, QFileDevice::Permissions(0x7755)));
+        QVERIFY(QFile::setPermissions(file, QFileDevice::Permissions(0x6644)));
+        // A journal left by a crash, empty: SQLite leaves it be.
+        Write(file + QStringLiteral("-journal"), QByteArray());
+        QVERIFY(QFile::setPermissions(file + QStringLiteral("-journal"), QFileDevice::Permissions(0x6644)));
+        QCOMPARE(Mode(file), 0644);
+    }
+
+    THistory history(file);
+    QVERIFY(history.Open());
+    QVERIFY(history.Add(Stored(Played(2, 2))));
+    QCOMPARE(Mode(folder), 0700);
+    // A folder that was there before is the person's to set.
+    QCOMPARE(Mode(share), earlier ? 0755 : 0700);
+    // While the history is open, SQLite's journal files are there too.
+    for (const char* suffix : {"", "-wal", "-shm"})
+        QCOMPARE(Mode(file + QLatin1String(suffix)), 0600);
+    if (earlier && QFileInfo::exists(file + QStringLiteral("-journal")))
+        QCOMPARE(Mode(file + QStringLiteral("-journal")), 0600);
+    QCOMPARE(history.Recent(10).size(), std::size_t(earlier ? 2 : 1));
 }
 
 int main(int argc, char** argv)

@@ -11,6 +11,8 @@
 #include <QStyleOption>
 #include <QWidget>
 
+#include <stdexcept>
+
 class TProbeWindow : public QWidget
 {
     Q_OBJECT
@@ -203,9 +205,12 @@ void TestPlatform::guardReportsAFailureAndGoesOn()
     TDialogLog log(*TApplication::Instance());
     bool after = false;
     TApplication::Guard([] { throw EFOpenError("Pictures/0.jpg"); });
+    // A rule refusing a position leaves no handler either.
+    TApplication::Guard([] { throw std::out_of_range("no position of a game to 120"); });
     after = true;
     QVERIFY(after);
-    QCOMPARE(log.Texts(TDialogRecord::Error), QStringList{QStringLiteral("Pictures/0.jpg.")});
+    QCOMPARE(log.Texts(TDialogRecord::Error),
+             (QStringList{QStringLiteral("Pictures/0.jpg."), QStringLiteral("no position of a game to 120.")}));
 }
 
 void TestPlatform::styleIconsAreFusions_data()

@@ -1,5 +1,7 @@
+#include "History.h"
 #include "MainForm.h"
 #include "ReviewWindow.h"
+#include "StatisticsWindow.h"
 #include "Strategy.h"
 #include "TestSupport.h"
 #include "Translations.h"
@@ -7,11 +9,14 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QHelpEvent>
+#include <QSqlQuery>
 #include <QToolTip>
 #include <QTranslator>
 
 #include <cmath>
 #include <optional>
+
+Q_DECLARE_METATYPE(TPosition)
 
 
 // Makes the window the active one, waiting for the window system to agree: a
@@ -74,6 +79,10 @@ private slots:
     void rowsAndPointsSelectEachOther();
     void openedOnceAndRaisedAfter();
     void keysInEitherWindow();
+    void aRecordTheRulesRefuse_data();
+    void aRecordTheRulesRefuse();
+    void aDamagedKeptGameIsNotListed();
+    void theRefusalFitsInEveryLanguage();
     void textsFit_data();
     void textsFit();
 
@@ -413,6 +422,110 @@ void TestReviewWindow::keysInEitherWindow()
     QCOMPARE(Form->CurrentGame.Player.GetSumScores(), 5);
     QCOMPARE(review.Decisions->rowCount(), 2);
     QVERIFY(review.isVisible());
+}
+
+void TestReviewWindow::aRecordTheRulesRefuse_data()
+{
+    // Positions no game reaches, set as a test sets a game's scores, then the
+    // move the record holds after them.
+    QTest::addColumn<TPosition>("position");
+    QTest::addColumn<QString>("move");
+    QTest::newRow("a turn far past the goal") << TPosition{0, 0, 65535, TSide::Player} << "g";
+    QTest::newRow("both banked and the turn near the goal") << TPosition{119, 119, 119, TSide::Player} << "p";
+    QTest::newRow("banked past the goal") << TPosition{200, 0, 0, TSide::Partner} << "3";
+}
+
+// The review says it cannot show such a game, and the game goes on.
+void TestReviewWindow::aRecordTheRulesRefuse()
+{
+    QFETCH(TPosition, position);
+    QFETCH(QString, move);
+    Open();
+    Begin(TSide::Player);
+    TGameRecord record(7, TSide::Player, FinishScores);
+    record.AddArranged(position);
+    if (move == QLatin1String("g"))
+        record.AddGiveUp(TSide::Player);
+    else if (move == QLatin1String("p"))
+        record.AddPass();
+    else
+        record.AddThrow(move.toInt());
+    const QString label = QStringLiteral("14.12.2026 15:30 — Партия 7");
+    Form->ShowStoredGameReview(record, label);
+    TReviewWindow& review = *Form->ReviewWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(review.PlayerSummary->text() != QStringLiteral("…"), 60000);
+    QCOMPARE(review.PlayerSummary->text(), QStringLiteral("Эту партию не показать: ее запись повреждена."));
+    QCOMPARE(review.Decisions->rowCount(), 0);
+    QCOMPARE(review.GameBox->currentText(), label);
+
+    // The live game plays and is reviewed as ever.
+    Activate(Form.get());
+    Play({"4"});
+    QCOMPARE(Form->CurrentGame.Player.GetCurrentScores(), 4);
+    Activate(&review);
+    review.GameBox->setFocus();
+    QTest::keyClick(review.GameBox, Qt::Key_Down);
+    QCOMPARE(review.GameBox->currentText(), QStringLiteral("Партия 2 (идёт)"));
+    QCOMPARE(review.Decisions->rowCount(), 1);
+}
+
+// A kept game whose record was changed into one the rules refuse is left out
+// of the statistics' list, so Enter there opens the games around it only.
+void TestReviewWindow::aDamagedKeptGameIsNotListed()
+{
+    qint64 damaged = 0;
+    {
+        THistory history;
+        QVERIFY(history.Open());
+        QVERIFY(history.Clear());
+        TGameRecord good(1, TSide::Player, FinishScores);
+        good.AddThrow(6);
+        good.AddGiveUp(TSide::Player);
+        QVERIFY(history.Add({0, {}, TPlayMode::TwoPeople, good, {}, {}, {}, {}}));
+        damaged = *history.Add({0, {}, TPlayMode::TwoPeople, good, {}, {}, {}, {}});
+    }
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("by-hand"));
+        db.setDatabaseName(THistory::DefaultPath());
+        QVERIFY(db.open());
+        QSqlQuery change(db);
+        QVERIFY(change.exec(QStringLiteral("UPDATE game SET moves = '@0,0,65535,0;g' WHERE id = %1").arg(damaged)));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("by-hand"));
+
+    Open();
+    QTest::keyClick(Form.get(), Qt::Key_T, Qt::ControlModifier);
+    TStatisticsWindow* statistics = Form->StatisticsWindow();
+    QVERIFY(statistics);
+    QVERIFY(QTest::qWaitForWindowExposed(statistics));
+    QCOMPARE(statistics->GamesTable->rowCount(), 1);
+    QCOMPARE(statistics->ShownGame(0).Record.ToText(), std::string("6g"));
+    Activate(statistics);
+    statistics->GamesTable->setFocus();
+    QTest::keyClick(statistics->GamesTable, Qt::Key_Return);
+    TReviewWindow* review = Form->ReviewWindow();
+    QVERIFY(review);
+    QTRY_VERIFY_WITH_TIMEOUT(review->PlayerSummary->text() != QStringLiteral("…"), 60000);
+    QCOMPARE(review->Decisions->rowCount(), 2);
+}
+
+void TestReviewWindow::theRefusalFitsInEveryLanguage()
+{
+    TGameRecord record(7, TSide::Player, FinishScores);
+    record.AddArranged({0, 0, 65535, TSide::Player});
+    record.AddGiveUp(TSide::Player);
+    for (const QString& language : GameLanguages()) {
+        Use(language);
+        Open();
+        Form->ShowStoredGameReview(record, QStringLiteral("7"));
+        TReviewWindow& review = *Form->ReviewWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(review.PlayerSummary->text() != QStringLiteral("…"), 60000);
+        const QString text = review.PlayerSummary->text();
+        QVERIFY2(language == QLatin1String("ru") || !text.contains(QStringLiteral("запись")), qPrintable(text));
+        QVERIFY2(review.PlayerSummary->width() >= review.PlayerSummary->sizeHint().width(), qPrintable(text));
+        QVERIFY2(review.width() <= 640, qPrintable(language));
+        Form.reset();
+    }
 }
 
 void TestReviewWindow::textsFit_data()

@@ -618,6 +618,10 @@ des aktuellen Ordners oder, wenn es ihn dort nicht gibt, aus dem ersten dieser O
         <source>Ход %1: %2, %3, %4, потеряно %5</source>
         <translation>Entscheidung %1: %2, %3, %4, Verlust %5</translation>
     </message>
+    <message>
+        <source>Эту партию не показать: ее запись повреждена.</source>
+        <translation>Dieses Spiel lässt sich nicht zeigen: seine Aufzeichnung ist beschädigt.</translation>
+    </message>
 </context>
 <context>
     <name>TRulesBox</name>

@@ -618,6 +618,10 @@ of the current folder, or, where it has none, from the first of these folders th
         <source>Ход %1: %2, %3, %4, потеряно %5</source>
         <translation>Move %1: %2, %3, %4, %5 lost</translation>
     </message>
+    <message>
+        <source>Эту партию не показать: ее запись повреждена.</source>
+        <translation>This game cannot be shown: its record is damaged.</translation>
+    </message>
 </context>
 <context>
     <name>TRulesBox</name>

@@ -618,6 +618,10 @@ de la carpeta actual o, si allí no está, de la primera de estas carpetas que l
         <source>Ход %1: %2, %3, %4, потеряно %5</source>
         <translation>Jugada %1: %2, %3, %4, pérdida %5</translation>
     </message>
+    <message>
+        <source>Эту партию не показать: ее запись повреждена.</source>
+        <translation>Este juego no se puede mostrar: su registro está dañado.</translation>
+    </message>
 </context>
 <context>
     <name>TRulesBox</name>

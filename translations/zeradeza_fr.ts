@@ -618,6 +618,10 @@ du dossier courant ou, s’il n’y est pas, dans le premier de ces dossiers qui
         <source>Ход %1: %2, %3, %4, потеряно %5</source>
         <translation>Décision %1&#xa0;: %2, %3, %4, perte %5</translation>
     </message>
+    <message>
+        <source>Эту партию не показать: ее запись повреждена.</source>
+        <translation>Impossible d’afficher cette partie&#xa0;: son enregistrement est endommagé.</translation>
+    </message>
 </context>
 <context>
     <name>TRulesBox</name>

@@ -618,6 +618,10 @@ della cartella corrente o, se lì non c’è, dalla prima di queste cartelle che
         <source>Ход %1: %2, %3, %4, потеряно %5</source>
         <translation>Mossa %1: %2, %3, %4, perdita %5</translation>
     </message>
+    <message>
+        <source>Эту партию не показать: ее запись повреждена.</source>
+        <translation>Questa partita non si può mostrare: la sua registrazione è danneggiata.</translation>
+    </message>
 </context>
 <context>
     <name>TRulesBox</name>

@@ -616,6 +616,10 @@
         <source>Ход %1: %2, %3, %4, потеряно %5</source>
         <translation>%1 手目：%2、%3、%4、損失 %5</translation>
     </message>
+    <message>
+        <source>Эту партию не показать: ее запись повреждена.</source>
+        <translation>この試合は表示できません。記録が壊れています。</translation>
+    </message>
 </context>
 <context>
     <name>TRulesBox</name>

@@ -620,6 +620,10 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
         <source>Ход %1: %2, %3, %4, потеряно %5</source>
         <translation>Ruch %1: %2, %3, %4, strata %5</translation>
     </message>
+    <message>
+        <source>Эту партию не показать: ее запись повреждена.</source>
+        <translation>Tej partii nie da się pokazać: jej zapis jest uszkodzony.</translation>
+    </message>
 </context>
 <context>
     <name>TRulesBox</name>

@@ -618,6 +618,10 @@ da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tive
         <source>Ход %1: %2, %3, %4, потеряно %5</source>
         <translation>Jogada %1: %2, %3, %4, perda %5</translation>
     </message>
+    <message>
+        <source>Эту партию не показать: ее запись повреждена.</source>
+        <translation>Não dá para mostrar este jogo: o registro dele está danificado.</translation>
+    </message>
 </context>
 <context>
     <name>TRulesBox</name>

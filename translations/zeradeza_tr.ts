@@ -616,6 +616,10 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
         <source>Ход %1: %2, %3, %4, потеряно %5</source>
         <translation>Hamle %1: %2, %3, %4, kayıp %5</translation>
     </message>
+    <message>
+        <source>Эту партию не показать: ее запись повреждена.</source>
+        <translation>Bu oyun gösterilemiyor: kaydı bozuk.</translation>
+    </message>
 </context>
 <context>
     <name>TRulesBox</name>

@@ -620,6 +620,10 @@
         <source>Ход %1: %2, %3, %4, потеряно %5</source>
         <translation>Хід %1: %2, %3, %4, втрачено %5</translation>
     </message>
+    <message>
+        <source>Эту партию не показать: ее запись повреждена.</source>
+        <translation>Цю партію не показати: її запис пошкоджено.</translation>
+    </message>
 </context>
 <context>
     <name>TRulesBox</name>

@@ -616,6 +616,10 @@
         <source>Ход %1: %2, %3, %4, потеряно %5</source>
         <translation>第 %1 步：%2，%3，%4，损失 %5</translation>
     </message>
+    <message>
+        <source>Эту партию не показать: ее запись повреждена.</source>
+        <translation>无法显示这一局：对局记录已损坏。</translation>
+    </message>
 </context>
 <context>
     <name>TRulesBox</name>
