@@ -12,6 +12,7 @@
 #include "ReviewWindow.h"
 #include "RulesBox.h"
 #include "StatisticsWindow.h"
+#include "StrategyWindow.h"
 #include "WindowMessage.h"
 
 #include <QActionGroup>
@@ -233,6 +234,7 @@ void TMainForm::BindCommands()
     bind(RulesItem, &QAction::triggered, &TMainForm::RulesItemClick);
     bind(ReviewItem, &QAction::triggered, &TMainForm::ReviewItemClick);
     bind(StatisticsItem, &QAction::triggered, &TMainForm::StatisticsItemClick);
+    bind(StrategyItem, &QAction::triggered, &TMainForm::StrategyItemClick);
     for (QAction* item : {NoviceItem, AmateurItem, MasterItem})
         bind(item, &QAction::triggered, &TMainForm::StrengthItemClick);
 }
@@ -305,6 +307,7 @@ void TMainForm::BindKeys()
     HintItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     ComputerPartnerItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     StatisticsItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    StrategyItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     RulesItem->setShortcuts(QKeySequence::HelpContents);
     ReviewItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     PassEscapeThroughMenuBar(*MainMenu);
@@ -407,6 +410,16 @@ void TMainForm::StatisticsItemClick(QObject*)
     }
     connect(Keeper.get(), &TGameKeeper::Stored, Statistics, &TStatisticsWindow::Reload, Qt::UniqueConnection);
     BringForward(Statistics);
+}
+
+// Built the first time it is wanted, so start-up never pays for it.
+void TMainForm::StrategyItemClick(QObject*)
+{
+    if (!Strategy) {
+        Strategy = new TStrategyWindow(CurrentGame, Solver, this);
+        connect(this, &TMainForm::Refreshed, Strategy, &TStrategyWindow::Refresh);
+    }
+    BringForward(Strategy);
 }
 
 void TMainForm::HintItemClick(QObject*)

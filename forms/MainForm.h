@@ -16,6 +16,7 @@ class QMenu;
 class TComputerPartner;
 class TGameKeeper;
 class TStatisticsWindow;
+class TStrategyWindow;
 class TMessage;
 class TReviewWindow;
 
@@ -42,6 +43,7 @@ public:
     void RulesItemClick(QObject* sender);
     void ReviewItemClick(QObject* sender);
     void StatisticsItemClick(QObject* sender);
+    void StrategyItemClick(QObject* sender);
     void StrengthItemClick(QObject* sender);
 
     // The computer's side of the game, when it plays the Partner.
@@ -52,6 +54,8 @@ public:
     TReviewWindow* ReviewWindow() const { return Review; }
     // Null until Статистика is first opened.
     TStatisticsWindow* StatisticsWindow() const;
+    // Null until Стратегия is first opened.
+    TStrategyWindow* StrategyWindow() const { return Strategy; }
 
 public slots:
     // Opens (or raises) the review window on a game kept from an earlier run,
@@ -95,6 +99,7 @@ private:
     // After the solver: it reviews the games still waiting when it goes.
     std::unique_ptr<TGameKeeper> Keeper;
     QPointer<TStatisticsWindow> Statistics;
+    TStrategyWindow* Strategy = nullptr;
     bool HintWanted = false;
     QPalette RefusedButton;
     QPalette UsualButton;

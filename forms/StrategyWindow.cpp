@@ -1,0 +1,139 @@
+#include "StrategyWindow.h"
+
+#include "Game.h"
+#include "PolicyChance.h"
+#include "StrategySolver.h"
+#include "Strength.h"
+
+#include <QKeyEvent>
+#include <QLocale>
+
+#include <cmath>
+
+namespace {
+
+// A share of winning chance as percent with one decimal, the language's way.
+QString Percent(double share)
+{
+    return QLocale().toString(std::round(1000 * share) / 10 + 0.0, 'f', 1);
+}
+
+} // namespace
+
+QString PositionText(std::int32_t own, std::int32_t other, const TMapCell& cell, std::int32_t goal)
+{
+    const QString chance = Percent(cell.Chance);
+    if (cell.ToGoal())
+        return TStrategyWindow::tr("Свои %1, у соперника %2: бросать до победы; шанс на победу в начале хода %3 %")
+            .arg(own)
+            .arg(other)
+            .arg(chance);
+    QString text = TStrategyWindow::tr("Свои %1, у соперника %2: передавать, набрав %3; шанс на победу в начале хода %4 %")
+                       .arg(own)
+                       .arg(other)
+                       .arg(cell.PassFrom)
+                       .arg(chance);
+    if (cell.ThrowAgainFrom == 0)
+        return text;
+    // Mostly the last few points before the goal; where it comes earlier the
+    // turn total is named, so the sentence stays true.
+    if (goal - (own + cell.ThrowAgainFrom) <= goal / 6)
+        return text + TStrategyWindow::tr("; у самой цели снова бросать");
+    return text + TStrategyWindow::tr("; набрав %1, снова бросать").arg(cell.ThrowAgainFrom);
+}
+
+QString RuleText(const TPassRule& rule, double ruleChance, std::int32_t mark, double markChance)
+{
+    return TStrategyWindow::tr("Правило: пока у обоих меньше %1 очков, передавайте, набрав за ход %2 + (очки "
+                               "соперника − свои) / %3; потом бросайте до победы. Против идеальной игры оно "
+                               "выигрывает %4 % партий, «передавать с %5» — %6 %.")
+        .arg(rule.Race)
+        .arg(rule.Hold)
+        .arg(rule.Divisor)
+        .arg(Percent(ruleChance))
+        .arg(mark)
+        .arg(Percent(markChance));
+}
+
+TStrategyWindow::TStrategyWindow(const TGame& game, TStrategySolver& solver, QWidget* owner)
+    : QWidget(owner, Qt::Window), Game(game), Solver(solver)
+{
+    setupUi(this);
+    RuleLabel->setText(QString());
+    connect(Map, &TStrategyMapView::CursorMoved, this, &TStrategyWindow::ShowCursor);
+    connect(RuleBox, &QCheckBox::toggled, Map, &TStrategyMapView::SetRuleShown);
+    connect(&Solver, &TStrategySolver::Ready, this, &TStrategyWindow::Solved);
+    const QPoint live = LivePosition();
+    Map->SetLive(live.x(), live.y());
+    Map->SetCursor(live.x(), live.y());
+    if (Solver.Strategy())
+        Solved();
+    else
+        Solver.Request();
+    ShowCursor(Map->Cursor().x(), Map->Cursor().y());
+}
+
+QPoint TStrategyWindow::LivePosition() const
+{
+    const TPlayer& mover = Game.PartnerActive ? Game.Partner : Game.Player;
+    const TPlayer& other = Game.PartnerActive ? Game.Player : Game.Partner;
+    return {mover.GetSumScores(), other.GetSumScores()};
+}
+
+void TStrategyWindow::Solved()
+{
+    const TStrategy* strategy = Solver.Strategy();
+    if (!strategy || Map->Solved())
+        return;
+    Map->SetStrategy(strategy);
+    const TAgainstPerfect perfect(*strategy);
+    const TPassRule rule = BestRule;
+    const std::int32_t mark = PassMark(TStrength::Amateur);
+    const double ruleChance = perfect.Chance([&rule](std::int32_t own, std::int32_t other, std::int32_t turn) {
+        return rule.Throws(own, other, turn);
+    });
+    const double markChance = perfect.Chance([mark](std::int32_t, std::int32_t, std::int32_t turn) {
+        return turn < mark;
+    });
+    RuleLabel->setText(RuleText(rule, ruleChance, mark, markChance));
+    ShowCursor(Map->Cursor().x(), Map->Cursor().y());
+}
+
+void TStrategyWindow::Refresh()
+{
+    const QPoint live = LivePosition();
+    Map->SetLive(live.x(), live.y());
+}
+
+void TStrategyWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    const QPoint live = LivePosition();
+    Map->SetLive(live.x(), live.y());
+    Map->SetCursor(live.x(), live.y());
+    Map->setFocus(Qt::OtherFocusReason);
+}
+
+void TStrategyWindow::ShowCursor(std::int32_t own, std::int32_t other)
+{
+    if (!Map->Solved()) {
+        PositionLabel->setText(tr("Стратегия рассчитывается…"));
+        return;
+    }
+    PositionLabel->setText(PositionText(own, other, Map->Cell(own, other), Map->Goal()));
+}
+
+// Esc closes the window as it closes a box; Enter means nothing here, so no
+// key meant for the map throws or passes.
+void TStrategyWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
