@@ -20,6 +20,6 @@ struct TPassRule
 // The best rule of that shape for the game to 120 against perfect play, found
 // by exact evaluation of every rule in a wide range (tools/rulesearch).
 inline constexpr std::int32_t BestRuleHold = 20;
-inline constexpr std::int32_t BestRuleDivisor = 8;
-inline constexpr std::int32_t BestRuleRace = 100;
+inline constexpr std::int32_t BestRuleDivisor = 9;
+inline constexpr std::int32_t BestRuleRace = 91;
 inline constexpr TPassRule BestRule {BestRuleHold, BestRuleDivisor, BestRuleRace};
