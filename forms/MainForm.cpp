@@ -169,6 +169,8 @@ TMainForm::~TMainForm()
 {
     // The statistics window reads the keeper's history.
     delete Statistics;
+    // The strategy window may be reading the solver's strategy.
+    delete Strategy;
 }
 
 void TMainForm::ApplyDesign()

@@ -7,6 +7,7 @@
 
 #include <QKeyEvent>
 #include <QLocale>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
 
@@ -63,6 +64,10 @@ TStrategyWindow::TStrategyWindow(const TGame& game, TStrategySolver& solver, QWi
     connect(Map, &TStrategyMapView::CursorMoved, this, &TStrategyWindow::ShowCursor);
     connect(RuleBox, &QCheckBox::toggled, Map, &TStrategyMapView::SetRuleShown);
     connect(&Solver, &TStrategySolver::Ready, this, &TStrategyWindow::Solved);
+    connect(&RuleChances, &QFutureWatcherBase::finished, this, [this] {
+        const auto [rule, mark] = RuleChances.result();
+        RuleLabel->setText(RuleText(BestRule, rule, PassMark(TStrength::Amateur), mark));
+    });
     const QPoint live = LivePosition();
     Map->SetLive(live.x(), live.y());
     Map->SetCursor(live.x(), live.y());
@@ -71,6 +76,11 @@ TStrategyWindow::TStrategyWindow(const TGame& game, TStrategySolver& solver, QWi
     else
         Solver.Request();
     ShowCursor(Map->Cursor().x(), Map->Cursor().y());
+}
+
+TStrategyWindow::~TStrategyWindow()
+{
+    RuleChances.waitForFinished();
 }
 
 QPoint TStrategyWindow::LivePosition() const
@@ -86,17 +96,17 @@ void TStrategyWindow::Solved()
     if (!strategy || Map->Solved())
         return;
     Map->SetStrategy(strategy);
-    const TAgainstPerfect perfect(*strategy);
-    const TPassRule rule = BestRule;
-    const std::int32_t mark = PassMark(TStrength::Amateur);
-    const double ruleChance = perfect.Chance([&rule](std::int32_t own, std::int32_t other, std::int32_t turn) {
-        return rule.Throws(own, other, turn);
-    });
-    const double markChance = perfect.Chance([mark](std::int32_t, std::int32_t, std::int32_t turn) {
-        return turn < mark;
-    });
-    RuleLabel->setText(RuleText(rule, ruleChance, mark, markChance));
     ShowCursor(Map->Cursor().x(), Map->Cursor().y());
+    // Two exact evaluations take a few tens of milliseconds: not while the window opens.
+    RuleChances.setFuture(QtConcurrent::run([strategy] {
+        const TAgainstPerfect perfect(*strategy);
+        const TPassRule rule = BestRule;
+        const std::int32_t mark = PassMark(TStrength::Amateur);
+        return std::pair {perfect.Chance([&rule](std::int32_t own, std::int32_t other, std::int32_t turn) {
+                              return rule.Throws(own, other, turn);
+                          }),
+                          perfect.Chance([mark](std::int32_t, std::int32_t, std::int32_t turn) { return turn < mark; })};
+    }));
 }
 
 void TStrategyWindow::Refresh()

@@ -4,7 +4,10 @@
 #include "StrategyMap.h"
 #include "ui_StrategyWindow.h"
 
+#include <QFutureWatcher>
 #include <QWidget>
+
+#include <utility>
 
 class TGame;
 class TStrategySolver;
@@ -23,6 +26,8 @@ class TStrategyWindow : public QWidget, public Ui::TStrategyWindow
     Q_OBJECT
 public:
     TStrategyWindow(const TGame& game, TStrategySolver& solver, QWidget* owner);
+    // Waits for the rule's chances still being worked out: they read the strategy.
+    ~TStrategyWindow() override;
 
     // Moves the live mark to the side holding the die; cheap, so it runs on every refresh.
     void Refresh();
@@ -38,4 +43,6 @@ private:
 
     const TGame& Game;
     TStrategySolver& Solver;
+    // The rule's chance and passing at 20's, against perfect play.
+    QFutureWatcher<std::pair<double, double>> RuleChances;
 };

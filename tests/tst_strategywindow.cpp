@@ -156,7 +156,7 @@ void TestStrategyWindow::waitsForTheStrategy()
     QCOMPARE(window->PositionLabel->text(), QStringLiteral("Стратегия рассчитывается…"));
     QTRY_VERIFY_WITH_TIMEOUT(window->Map->Solved(), 60000);
     QVERIFY(window->PositionLabel->text().startsWith(QStringLiteral("Свои 0, у соперника 0: ")));
-    QVERIFY(window->RuleLabel->text().startsWith(QStringLiteral("Правило: ")));
+    QTRY_VERIFY(window->RuleLabel->text().startsWith(QStringLiteral("Правило: ")));
 }
 
 void TestStrategyWindow::cursorByKeys_data()
@@ -264,7 +264,7 @@ void TestStrategyWindow::theRule()
     const double rule = perfect.Chance([](std::int32_t own, std::int32_t other, std::int32_t turn) {
         return BestRule.Throws(own, other, turn);
     });
-    QCOMPARE(window.RuleLabel->text(),
+    QTRY_COMPARE(window.RuleLabel->text(),
              QStringLiteral("Правило: пока у обоих меньше 91 очков, передавайте, набрав за ход 20 + (очки соперника − "
                             "свои) / 9; потом бросайте до победы. Против идеальной игры оно выигрывает ")
                  + RussianPercent(rule) + QStringLiteral(" партий, «передавать с 20» — 45,7 %."));
@@ -355,7 +355,7 @@ void TestStrategyWindow::textsFit()
     window.Map->SetCursor(0, 78);
     QCOMPARE(window.windowTitle(), title);
     QVERIFY2(window.PositionLabel->text().startsWith(position), qPrintable(window.PositionLabel->text()));
-    QVERIFY(window.RuleLabel->text().contains(language == QStringLiteral("en") ? QStringLiteral("45.7 %") : QStringLiteral("45,7 %")));
+    QTRY_VERIFY(window.RuleLabel->text().contains(language == QStringLiteral("en") ? QStringLiteral("45.7 %") : QStringLiteral("45,7 %")));
     for (QLabel* label : window.findChildren<QLabel*>()) {
         QTRY_VERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(label->text()));
         QVERIFY(window.rect().contains(label->geometry()));

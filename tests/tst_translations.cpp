@@ -373,6 +373,7 @@ void TestTranslations::everyText()
     TStrategyWindow& strategy = *form.StrategyWindow();
     QTRY_VERIFY_WITH_TIMEOUT(strategy.Map->Solved(), 20000);
     strategy.Map->SetCursor(0, 78);
+    QTRY_VERIFY(!strategy.RuleLabel->text().isEmpty());
     QCOMPARE(strategy.windowTitle() == QStringLiteral("Стратегия"), language == QLatin1String("ru"));
     for (const QString& text : TextsOf(&strategy))
         QVERIFY2(!text.contains(foreign), qPrintable(text));
