@@ -21,7 +21,7 @@ QString Percent(double share)
 
 } // namespace
 
-QString PositionText(std::int32_t own, std::int32_t other, const TMapCell& cell, std::int32_t goal)
+QString PositionText(std::int32_t own, std::int32_t other, const TMapCell& cell)
 {
     const QString chance = Percent(cell.Chance);
     if (cell.ToGoal())
@@ -36,9 +36,9 @@ QString PositionText(std::int32_t own, std::int32_t other, const TMapCell& cell,
                        .arg(chance);
     if (cell.ThrowAgainFrom == 0)
         return text;
-    // Mostly the last few points before the goal; where it comes earlier the
-    // turn total is named, so the sentence stays true.
-    if (goal - (own + cell.ThrowAgainFrom) <= goal / 6)
+    // Where it comes earlier than near the goal the turn total is named, so
+    // the sentence stays true.
+    if (cell.AgainNearGoal)
         return text + TStrategyWindow::tr("; у самой цели снова бросать");
     return text + TStrategyWindow::tr("; набрав %1, снова бросать").arg(cell.ThrowAgainFrom);
 }
@@ -130,7 +130,7 @@ void TStrategyWindow::ShowCursor(std::int32_t own, std::int32_t other)
         PositionLabel->setText(tr("Стратегия рассчитывается…"));
         return;
     }
-    PositionLabel->setText(PositionText(own, other, Map->Cell(own, other), Map->Goal()));
+    PositionLabel->setText(PositionText(own, other, Map->Cell(own, other)));
 }
 
 // Esc closes the window as it closes a box; Enter means nothing here, so no

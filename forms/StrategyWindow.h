@@ -14,7 +14,7 @@ class TStrategySolver;
 
 // The sentence under the map for one cell: what perfect play does there and
 // the mover's chance at the start of the turn.
-QString PositionText(std::int32_t own, std::int32_t other, const TMapCell& cell, std::int32_t goal);
+QString PositionText(std::int32_t own, std::int32_t other, const TMapCell& cell);
 // The rule in words with its exact chance against perfect play, and the
 // chance of passing at `mark` for comparison.
 QString RuleText(const TPassRule& rule, double ruleChance, std::int32_t mark, double markChance);

@@ -16,7 +16,9 @@ TMapCell MapCell(const TStrategy& strategy, std::int32_t own, std::int32_t other
     cell.PassFrom = turn;
     while (turn < span && !strategy.ShouldThrow(own, other, turn))
         ++turn;
-    if (turn < span)
+    if (turn < span) {
         cell.ThrowAgainFrom = turn;
+        cell.AgainNearGoal = span - turn <= strategy.Goal() / 6;
+    }
     return cell;
 }

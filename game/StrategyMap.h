@@ -14,6 +14,10 @@ struct TMapCell
     std::int32_t PassFrom = 0;
     // The least turn total above PassFrom at which it throws again; 0 for none.
     std::int32_t ThrowAgainFrom = 0;
+    // Whether that throwing again comes near the goal: own + ThrowAgainFrom
+    // within a sixth of the goal of it (20 points at 120), where a person
+    // would expect it; elsewhere it is worth naming the turn total.
+    bool AgainNearGoal = false;
     // The mover's chance to win at the start of the turn.
     double Chance = 0;
 

@@ -109,17 +109,21 @@ void TestStrategyMap::cells_data()
     QTest::addColumn<int>("other");
     QTest::addColumn<int>("passFrom");
     QTest::addColumn<int>("throwAgainFrom");
+    QTest::addColumn<bool>("nearGoal");
     QTest::addColumn<double>("chance");
     // To 2 any face but 1 wins, so the mover throws; p = 5/6 + (1 − p)/6.
-    QTest::newRow("goal 2, first turn") << 2 << 0 << 0 << 0 << 0 << 6.0 / 7;
-    QTest::newRow("goal 2, one point each") << 2 << 1 << 1 << 0 << 0 << 6.0 / 7;
+    QTest::newRow("goal 2, first turn") << 2 << 0 << 0 << 0 << 0 << false << 6.0 / 7;
+    QTest::newRow("goal 2, one point each") << 2 << 1 << 1 << 0 << 0 << false << 6.0 / 7;
     // One point short: a pass could only give the other side the game.
-    QTest::newRow("goal 40, one short") << 40 << 39 << 20 << 0 << 0 << -1.0;
-    // At 40 perfect play opens by passing at 18, and again throws 11 short.
-    QTest::newRow("goal 40, opening") << 40 << 0 << 0 << 18 << 29 << -1.0;
-    QTest::newRow("goal 120, far behind") << 120 << 0 << 78 << 33 << 118 << -1.0;
-    QTest::newRow("goal 120, behind") << 120 << 35 << 60 << 24 << 0 << 0.3286;
-    QTest::newRow("goal 120, the other close") << 120 << 35 << 110 << 0 << 0 << -1.0;
+    QTest::newRow("goal 40, one short") << 40 << 39 << 20 << 0 << 0 << false << -1.0;
+    // At 40 perfect play opens by passing at 18, and throws again 11 short:
+    // more than a sixth of the goal, not near it.
+    QTest::newRow("goal 40, opening") << 40 << 0 << 0 << 18 << 29 << false << -1.0;
+    QTest::newRow("goal 120, far behind") << 120 << 0 << 78 << 33 << 118 << true << -1.0;
+    QTest::newRow("goal 120, again 20 short") << 120 << 0 << 104 << 59 << 81 << false << -1.0;
+    QTest::newRow("goal 120, again mid-turn") << 120 << 0 << 91 << 37 << 42 << false << -1.0;
+    QTest::newRow("goal 120, behind") << 120 << 35 << 60 << 24 << 0 << false << 0.3286;
+    QTest::newRow("goal 120, the other close") << 120 << 35 << 110 << 0 << 0 << false << -1.0;
 }
 
 void TestStrategyMap::cells()
@@ -129,11 +133,13 @@ void TestStrategyMap::cells()
     QFETCH(int, other);
     QFETCH(int, passFrom);
     QFETCH(int, throwAgainFrom);
+    QFETCH(bool, nearGoal);
     QFETCH(double, chance);
     const TStrategy& strategy = Solved(goal);
     const TMapCell cell = MapCell(strategy, own, other);
     QCOMPARE(cell.PassFrom, passFrom);
     QCOMPARE(cell.ThrowAgainFrom, throwAgainFrom);
+    QCOMPARE(cell.AgainNearGoal, nearGoal);
     QCOMPARE(cell.ToGoal(), passFrom == 0);
     QCOMPARE(cell.Chance, strategy.WinChance(own, other, 0));
     if (chance >= 0)
@@ -161,6 +167,7 @@ void TestStrategyMap::everyCellAsTheChoicesSay()
             const QByteArray where = QStringLiteral("own %1, other %2").arg(own).arg(other).toUtf8();
             QVERIFY2(cell.PassFrom == passFrom, where.constData());
             QVERIFY2(cell.ThrowAgainFrom == againFrom, where.constData());
+            QVERIFY2(cell.AgainNearGoal == (againFrom != 0 && goal - own - againFrom <= goal / 6), where.constData());
             QVERIFY2(std::abs(cell.Chance - iterated.At(0, own, other, 0)) < 1e-6, where.constData());
             passing += passFrom != 0;
             again += againFrom != 0;

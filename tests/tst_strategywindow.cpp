@@ -246,14 +246,14 @@ void TestStrategyWindow::cellTexts()
     TStrategyWindow& window = OpenStrategy();
     window.Map->SetCursor(cell.x(), cell.y());
     QCOMPARE(window.PositionLabel->text(), text);
-    // At a small goal: throwing again 11 short of 40 is not near the goal, 6 short is.
+    // At a small goal: throwing again 11 short of 40 is not near the goal.
     const TStrategy small(40);
-    QCOMPARE(PositionText(0, 0, MapCell(small, 0, 0), 40),
+    QCOMPARE(PositionText(0, 0, MapCell(small, 0, 0)),
              QStringLiteral("Свои 0, у соперника 0: передавать, набрав 18; шанс на победу в начале хода ")
                  + RussianPercent(small.WinChance(0, 0, 0)) + QStringLiteral("; набрав 29, снова бросать"));
     TMapCell nearGoal = MapCell(small, 0, 0);
-    nearGoal.ThrowAgainFrom = 34;
-    QVERIFY(PositionText(0, 0, nearGoal, 40).endsWith(QStringLiteral("; у самой цели снова бросать")));
+    nearGoal.AgainNearGoal = true;
+    QVERIFY(PositionText(0, 0, nearGoal).endsWith(QStringLiteral("; у самой цели снова бросать")));
 }
 
 void TestStrategyWindow::theRule()
