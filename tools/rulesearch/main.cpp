@@ -47,7 +47,8 @@ void Keep(std::map<int, std::pair<double, TPassRule>>& best, int key, double cha
 
 int main(int argc, char** argv)
 {
-    TRange hold {15, 35}, divisor {2, 20}, race {70, 120};
+    // The main search the rule kept in game/PassRule.h comes from.
+    TRange hold {16, 30}, divisor {4, 14}, race {76, 106};
     if (argc == 7) {
         hold = {std::atoi(argv[1]), std::atoi(argv[2])};
         divisor = {std::atoi(argv[3]), std::atoi(argv[4])};
