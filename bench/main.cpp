@@ -4,6 +4,7 @@
 //   the cost of a command, against decoding its picture with TurboJPEG alone;
 //   resident memory after many commands, against just after start-up;
 //   the strategy's solve, the review of a game by it, and redrawing its chart;
+//   opening the strategy window and redrawing its map;
 //   the history of games: what the statistics window reads, and one game added.
 // Start-up needs an X server; the bench-run target provides one.
 
@@ -16,6 +17,7 @@
 #include "PracticeBench.h"
 #include "StatisticsBench.h"
 #include "StrategyBench.h"
+#include "StrategyWindowBench.h"
 #include "StrengthBench.h"
 
 #include <cstdio>
@@ -49,6 +51,7 @@ struct TOptions
     bool OnlyStartup = false;
     // Long enough for the first paint, font loading included.
     int SettleMs = 400;
+    bool OnlyStrategyWindow = false;
     int StrengthGames = 20'000;
 };
 
@@ -56,14 +59,16 @@ struct TOptions
 {
     std::fprintf(stderr,
                  "usage: %s --game PATH --minimal PATH --pictures DIR [--runs N] [--commands N] [--memory-commands N]\n"
-                 "          [--history-games N] [--settle-ms N] [--only history|statistics|practice|strengths|startup]\n"
+                 "          [--history-games N] [--settle-ms N]\n"
+                 "          [--only history|statistics|practice|strengths|startup|strategy-window]\n"
                  "  --runs 0 leaves start-up out (no X server needed)\n"
                  "  --history-games 0 leaves the history out; --only history measures nothing else;\n"
                  "  --only statistics times the statistics window on that many games, off-screen;\n"
                  "  --only practice times the practice window on that many games, off-screen;\n"
                  "  --only strengths works out how often the computer's Master beats its Novice and Amateur;\n"
                  "  --only startup measures the starts alone, each program's peak memory read --settle-ms\n"
-                 "  after its window shows (400 by default)\n",
+                 "  after its window shows (400 by default);\n"
+                 "  --only strategy-window times opening the strategy window and redrawing its map\n",
                  self);
     std::exit(2);
 }
@@ -102,10 +107,12 @@ TOptions Parse(int argc, char** argv)
             options.OnlyStartup = true;
         else if (name == "--settle-ms")
             options.SettleMs = std::atoi(value);
+        else if (name == "--only" && std::string_view(value) == "strategy-window")
+            options.OnlyStrategyWindow = true;
         else
             Usage(argv[0]);
     }
-    if (options.OnlyStrengths)
+    if (options.OnlyStrengths || options.OnlyStrategyWindow)
         return options;
     if (options.OnlyHistory || options.OnlyStatistics || options.OnlyPractice) {
         if (options.HistoryGames <= 0)
@@ -228,6 +235,10 @@ int main(int argc, char** argv)
             PrintPractice(MeasurePractice(options.HistoryGames));
             return 0;
         }
+        if (options.OnlyStrategyWindow) {
+            PrintStrategyWindow(MeasureStrategyWindow(20, 100));
+            return 0;
+        }
         if (options.OnlyStrengths) {
             PrintStrengths(MeasureStrengths(options.StrengthGames));
             return 0;
@@ -251,11 +262,15 @@ int main(int argc, char** argv)
 
         int qtArgc = 1;
         TChartFigures chart;
-        PrintCommands(MeasureCommands(qtArgc, argv, options.Commands, options.MemoryCommands,
-                                      [&chart] { chart = MeasureChart(1000, 200); }));
+        TStrategyWindowFigures strategyWindow;
+        PrintCommands(MeasureCommands(qtArgc, argv, options.Commands, options.MemoryCommands, [&chart, &strategyWindow] {
+            chart = MeasureChart(1000, 200);
+            strategyWindow = MeasureStrategyWindow(20, 100);
+        }));
         PrintStrategy(MeasureStrategy(7));
         PrintReview(MeasureReview(1001, 20'000, 1000));
         PrintChart(chart);
+        PrintStrategyWindow(strategyWindow);
         PrintStrengths(MeasureStrengths(options.StrengthGames));
         if (options.HistoryGames > 0) {
             PrintHistory(MeasureHistory(options.HistoryGames));

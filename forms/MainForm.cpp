@@ -15,6 +15,7 @@
 #include "ReviewWindow.h"
 #include "RulesBox.h"
 #include "StatisticsWindow.h"
+#include "StrategyWindow.h"
 #include "WindowMessage.h"
 
 #include <QActionGroup>
@@ -172,6 +173,8 @@ TMainForm::~TMainForm()
     // The statistics and practice windows read the keeper's history.
     delete Statistics;
     delete Practice;
+    // The strategy window may be reading the solver's strategy.
+    delete Strategy;
 }
 
 void TMainForm::ApplyDesign()
@@ -239,6 +242,7 @@ void TMainForm::BindCommands()
     bind(ReviewItem, &QAction::triggered, &TMainForm::ReviewItemClick);
     bind(StatisticsItem, &QAction::triggered, &TMainForm::StatisticsItemClick);
     bind(PracticeItem, &QAction::triggered, &TMainForm::PracticeItemClick);
+    bind(StrategyItem, &QAction::triggered, &TMainForm::StrategyItemClick);
     for (QAction* item : {NoviceItem, AmateurItem, MasterItem})
         bind(item, &QAction::triggered, &TMainForm::StrengthItemClick);
 }
@@ -312,12 +316,14 @@ void TMainForm::BindKeys()
     ComputerPartnerItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     StatisticsItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     PracticeItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    StrategyItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     RulesItem->setShortcuts(QKeySequence::HelpContents);
     ReviewItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     // The game's own commands answer in every window of the game, those made
     // later too; a modal box still holds them, as it holds this window.
     // Enter and Esc stay this window's: elsewhere they mean something else.
-    for (QAction* item : {NewGameItem, GameExitItem, HintItem, ComputerPartnerItem, StatisticsItem, RulesItem, ReviewItem})
+    for (QAction* item : {NewGameItem, GameExitItem, HintItem, ComputerPartnerItem, StatisticsItem, StrategyItem,
+                           PracticeItem, RulesItem, ReviewItem})
         item->setShortcutContext(Qt::ApplicationShortcut);
     PassEscapeThroughMenuBar(*MainMenu);
 }
@@ -436,6 +442,16 @@ void TMainForm::PracticeItemClick(QObject*)
     if (Statistics)
         connect(Statistics, &TStatisticsWindow::Cleared, Practice, &TPracticeWindow::Reset, Qt::UniqueConnection);
     BringForward(Practice);
+}
+
+// Built the first time it is wanted, so start-up never pays for it.
+void TMainForm::StrategyItemClick(QObject*)
+{
+    if (!Strategy) {
+        Strategy = new TStrategyWindow(CurrentGame, Solver, this);
+        connect(this, &TMainForm::Refreshed, Strategy, &TStrategyWindow::Refresh);
+    }
+    BringForward(Strategy);
 }
 
 void TMainForm::HintItemClick(QObject*)

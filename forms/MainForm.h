@@ -17,6 +17,7 @@ class TComputerPartner;
 class TGameKeeper;
 class TKeepWarning;
 class TStatisticsWindow;
+class TStrategyWindow;
 class TMessage;
 class TPracticeWindow;
 class TReviewWindow;
@@ -45,6 +46,7 @@ public:
     void ReviewItemClick(QObject* sender);
     void StatisticsItemClick(QObject* sender);
     void PracticeItemClick(QObject* sender);
+    void StrategyItemClick(QObject* sender);
     void StrengthItemClick(QObject* sender);
 
     // The computer's side of the game, when it plays the Partner.
@@ -57,6 +59,8 @@ public:
     TStatisticsWindow* StatisticsWindow() const;
     // Null until Тренировка is first opened.
     TPracticeWindow* PracticeWindow() const;
+    // Null until Стратегия is first opened.
+    TStrategyWindow* StrategyWindow() const { return Strategy; }
 
 public slots:
     // Opens (or raises) the review window on a game kept from an earlier run,
@@ -102,6 +106,7 @@ private:
     TKeepWarning* KeepWarning = nullptr;
     QPointer<TStatisticsWindow> Statistics;
     QPointer<TPracticeWindow> Practice;
+    TStrategyWindow* Strategy = nullptr;
     bool HintWanted = false;
     QPalette RefusedButton;
     QPalette UsualButton;

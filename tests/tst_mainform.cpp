@@ -195,7 +195,8 @@ void TestMainForm::menus()
     QCOMPARE(form.N1->title(), QStringLiteral("&Игра"));
     QCOMPARE(titles(form.N1), (QStringList{QStringLiteral("Новая Игра"), QStringLiteral("Партнер — компьютер"),
                                            QStringLiteral("Сила компьютера"), QStringLiteral("Разбор партии"),
-                                           QStringLiteral("Статистика"), QStringLiteral("Тренировка"), QStringLiteral("-"),
+                                           QStringLiteral("Статистика"), QStringLiteral("Стратегия"),
+                                           QStringLiteral("Тренировка"), QStringLiteral("-"),
                                            QStringLiteral("Выход")}));
     QVERIFY(form.ComputerPartnerItem->isCheckable());
     QVERIFY(!form.ComputerPartnerItem->isChecked());

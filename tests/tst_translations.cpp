@@ -4,6 +4,7 @@
 #include "ProgramRun.h"
 #include "RulesBox.h"
 #include "Strategy.h"
+#include "StrategyWindow.h"
 #include "TestSupport.h"
 #include "Translations.h"
 #include "WindowSystem.h"
@@ -398,6 +399,23 @@ void TestTranslations::everyText()
     const QRegularExpression foreign(QStringLiteral("[^%1]").arg(own) + QStringLiteral("(?<=\\p{L})"));
     for (const QString& text : texts + shown)
         QVERIFY2(!text.contains(foreign), qPrintable(text));
+
+    // The strategy window: every text in the language and whole on screen,
+    // the sentence under the map at its longest (a throw again near the goal).
+    form.StrategyItem->trigger();
+    TStrategyWindow& strategy = *form.StrategyWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(strategy.Map->Solved(), 20000);
+    strategy.Map->SetCursor(0, 78);
+    QTRY_VERIFY(!strategy.RuleLabel->text().isEmpty());
+    QCOMPARE(strategy.windowTitle() == QStringLiteral("Стратегия"), language == QLatin1String("ru"));
+    for (const QString& text : TextsOf(&strategy))
+        QVERIFY2(!text.contains(foreign), qPrintable(text));
+    for (QLabel* label : strategy.findChildren<QLabel*>()) {
+        QTRY_VERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(label->text()));
+        QVERIFY2(strategy.rect().contains(label->geometry()), qPrintable(label->text()));
+    }
+    QVERIFY2(strategy.RuleBox->width() >= strategy.RuleBox->sizeHint().width(), qPrintable(strategy.RuleBox->text()));
+    QVERIFY(strategy.Map->width() >= strategy.Map->minimumSizeHint().width());
 
     // Qt's own texts follow: its buttons in the game's language (Debian has
     // them for every language the game speaks); English is Qt's own.

@@ -484,6 +484,8 @@ des aktuellen Ordners oder, wenn es ihn dort nicht gibt, aus dem ersten dieser O
     <message>
         <source>Осталось: %1. Верно: %2 из %3.</source>
         <translation>Übrig: %1. Richtig: %2 von %3.</translation>
+        <source>Стратегия</source>
+        <translation>Strategie</translation>
     </message>
 </context>
 <context>
@@ -771,6 +773,80 @@ des aktuellen Ordners oder, wenn es ihn dort nicht gibt, aus dem ersten dieser O
     <message>
         <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
         <translation>Die Chronikdatei „%1“ kann nur gelesen werden: Neue Spiele werden darin nicht gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>TStrategyMapView</name>
+    <message>
+        <source>Передавать, набрав:</source>
+        <translation>Abgeben bei:</translation>
+    </message>
+    <message>
+        <source>до победы</source>
+        <translation>bis zum Sieg</translation>
+    </message>
+    <message>
+        <source>Стратегия рассчитывается…</source>
+        <translation>Die Strategie wird berechnet…</translation>
+    </message>
+    <message>
+        <source>Свои очки</source>
+        <translation>Eigene Punkte</translation>
+    </message>
+    <message>
+        <source>Очки соперника</source>
+        <translation>Punkte des Gegners</translation>
+    </message>
+</context>
+<context>
+    <name>TStrategyWindow</name>
+    <message>
+        <source>Стратегия</source>
+        <translation>Strategie</translation>
+    </message>
+    <message>
+        <source>Карта стратегии</source>
+        <translation>Strategiekarte</translation>
+    </message>
+    <message>
+        <source>По горизонтали свои очки, по вертикали очки соперника; цвет клетки — сколько набрать за ход, чтобы передать ход</source>
+        <translation>Waagerecht die eigenen Gesamtpunkte, senkrecht die des Gegners; die Farbe einer Zelle sagt, bei wie vielen Punkten im Zug man abgibt</translation>
+    </message>
+    <message>
+        <source>Позиция</source>
+        <translation>Stellung</translation>
+    </message>
+    <message>
+        <source>Правило</source>
+        <translation>Regel</translation>
+    </message>
+    <message>
+        <source>&amp;Границы правила на карте</source>
+        <translation>&amp;Grenzen der Regel auf der Karte</translation>
+    </message>
+    <message>
+        <source>Свои %1, у соперника %2: бросать до победы; шанс на победу в начале хода %3 %</source>
+        <translation>Eigene %1, Gegner %2: bis zum Sieg würfeln; Gewinnchance zu Beginn des Zugs %3&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Свои %1, у соперника %2: передавать, набрав %3; шанс на победу в начале хода %4 %</source>
+        <translation>Eigene %1, Gegner %2: abgeben bei %3; Gewinnchance zu Beginn des Zugs %4&#xa0;%</translation>
+    </message>
+    <message>
+        <source>; у самой цели снова бросать</source>
+        <translation>; kurz vor dem Ziel wieder würfeln</translation>
+    </message>
+    <message>
+        <source>; набрав %1, снова бросать</source>
+        <translation>; ab %1 wieder würfeln</translation>
+    </message>
+    <message>
+        <source>Правило: пока у обоих меньше %1 очков, передавайте, набрав за ход %2 + (очки соперника − свои) / %3; потом бросайте до победы. Против идеальной игры оно выигрывает %4 % партий, «передавать с %5» — %6 %.</source>
+        <translation>Regel: Solange beide weniger als %1 Punkte haben, abgeben, sobald der Zug %2 + (Punkte des Gegners − eigene) / %3 Punkte bringt; danach bis zum Sieg würfeln. Gegen perfektes Spiel gewinnt sie %4&#xa0;% der Spiele, „abgeben bei %5“ %6&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>Стратегия рассчитывается…</source>
+        <translation>Die Strategie wird berechnet…</translation>
     </message>
 </context>
 </TS>

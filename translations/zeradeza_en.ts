@@ -484,6 +484,8 @@ of the current folder, or, where it has none, from the first of these folders th
     <message>
         <source>Осталось: %1. Верно: %2 из %3.</source>
         <translation>Left: %1. Right: %2 of %3.</translation>
+        <source>Стратегия</source>
+        <translation>Strategy</translation>
     </message>
 </context>
 <context>
@@ -771,6 +773,80 @@ of the current folder, or, where it has none, from the first of these folders th
     <message>
         <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
         <translation>The game history file “%1” can only be read: new games are not kept in it.</translation>
+    </message>
+</context>
+<context>
+    <name>TStrategyMapView</name>
+    <message>
+        <source>Передавать, набрав:</source>
+        <translation>Pass at:</translation>
+    </message>
+    <message>
+        <source>до победы</source>
+        <translation>to the goal</translation>
+    </message>
+    <message>
+        <source>Стратегия рассчитывается…</source>
+        <translation>Working out the strategy…</translation>
+    </message>
+    <message>
+        <source>Свои очки</source>
+        <translation>Own points</translation>
+    </message>
+    <message>
+        <source>Очки соперника</source>
+        <translation>Opponent's points</translation>
+    </message>
+</context>
+<context>
+    <name>TStrategyWindow</name>
+    <message>
+        <source>Стратегия</source>
+        <translation>Strategy</translation>
+    </message>
+    <message>
+        <source>Карта стратегии</source>
+        <translation>Strategy map</translation>
+    </message>
+    <message>
+        <source>По горизонтали свои очки, по вертикали очки соперника; цвет клетки — сколько набрать за ход, чтобы передать ход</source>
+        <translation>Across, your banked points; up, the opponent's; a cell's colour is the turn total at which to pass the die</translation>
+    </message>
+    <message>
+        <source>Позиция</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Правило</source>
+        <translation>Rule</translation>
+    </message>
+    <message>
+        <source>&amp;Границы правила на карте</source>
+        <translation>Rule &amp;boundaries on the map</translation>
+    </message>
+    <message>
+        <source>Свои %1, у соперника %2: бросать до победы; шанс на победу в начале хода %3 %</source>
+        <translation>Own %1, opponent %2: roll to the goal; chance to win at the start of the turn %3 %</translation>
+    </message>
+    <message>
+        <source>Свои %1, у соперника %2: передавать, набрав %3; шанс на победу в начале хода %4 %</source>
+        <translation>Own %1, opponent %2: pass at %3; chance to win at the start of the turn %4 %</translation>
+    </message>
+    <message>
+        <source>; у самой цели снова бросать</source>
+        <translation>; near the goal, roll again</translation>
+    </message>
+    <message>
+        <source>; набрав %1, снова бросать</source>
+        <translation>; at %1, roll again</translation>
+    </message>
+    <message>
+        <source>Правило: пока у обоих меньше %1 очков, передавайте, набрав за ход %2 + (очки соперника − свои) / %3; потом бросайте до победы. Против идеальной игры оно выигрывает %4 % партий, «передавать с %5» — %6 %.</source>
+        <translation>Rule: while both sides have fewer than %1 points, pass once the turn holds %2 + (opponent's points − own) / %3; then roll to the goal. Against perfect play it wins %4 % of games, “pass at %5” %6 %.</translation>
+    </message>
+    <message>
+        <source>Стратегия рассчитывается…</source>
+        <translation>Working out the strategy…</translation>
     </message>
 </context>
 </TS>

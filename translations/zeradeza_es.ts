@@ -484,6 +484,8 @@ de la carpeta actual o, si allí no está, de la primera de estas carpetas que l
     <message>
         <source>Осталось: %1. Верно: %2 из %3.</source>
         <translation>Quedan: %1. Correctas: %2 de %3.</translation>
+        <source>Стратегия</source>
+        <translation>Estrategia</translation>
     </message>
 </context>
 <context>
@@ -771,6 +773,80 @@ de la carpeta actual o, si allí no está, de la primera de estas carpetas que l
     <message>
         <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
         <translation>El archivo del historial «%1» solo se puede leer: los juegos nuevos no se guardan en él.</translation>
+    </message>
+</context>
+<context>
+    <name>TStrategyMapView</name>
+    <message>
+        <source>Передавать, набрав:</source>
+        <translation>Plantarse con:</translation>
+    </message>
+    <message>
+        <source>до победы</source>
+        <translation>hasta ganar</translation>
+    </message>
+    <message>
+        <source>Стратегия рассчитывается…</source>
+        <translation>Calculando la estrategia…</translation>
+    </message>
+    <message>
+        <source>Свои очки</source>
+        <translation>Puntos propios</translation>
+    </message>
+    <message>
+        <source>Очки соперника</source>
+        <translation>Puntos del rival</translation>
+    </message>
+</context>
+<context>
+    <name>TStrategyWindow</name>
+    <message>
+        <source>Стратегия</source>
+        <translation>Estrategia</translation>
+    </message>
+    <message>
+        <source>Карта стратегии</source>
+        <translation>Mapa de la estrategia</translation>
+    </message>
+    <message>
+        <source>По горизонтали свои очки, по вертикали очки соперника; цвет клетки — сколько набрать за ход, чтобы передать ход</source>
+        <translation>En horizontal, tus puntos totales; en vertical, los del rival; el color de una casilla indica con cuántos puntos del turno plantarse</translation>
+    </message>
+    <message>
+        <source>Позиция</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>Правило</source>
+        <translation>Regla</translation>
+    </message>
+    <message>
+        <source>&amp;Границы правила на карте</source>
+        <translation>&amp;Límites de la regla en el mapa</translation>
+    </message>
+    <message>
+        <source>Свои %1, у соперника %2: бросать до победы; шанс на победу в начале хода %3 %</source>
+        <translation>Propios %1, rival %2: tirar hasta ganar; probabilidad de ganar al empezar el turno %3&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Свои %1, у соперника %2: передавать, набрав %3; шанс на победу в начале хода %4 %</source>
+        <translation>Propios %1, rival %2: plantarse con %3; probabilidad de ganar al empezar el turno %4&#xa0;%</translation>
+    </message>
+    <message>
+        <source>; у самой цели снова бросать</source>
+        <translation>; cerca de la meta, volver a tirar</translation>
+    </message>
+    <message>
+        <source>; набрав %1, снова бросать</source>
+        <translation>; con %1, volver a tirar</translation>
+    </message>
+    <message>
+        <source>Правило: пока у обоих меньше %1 очков, передавайте, набрав за ход %2 + (очки соперника − свои) / %3; потом бросайте до победы. Против идеальной игры оно выигрывает %4 % партий, «передавать с %5» — %6 %.</source>
+        <translation>Regla: mientras ambos tengan menos de %1 puntos, plántate cuando el turno sume %2 + (puntos del rival − propios) / %3; después tira hasta ganar. Contra el juego perfecto gana el %4&#xa0;% de los juegos; «plantarse con %5», el %6&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>Стратегия рассчитывается…</source>
+        <translation>Calculando la estrategia…</translation>
     </message>
 </context>
 </TS>

@@ -484,6 +484,8 @@ du dossier courant ou, s’il n’y est pas, dans le premier de ces dossiers qui
     <message>
         <source>Осталось: %1. Верно: %2 из %3.</source>
         <translation>Restantes&#xa0;: %1. Justes&#xa0;: %2 sur %3.</translation>
+        <source>Стратегия</source>
+        <translation>Stratégie</translation>
     </message>
 </context>
 <context>
@@ -771,6 +773,80 @@ du dossier courant ou, s’il n’y est pas, dans le premier de ces dossiers qui
     <message>
         <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
         <translation>Le fichier d’historique des parties «&#xa0;%1&#xa0;» est en lecture seule&#xa0;: les nouvelles parties n’y sont pas enregistrées.</translation>
+    </message>
+</context>
+<context>
+    <name>TStrategyMapView</name>
+    <message>
+        <source>Передавать, набрав:</source>
+        <translation>Passer la main à :</translation>
+    </message>
+    <message>
+        <source>до победы</source>
+        <translation>jusqu’à la victoire</translation>
+    </message>
+    <message>
+        <source>Стратегия рассчитывается…</source>
+        <translation>Calcul de la stratégie…</translation>
+    </message>
+    <message>
+        <source>Свои очки</source>
+        <translation>Mon score</translation>
+    </message>
+    <message>
+        <source>Очки соперника</source>
+        <translation>Score de l’adversaire</translation>
+    </message>
+</context>
+<context>
+    <name>TStrategyWindow</name>
+    <message>
+        <source>Стратегия</source>
+        <translation>Stratégie</translation>
+    </message>
+    <message>
+        <source>Карта стратегии</source>
+        <translation>Carte de la stratégie</translation>
+    </message>
+    <message>
+        <source>По горизонтали свои очки, по вертикали очки соперника; цвет клетки — сколько набрать за ход, чтобы передать ход</source>
+        <translation>En largeur, son score total ; en hauteur, celui de l’adversaire ; la couleur d’une case dit à combien de points du tour passer la main</translation>
+    </message>
+    <message>
+        <source>Позиция</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Правило</source>
+        <translation>Règle</translation>
+    </message>
+    <message>
+        <source>&amp;Границы правила на карте</source>
+        <translation>&amp;Limites de la règle sur la carte</translation>
+    </message>
+    <message>
+        <source>Свои %1, у соперника %2: бросать до победы; шанс на победу в начале хода %3 %</source>
+        <translation>Vous %1, adversaire %2&#xa0;: lancer jusqu’à la victoire ; chances de gagner en début de tour %3&#x202f;%</translation>
+    </message>
+    <message>
+        <source>Свои %1, у соперника %2: передавать, набрав %3; шанс на победу в начале хода %4 %</source>
+        <translation>Vous %1, adversaire %2&#xa0;: passer la main à %3 ; chances de gagner en début de tour %4&#x202f;%</translation>
+    </message>
+    <message>
+        <source>; у самой цели снова бросать</source>
+        <translation>&#xa0;; près du but, relancer</translation>
+    </message>
+    <message>
+        <source>; набрав %1, снова бросать</source>
+        <translation>&#xa0;; à %1, relancer</translation>
+    </message>
+    <message>
+        <source>Правило: пока у обоих меньше %1 очков, передавайте, набрав за ход %2 + (очки соперника − свои) / %3; потом бросайте до победы. Против идеальной игры оно выигрывает %4 % партий, «передавать с %5» — %6 %.</source>
+        <translation>Règle&#xa0;: tant que les deux ont moins de %1 points, passez la main dès que le tour atteint %2 + (points de l’adversaire − les vôtres) / %3&#xa0;; ensuite lancez jusqu’à la victoire. Contre un jeu parfait, elle gagne %4&#x202f;% des parties, «&#xa0;passer la main à %5&#xa0;» %6&#x202f;%.</translation>
+    </message>
+    <message>
+        <source>Стратегия рассчитывается…</source>
+        <translation>Calcul de la stratégie…</translation>
     </message>
 </context>
 </TS>

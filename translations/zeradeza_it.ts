@@ -484,6 +484,8 @@ della cartella corrente o, se lì non c’è, dalla prima di queste cartelle che
     <message>
         <source>Осталось: %1. Верно: %2 из %3.</source>
         <translation>Rimaste: %1. Giuste: %2 su %3.</translation>
+        <source>Стратегия</source>
+        <translation>Strategia</translation>
     </message>
 </context>
 <context>
@@ -771,6 +773,80 @@ della cartella corrente o, se lì non c’è, dalla prima di queste cartelle che
     <message>
         <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
         <translation>Il file dello storico delle partite «%1» si può solo leggere: le nuove partite non vi vengono salvate.</translation>
+    </message>
+</context>
+<context>
+    <name>TStrategyMapView</name>
+    <message>
+        <source>Передавать, набрав:</source>
+        <translation>Passare la mano a:</translation>
+    </message>
+    <message>
+        <source>до победы</source>
+        <translation>fino alla vittoria</translation>
+    </message>
+    <message>
+        <source>Стратегия рассчитывается…</source>
+        <translation>Calcolo della strategia…</translation>
+    </message>
+    <message>
+        <source>Свои очки</source>
+        <translation>Punti propri</translation>
+    </message>
+    <message>
+        <source>Очки соперника</source>
+        <translation>Punti dell’avversario</translation>
+    </message>
+</context>
+<context>
+    <name>TStrategyWindow</name>
+    <message>
+        <source>Стратегия</source>
+        <translation>Strategia</translation>
+    </message>
+    <message>
+        <source>Карта стратегии</source>
+        <translation>Mappa della strategia</translation>
+    </message>
+    <message>
+        <source>По горизонтали свои очки, по вертикали очки соперника; цвет клетки — сколько набрать за ход, чтобы передать ход</source>
+        <translation>In orizzontale i propri punti totali, in verticale quelli dell’avversario; il colore di una casella dice a quanti punti del turno passare la mano</translation>
+    </message>
+    <message>
+        <source>Позиция</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <source>Правило</source>
+        <translation>Regola</translation>
+    </message>
+    <message>
+        <source>&amp;Границы правила на карте</source>
+        <translation>&amp;Confini della regola sulla mappa</translation>
+    </message>
+    <message>
+        <source>Свои %1, у соперника %2: бросать до победы; шанс на победу в начале хода %3 %</source>
+        <translation>Propri %1, avversario %2: tirare fino alla vittoria; probabilità di vittoria a inizio turno %3%</translation>
+    </message>
+    <message>
+        <source>Свои %1, у соперника %2: передавать, набрав %3; шанс на победу в начале хода %4 %</source>
+        <translation>Propri %1, avversario %2: passare la mano a %3; probabilità di vittoria a inizio turno %4%</translation>
+    </message>
+    <message>
+        <source>; у самой цели снова бросать</source>
+        <translation>; vicino al traguardo, tirare di nuovo</translation>
+    </message>
+    <message>
+        <source>; набрав %1, снова бросать</source>
+        <translation>; a %1, tirare di nuovo</translation>
+    </message>
+    <message>
+        <source>Правило: пока у обоих меньше %1 очков, передавайте, набрав за ход %2 + (очки соперника − свои) / %3; потом бросайте до победы. Против идеальной игры оно выигрывает %4 % партий, «передавать с %5» — %6 %.</source>
+        <translation>Regola: finché entrambi hanno meno di %1 punti, passa la mano quando il turno arriva a %2 + (punti dell’avversario − propri) / %3; poi tira fino alla vittoria. Contro il gioco perfetto vince il %4% delle partite, «passare la mano a %5» il %6%.</translation>
+    </message>
+    <message>
+        <source>Стратегия рассчитывается…</source>
+        <translation>Calcolo della strategia…</translation>
     </message>
 </context>
 </TS>

@@ -484,6 +484,8 @@
     <message>
         <source>Осталось: %1. Верно: %2 из %3.</source>
         <translation>残り：%1。正解：%3 問中 %2 問。</translation>
+        <source>Стратегия</source>
+        <translation>戦略</translation>
     </message>
 </context>
 <context>
@@ -769,6 +771,80 @@
     <message>
         <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
         <translation>ゲーム履歴ファイル「%1」は読み取り専用です：新しい試合は保存されません。</translation>
+    </message>
+</context>
+<context>
+    <name>TStrategyMapView</name>
+    <message>
+        <source>Передавать, набрав:</source>
+        <translation>この点で交代：</translation>
+    </message>
+    <message>
+        <source>до победы</source>
+        <translation>勝つまで振る</translation>
+    </message>
+    <message>
+        <source>Стратегия рассчитывается…</source>
+        <translation>戦略を計算しています…</translation>
+    </message>
+    <message>
+        <source>Свои очки</source>
+        <translation>自分の合計点</translation>
+    </message>
+    <message>
+        <source>Очки соперника</source>
+        <translation>相手の合計点</translation>
+    </message>
+</context>
+<context>
+    <name>TStrategyWindow</name>
+    <message>
+        <source>Стратегия</source>
+        <translation>戦略</translation>
+    </message>
+    <message>
+        <source>Карта стратегии</source>
+        <translation>戦略マップ</translation>
+    </message>
+    <message>
+        <source>По горизонтали свои очки, по вертикали очки соперника; цвет клетки — сколько набрать за ход, чтобы передать ход</source>
+        <translation>横軸は自分の合計点、縦軸は相手の合計点。マスの色は、ターンの点がいくつになったら交代するかを示します</translation>
+    </message>
+    <message>
+        <source>Позиция</source>
+        <translation>局面</translation>
+    </message>
+    <message>
+        <source>Правило</source>
+        <translation>ルール</translation>
+    </message>
+    <message>
+        <source>&amp;Границы правила на карте</source>
+        <translation>ルールの境界をマップに表示(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Свои %1, у соперника %2: бросать до победы; шанс на победу в начале хода %3 %</source>
+        <translation>自分 %1、相手 %2：勝つまで振る。ターン開始時の勝つ確率 %3%</translation>
+    </message>
+    <message>
+        <source>Свои %1, у соперника %2: передавать, набрав %3; шанс на победу в начале хода %4 %</source>
+        <translation>自分 %1、相手 %2：%3 点で交代。ターン開始時の勝つ確率 %4%</translation>
+    </message>
+    <message>
+        <source>; у самой цели снова бросать</source>
+        <translation>。ゴール目前では再び振る</translation>
+    </message>
+    <message>
+        <source>; набрав %1, снова бросать</source>
+        <translation>。%1 点で再び振る</translation>
+    </message>
+    <message>
+        <source>Правило: пока у обоих меньше %1 очков, передавайте, набрав за ход %2 + (очки соперника − свои) / %3; потом бросайте до победы. Против идеальной игры оно выигрывает %4 % партий, «передавать с %5» — %6 %.</source>
+        <translation>ルール：両者とも %1 点未満の間は、ターンの点が %2 + (相手の点 − 自分の点) / %3 に達したら交代し、その後は勝つまで振ります。完璧なプレーに対する勝率は %4%、「%5 点で交代」は %6%。</translation>
+    </message>
+    <message>
+        <source>Стратегия рассчитывается…</source>
+        <translation>戦略を計算しています…</translation>
     </message>
 </context>
 </TS>

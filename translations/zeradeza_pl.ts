@@ -484,6 +484,8 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
     <message>
         <source>Осталось: %1. Верно: %2 из %3.</source>
         <translation>Zostało: %1. Dobrze: %2 z %3.</translation>
+        <source>Стратегия</source>
+        <translation>Strategia</translation>
     </message>
 </context>
 <context>
@@ -773,6 +775,80 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
     <message>
         <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
         <translation>Plik historii gier „%1” można tylko czytać: nowe partie nie są w nim zapisywane.</translation>
+    </message>
+</context>
+<context>
+    <name>TStrategyMapView</name>
+    <message>
+        <source>Передавать, набрав:</source>
+        <translation>Oddaj kostkę przy:</translation>
+    </message>
+    <message>
+        <source>до победы</source>
+        <translation>do wygranej</translation>
+    </message>
+    <message>
+        <source>Стратегия рассчитывается…</source>
+        <translation>Trwa obliczanie strategii…</translation>
+    </message>
+    <message>
+        <source>Свои очки</source>
+        <translation>Własne punkty</translation>
+    </message>
+    <message>
+        <source>Очки соперника</source>
+        <translation>Punkty przeciwnika</translation>
+    </message>
+</context>
+<context>
+    <name>TStrategyWindow</name>
+    <message>
+        <source>Стратегия</source>
+        <translation>Strategia</translation>
+    </message>
+    <message>
+        <source>Карта стратегии</source>
+        <translation>Mapa strategii</translation>
+    </message>
+    <message>
+        <source>По горизонтали свои очки, по вертикали очки соперника; цвет клетки — сколько набрать за ход, чтобы передать ход</source>
+        <translation>Poziomo własna suma punktów, pionowo przeciwnika; kolor pola mówi, przy ilu punktach tury oddać kostkę</translation>
+    </message>
+    <message>
+        <source>Позиция</source>
+        <translation>Pozycja</translation>
+    </message>
+    <message>
+        <source>Правило</source>
+        <translation>Reguła</translation>
+    </message>
+    <message>
+        <source>&amp;Границы правила на карте</source>
+        <translation>&amp;Granice reguły na mapie</translation>
+    </message>
+    <message>
+        <source>Свои %1, у соперника %2: бросать до победы; шанс на победу в начале хода %3 %</source>
+        <translation>Własne %1, przeciwnik %2: rzucać do wygranej; szansa na wygraną na początku tury %3%</translation>
+    </message>
+    <message>
+        <source>Свои %1, у соперника %2: передавать, набрав %3; шанс на победу в начале хода %4 %</source>
+        <translation>Własne %1, przeciwnik %2: oddać kostkę przy %3; szansa na wygraną na początku tury %4%</translation>
+    </message>
+    <message>
+        <source>; у самой цели снова бросать</source>
+        <translation>; tuż przed celem znów rzucać</translation>
+    </message>
+    <message>
+        <source>; набрав %1, снова бросать</source>
+        <translation>; przy %1 znów rzucać</translation>
+    </message>
+    <message>
+        <source>Правило: пока у обоих меньше %1 очков, передавайте, набрав за ход %2 + (очки соперника − свои) / %3; потом бросайте до победы. Против идеальной игры оно выигрывает %4 % партий, «передавать с %5» — %6 %.</source>
+        <translation>Reguła: dopóki obaj mają mniej niż %1 punktów, oddawaj kostkę, gdy tura da %2 + (punkty przeciwnika − własne) / %3; potem rzucaj do wygranej. Przeciw doskonałej grze wygrywa %4% partii, „oddawać przy %5” — %6%.</translation>
+    </message>
+    <message>
+        <source>Стратегия рассчитывается…</source>
+        <translation>Trwa obliczanie strategii…</translation>
     </message>
 </context>
 </TS>

@@ -484,6 +484,8 @@ da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tive
     <message>
         <source>Осталось: %1. Верно: %2 из %3.</source>
         <translation>Restam: %1. Certas: %2 de %3.</translation>
+        <source>Стратегия</source>
+        <translation>Estratégia</translation>
     </message>
 </context>
 <context>
@@ -771,6 +773,80 @@ da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tive
     <message>
         <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
         <translation>O arquivo do histórico de jogos “%1” só pode ser lido: os novos jogos não são salvos nele.</translation>
+    </message>
+</context>
+<context>
+    <name>TStrategyMapView</name>
+    <message>
+        <source>Передавать, набрав:</source>
+        <translation>Passar a vez com:</translation>
+    </message>
+    <message>
+        <source>до победы</source>
+        <translation>até vencer</translation>
+    </message>
+    <message>
+        <source>Стратегия рассчитывается…</source>
+        <translation>Calculando a estratégia…</translation>
+    </message>
+    <message>
+        <source>Свои очки</source>
+        <translation>Pontos próprios</translation>
+    </message>
+    <message>
+        <source>Очки соперника</source>
+        <translation>Pontos do adversário</translation>
+    </message>
+</context>
+<context>
+    <name>TStrategyWindow</name>
+    <message>
+        <source>Стратегия</source>
+        <translation>Estratégia</translation>
+    </message>
+    <message>
+        <source>Карта стратегии</source>
+        <translation>Mapa da estratégia</translation>
+    </message>
+    <message>
+        <source>По горизонтали свои очки, по вертикали очки соперника; цвет клетки — сколько набрать за ход, чтобы передать ход</source>
+        <translation>Na horizontal, o seu total de pontos; na vertical, o do adversário; a cor de uma casa diz com quantos pontos da vez passar a vez</translation>
+    </message>
+    <message>
+        <source>Позиция</source>
+        <translation>Posição</translation>
+    </message>
+    <message>
+        <source>Правило</source>
+        <translation>Regra</translation>
+    </message>
+    <message>
+        <source>&amp;Границы правила на карте</source>
+        <translation>&amp;Limites da regra no mapa</translation>
+    </message>
+    <message>
+        <source>Свои %1, у соперника %2: бросать до победы; шанс на победу в начале хода %3 %</source>
+        <translation>Próprios %1, adversário %2: jogar até vencer; chance de vitória no início da vez %3%</translation>
+    </message>
+    <message>
+        <source>Свои %1, у соперника %2: передавать, набрав %3; шанс на победу в начале хода %4 %</source>
+        <translation>Próprios %1, adversário %2: passar a vez com %3; chance de vitória no início da vez %4%</translation>
+    </message>
+    <message>
+        <source>; у самой цели снова бросать</source>
+        <translation>; perto da meta, jogar de novo</translation>
+    </message>
+    <message>
+        <source>; набрав %1, снова бросать</source>
+        <translation>; com %1, jogar de novo</translation>
+    </message>
+    <message>
+        <source>Правило: пока у обоих меньше %1 очков, передавайте, набрав за ход %2 + (очки соперника − свои) / %3; потом бросайте до победы. Против идеальной игры оно выигрывает %4 % партий, «передавать с %5» — %6 %.</source>
+        <translation>Regra: enquanto ambos tiverem menos de %1 pontos, passe a vez quando a vez somar %2 + (pontos do adversário − próprios) / %3; depois jogue até vencer. Contra o jogo perfeito ela vence %4% dos jogos; «passar a vez com %5», %6%.</translation>
+    </message>
+    <message>
+        <source>Стратегия рассчитывается…</source>
+        <translation>Calculando a estratégia…</translation>
     </message>
 </context>
 </TS>

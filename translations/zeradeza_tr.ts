@@ -484,6 +484,8 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
     <message>
         <source>Осталось: %1. Верно: %2 из %3.</source>
         <translation>Kalan: %1. Doğru: %2 / %3.</translation>
+        <source>Стратегия</source>
+        <translation>Strateji</translation>
     </message>
 </context>
 <context>
@@ -769,6 +771,80 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
     <message>
         <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
         <translation>Oyun geçmişi dosyası “%1” yalnızca okunabilir: yeni oyunlar buna kaydedilmiyor.</translation>
+    </message>
+</context>
+<context>
+    <name>TStrategyMapView</name>
+    <message>
+        <source>Передавать, набрав:</source>
+        <translation>Şu puanda devret:</translation>
+    </message>
+    <message>
+        <source>до победы</source>
+        <translation>kazanana dek</translation>
+    </message>
+    <message>
+        <source>Стратегия рассчитывается…</source>
+        <translation>Strateji hesaplanıyor…</translation>
+    </message>
+    <message>
+        <source>Свои очки</source>
+        <translation>Kendi puanın</translation>
+    </message>
+    <message>
+        <source>Очки соперника</source>
+        <translation>Rakibin puanı</translation>
+    </message>
+</context>
+<context>
+    <name>TStrategyWindow</name>
+    <message>
+        <source>Стратегия</source>
+        <translation>Strateji</translation>
+    </message>
+    <message>
+        <source>Карта стратегии</source>
+        <translation>Strateji haritası</translation>
+    </message>
+    <message>
+        <source>По горизонтали свои очки, по вертикали очки соперника; цвет клетки — сколько набрать за ход, чтобы передать ход</source>
+        <translation>Yatayda kendi toplam puanın, dikeyde rakibinki; bir karenin rengi, tur puanı kaça ulaşınca sıranın devredileceğini gösterir</translation>
+    </message>
+    <message>
+        <source>Позиция</source>
+        <translation>Konum</translation>
+    </message>
+    <message>
+        <source>Правило</source>
+        <translation>Kural</translation>
+    </message>
+    <message>
+        <source>&amp;Границы правила на карте</source>
+        <translation>Kuralın &amp;sınırları haritada</translation>
+    </message>
+    <message>
+        <source>Свои %1, у соперника %2: бросать до победы; шанс на победу в начале хода %3 %</source>
+        <translation>Kendi %1, rakip %2: kazanana dek zar at; tur başında kazanma şansı %%3</translation>
+    </message>
+    <message>
+        <source>Свои %1, у соперника %2: передавать, набрав %3; шанс на победу в начале хода %4 %</source>
+        <translation>Kendi %1, rakip %2: %3 puanda sırayı devret; tur başında kazanma şansı %%4</translation>
+    </message>
+    <message>
+        <source>; у самой цели снова бросать</source>
+        <translation>; hedefe çok yakınken yine zar at</translation>
+    </message>
+    <message>
+        <source>; набрав %1, снова бросать</source>
+        <translation>; %1 puanda yine zar at</translation>
+    </message>
+    <message>
+        <source>Правило: пока у обоих меньше %1 очков, передавайте, набрав за ход %2 + (очки соперника − свои) / %3; потом бросайте до победы. Против идеальной игры оно выигрывает %4 % партий, «передавать с %5» — %6 %.</source>
+        <translation>Kural: ikinizin de puanı %1 puandan azken, tur puanı %2 + (rakibin puanı − kendi puanın) / %3 olunca sırayı devret; sonra kazanana dek zar at. Kusursuz oyuna karşı kazanma oranı %%4; “%5 puanda devret” için %%6.</translation>
+    </message>
+    <message>
+        <source>Стратегия рассчитывается…</source>
+        <translation>Strateji hesaplanıyor…</translation>
     </message>
 </context>
 </TS>

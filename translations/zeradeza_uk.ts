@@ -484,6 +484,8 @@
     <message>
         <source>Осталось: %1. Верно: %2 из %3.</source>
         <translation>Залишилося: %1. Правильно: %2 з %3.</translation>
+        <source>Стратегия</source>
+        <translation>Стратегія</translation>
     </message>
 </context>
 <context>
@@ -773,6 +775,80 @@
     <message>
         <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
         <translation>Файл історії ігор «%1» можна лише читати: нові партії в ньому не зберігаються.</translation>
+    </message>
+</context>
+<context>
+    <name>TStrategyMapView</name>
+    <message>
+        <source>Передавать, набрав:</source>
+        <translation>Передавати, набравши:</translation>
+    </message>
+    <message>
+        <source>до победы</source>
+        <translation>до перемоги</translation>
+    </message>
+    <message>
+        <source>Стратегия рассчитывается…</source>
+        <translation>Стратегія обчислюється…</translation>
+    </message>
+    <message>
+        <source>Свои очки</source>
+        <translation>Свої очки</translation>
+    </message>
+    <message>
+        <source>Очки соперника</source>
+        <translation>Очки суперника</translation>
+    </message>
+</context>
+<context>
+    <name>TStrategyWindow</name>
+    <message>
+        <source>Стратегия</source>
+        <translation>Стратегія</translation>
+    </message>
+    <message>
+        <source>Карта стратегии</source>
+        <translation>Мапа стратегії</translation>
+    </message>
+    <message>
+        <source>По горизонтали свои очки, по вертикали очки соперника; цвет клетки — сколько набрать за ход, чтобы передать ход</source>
+        <translation>По горизонталі свої загальні очки, по вертикалі очки суперника; колір клітинки — скільки набрати за хід, щоб передати хід</translation>
+    </message>
+    <message>
+        <source>Позиция</source>
+        <translation>Позиція</translation>
+    </message>
+    <message>
+        <source>Правило</source>
+        <translation>Правило</translation>
+    </message>
+    <message>
+        <source>&amp;Границы правила на карте</source>
+        <translation>&amp;Межі правила на мапі</translation>
+    </message>
+    <message>
+        <source>Свои %1, у соперника %2: бросать до победы; шанс на победу в начале хода %3 %</source>
+        <translation>Свої %1, у суперника %2: кидати до перемоги; шанс на перемогу на початку ходу %3&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Свои %1, у соперника %2: передавать, набрав %3; шанс на победу в начале хода %4 %</source>
+        <translation>Свої %1, у суперника %2: передавати, набравши %3; шанс на перемогу на початку ходу %4&#xa0;%</translation>
+    </message>
+    <message>
+        <source>; у самой цели снова бросать</source>
+        <translation>; біля самої мети знову кидати</translation>
+    </message>
+    <message>
+        <source>; набрав %1, снова бросать</source>
+        <translation>; набравши %1, знову кидати</translation>
+    </message>
+    <message>
+        <source>Правило: пока у обоих меньше %1 очков, передавайте, набрав за ход %2 + (очки соперника − свои) / %3; потом бросайте до победы. Против идеальной игры оно выигрывает %4 % партий, «передавать с %5» — %6 %.</source>
+        <translation>Правило: поки в обох менше ніж %1 очок, передавайте, набравши за хід %2 + (очки суперника − свої) / %3; потім кидайте до перемоги. Проти ідеальної гри воно виграє %4&#xa0;% партій, «передавати з %5» — %6&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>Стратегия рассчитывается…</source>
+        <translation>Стратегія обчислюється…</translation>
     </message>
 </context>
 </TS>

@@ -484,6 +484,8 @@
     <message>
         <source>Осталось: %1. Верно: %2 из %3.</source>
         <translation>剩余：%1。正确：%2 / %3。</translation>
+        <source>Стратегия</source>
+        <translation>策略</translation>
     </message>
 </context>
 <context>
@@ -769,6 +771,80 @@
     <message>
         <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
         <translation>游戏历史文件“%1”只能读取：新的对局不会保存到其中。</translation>
+    </message>
+</context>
+<context>
+    <name>TStrategyMapView</name>
+    <message>
+        <source>Передавать, набрав:</source>
+        <translation>本回合得分达到此数即交出骰子：</translation>
+    </message>
+    <message>
+        <source>до победы</source>
+        <translation>直到获胜</translation>
+    </message>
+    <message>
+        <source>Стратегия рассчитывается…</source>
+        <translation>正在计算策略…</translation>
+    </message>
+    <message>
+        <source>Свои очки</source>
+        <translation>己方总分</translation>
+    </message>
+    <message>
+        <source>Очки соперника</source>
+        <translation>对手总分</translation>
+    </message>
+</context>
+<context>
+    <name>TStrategyWindow</name>
+    <message>
+        <source>Стратегия</source>
+        <translation>策略</translation>
+    </message>
+    <message>
+        <source>Карта стратегии</source>
+        <translation>策略图</translation>
+    </message>
+    <message>
+        <source>По горизонтали свои очки, по вертикали очки соперника; цвет клетки — сколько набрать за ход, чтобы передать ход</source>
+        <translation>横轴为己方总分，纵轴为对手总分；格子的颜色表示本回合得分达到多少时交出骰子</translation>
+    </message>
+    <message>
+        <source>Позиция</source>
+        <translation>局面</translation>
+    </message>
+    <message>
+        <source>Правило</source>
+        <translation>规则</translation>
+    </message>
+    <message>
+        <source>&amp;Границы правила на карте</source>
+        <translation>在图上显示规则的界线(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Свои %1, у соперника %2: бросать до победы; шанс на победу в начале хода %3 %</source>
+        <translation>己方 %1，对手 %2：一直掷到获胜；回合开始时的获胜几率 %3%</translation>
+    </message>
+    <message>
+        <source>Свои %1, у соперника %2: передавать, набрав %3; шанс на победу в начале хода %4 %</source>
+        <translation>己方 %1，对手 %2：得到 %3 分交出骰子；回合开始时的获胜几率 %4%</translation>
+    </message>
+    <message>
+        <source>; у самой цели снова бросать</source>
+        <translation>；接近目标时再次掷骰</translation>
+    </message>
+    <message>
+        <source>; набрав %1, снова бросать</source>
+        <translation>；得到 %1 分时再次掷骰</translation>
+    </message>
+    <message>
+        <source>Правило: пока у обоих меньше %1 очков, передавайте, набрав за ход %2 + (очки соперника − свои) / %3; потом бросайте до победы. Против идеальной игры оно выигрывает %4 % партий, «передавать с %5» — %6 %.</source>
+        <translation>规则：双方总分都少于 %1 时，本回合得分达到 %2 + (对手总分 − 己方总分) / %3 即交出骰子；之后一直掷到获胜。对完美策略的胜率为 %4%，“得到 %5 分就交出”为 %6%。</translation>
+    </message>
+    <message>
+        <source>Стратегия рассчитывается…</source>
+        <translation>正在计算策略…</translation>
     </message>
 </context>
 </TS>
