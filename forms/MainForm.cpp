@@ -2,12 +2,14 @@
 
 #include "AboutBox.h"
 #include "Application.h"
+#include "ComputerLabel.h"
 #include "ComputerPartner.h"
 #include "Dialogs.h"
-#include "FormScaling.h"
+#include "GameEndText.h"
 #include "GameKeeper.h"
 #include "Glyph.h"
 #include "MenuBarKeys.h"
+#include "ParametersDialog.h"
 #include "Preferences.h"
 #include "ReviewWindow.h"
 #include "RulesBox.h"
@@ -22,10 +24,13 @@
 #include <QMenu>
 #include <QScreen>
 
+#include <chrono>
 #include <functional>
 #include <utility>
 
 TMainForm* MainForm = nullptr;
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -144,8 +149,10 @@ TMainForm::TMainForm(QWidget* owner)
     // One look at the settings file for every choice kept in it.
     const TPreferences preferences;
     BindStrength(preferences.ComputerStrength());
+    new TComputerLabel(ToolBar, ComputerPartnerItem, StrengthMenu);
     ComputerPartnerItem->setChecked(preferences.ComputerPartner());
     Computer->SetOn(ComputerPartnerItem->isChecked());
+    ApplyParameters(preferences.Parameters());
     Keeper = std::make_unique<TGameKeeper>(CurrentGame, Solver, *Computer);
     connect(this, &TMainForm::GameEnded, Keeper.get(), &TGameKeeper::GameEnded);
     Keeper->OpenSoon();
@@ -172,7 +179,7 @@ TMainForm::~TMainForm()
 
 void TMainForm::ApplyDesign()
 {
-    ApplyDesignScale(this);
+    Scaling.emplace(this);
     FitLabels(this);
 
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -181,6 +188,7 @@ void TMainForm::ApplyDesign()
     adjustSize();
     // The tool bar lays out its buttons itself; settle them before the first show.
     ToolBar->layout()->activate();
+    SizeAtHundred = size();
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
 
@@ -235,6 +243,7 @@ void TMainForm::BindCommands()
     bind(StatisticsItem, &QAction::triggered, &TMainForm::StatisticsItemClick);
     for (QAction* item : {NoviceItem, AmateurItem, MasterItem})
         bind(item, &QAction::triggered, &TMainForm::StrengthItemClick);
+    bind(ParametersItem, &QAction::triggered, &TMainForm::ParametersItemClick);
 }
 
 // The game tells us when it changed; we redraw at once, through the same
@@ -246,7 +255,7 @@ void TMainForm::ListenToGame()
             winsys::SendMessageA(this, winsys::WM_USER, 0, 0);
             return;
         }
-        if (CurrentGame.Records().back().Outcome() == TOutcome::Won)
+        if (CurrentGame.Records().back().Outcome() == TOutcome::Won && Chosen.Sound)
             MessageBeep();
         emit GameEnded();
     });
@@ -307,6 +316,7 @@ void TMainForm::BindKeys()
     StatisticsItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     RulesItem->setShortcuts(QKeySequence::HelpContents);
     ReviewItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    ParametersItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
     PassEscapeThroughMenuBar(*MainMenu);
 }
 
@@ -328,8 +338,16 @@ bool TMainForm::event(QEvent* event)
 
 void TMainForm::StepClick(QObject*)
 {
-    if (CurrentGame.ThrowDice() == TThrowResult::Won)
-        ShowMessage(tr("Новая Игра!"));
+    const int shown = ShownFace;
+    if (CurrentGame.ThrowDice() == TThrowResult::Won) {
+        const auto& games = CurrentGame.Records();
+        ShowMessage(Chosen.NameWinner ? GameEndText(games[games.size() - 2]) : tr("Новая Игра!"));
+        return;
+    }
+    // The same face again would change nothing on the die: it goes blank a
+    // moment, while its name for a screen reader is already the new throw's.
+    if (Chosen.ShowEveryThrow && ShownFace == shown)
+        Image->Cover(BlankPicture, 100ms);
 }
 
 void TMainForm::PartnerStepClick(QObject*)
@@ -348,8 +366,14 @@ void TMainForm::PartyBtnClick(QObject*)
 {
     // The side that holds the die gives up; the other side wins. Against the
     // computer it is always the person who gives up.
+    if (Chosen.AskBeforeGivingUp && !AskYesNo(tr("Сдаться и отдать партию?")))
+        return;
     CurrentGame.GiveUp(Computer->IsOn() ? TSide::Player : CurrentGame.Holder());
     ShowBlankDice();
+    if (Chosen.NameWinner) {
+        const auto& games = CurrentGame.Records();
+        ShowMessage(GameEndText(games[games.size() - 2]));
+    }
 }
 
 void TMainForm::GameExitItemClick(QObject*)
@@ -368,8 +392,10 @@ void TMainForm::ClearImageBtnClick(QObject*)
 
 void TMainForm::AboutClick(QObject*)
 {
-    if (AboutBox)
+    if (AboutBox) {
+        AboutBox->SetScale(ScalePercent() / 100.0);
         AboutBox->exec();
+    }
 }
 
 void TMainForm::ComputerPartnerItemClick(QObject*)
@@ -390,6 +416,72 @@ void TMainForm::StrengthItemClick(QObject* sender)
     if (Computer->IsOn() && strength == TStrength::Master)
         Solver.Request();
     Computer->SetStrength(strength);
+}
+
+void TMainForm::ParametersItemClick(QObject*)
+{
+    TParametersDialog dialog(Chosen, ComputerPartnerItem->isChecked(), Computer->Strength(),
+                             FittingPercent(ScalePercents.back()), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // The computer's choices go through their menu items, as a click on them would.
+    if (dialog.ComputerOn() != ComputerPartnerItem->isChecked())
+        ComputerPartnerItem->trigger();
+    QAction* strength[] = {NoviceItem, AmateurItem, MasterItem};
+    if (QAction* item = strength[static_cast<int>(dialog.Strength())]; !item->isChecked())
+        item->trigger();
+    TPreferences().SetParameters(dialog.Parameters());
+    ApplyParameters(dialog.Parameters());
+}
+
+void TMainForm::ApplyParameters(const TParameters& parameters)
+{
+    const bool rescale = parameters.ScalePercent != Chosen.ScalePercent;
+    Chosen = parameters;
+    Computer->SetPace(PaceInterval(Chosen.Pace));
+    if (rescale)
+        ApplyScale();
+}
+
+int TMainForm::ScalePercent() const
+{
+    return FittingPercent(Chosen.ScalePercent);
+}
+
+int TMainForm::FittingPercent(int wanted) const
+{
+    const QScreen* s = screen();
+    if (wanted <= ScalePercents.front() || !s)
+        return wanted;
+    // The window manager's frame keeps its size at every scale.
+    const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
+    return LargestFittingPercent(SizeAtHundred, s->availableGeometry().size() - frame, wanted,
+                                 {ScalePercents.begin(), ScalePercents.end()});
+}
+
+// Rebuilt from the design at the new factor, so every size is the one a start
+// at this scale gives.
+void TMainForm::ApplyScale()
+{
+    const QPoint centre = frameGeometry().center();
+    Scaling->SetFactor(ScalePercent() / 100.0);
+    FitLabels(this);
+    layout()->invalidate();
+    layout()->activate();
+    adjustSize();
+    ToolBar->layout()->activate();
+    // Grown or shrunk about its centre, and kept on the screen.
+    if (const QScreen* s = screen()) {
+        const QRect area = s->availableGeometry();
+        QRect frame = frameGeometry();
+        frame.moveCenter(centre);
+        frame.moveLeft(qMax(area.left(), qMin(frame.left(), area.right() + 1 - frame.width())));
+        frame.moveTop(qMax(area.top(), qMin(frame.top(), area.bottom() + 1 - frame.height())));
+        move(frame.topLeft());
+    }
+    // Captions and bold faces are the refresh's: it lays them out at the new size.
+    if (PictureObject)
+        winsys::SendMessageA(this, winsys::WM_USER, 0, 0);
 }
 
 TStatisticsWindow* TMainForm::StatisticsWindow() const
@@ -435,7 +527,7 @@ void TMainForm::ShowHint()
 
 void TMainForm::RulesItemClick(QObject*)
 {
-    TRulesBox rules(this);
+    TRulesBox rules(this, ScalePercent() / 100.0);
     rules.exec();
 }
 
@@ -491,7 +583,8 @@ void TMainForm::UpdateDisplay(TMessage&)
 
 void TMainForm::ShowDice()
 {
-    const QString face = QString::number(CurrentGame.Dice.GetValue());
+    ShownFace = CurrentGame.Dice.GetValue();
+    const QString face = QString::number(ShownFace);
     const QString path = PicturePath(face + QStringLiteral(".jpg"));
     try {
         LoadPicture(path, face);
@@ -502,7 +595,9 @@ void TMainForm::ShowDice()
 
 void TMainForm::ShowBlankDice()
 {
+    ShownFace = 0;
     LoadPicture(PicturePath(QStringLiteral("0.jpg")), tr("пусто"));
+    BlankPicture = Image->Picture();
 }
 
 void TMainForm::LoadPicture(const QString& path, const QString& spokenFace)
