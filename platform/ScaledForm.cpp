@@ -38,12 +38,16 @@ void SetLimits(QWidget* widget, const QSize& minimum, const QSize& maximum, doub
     widget->setMaximumSize(ScaledLimit(maximum.width(), ratio), ScaledLimit(maximum.height(), ratio));
 }
 
-void SetPixelSize(QWidget* widget, int designed, double ratio)
+void SetPixelSize(QWidget* widget, int designed, double ratio, bool design)
 {
     if (designed <= 0)
         return;
     QFont font = widget->font();
-    font.setPixelSize(std::max(1, Scaled(designed, ratio)));
+    // Text grows faster than its place when its size is rounded up, and the
+    // design's texts fill their places to the pixel: a chosen scale rounds
+    // fonts down. The design's own scale keeps its rounding.
+    const int pixels = design ? Scaled(designed, ratio) : static_cast<int>(designed * ratio + 1e-9);
+    font.setPixelSize(std::max(1, pixels));
     if (font != widget->font())
         widget->setFont(font);
 }
@@ -87,23 +91,23 @@ void TScaledForm::SetFactor(double factor)
     Apply(Ratio * factor, factor);
 }
 
-void TScaledForm::Apply(double ratio, double iconRatio)
+void TScaledForm::Apply(double ratio, double factor)
 {
     for (const TPart& part : Parts) {
         QWidget* widget = part.Widget;
         if (!widget)
             continue;
-        SetPixelSize(widget, part.PixelSize, ratio);
+        SetPixelSize(widget, part.PixelSize, ratio, factor == 1.0);
         SetLimits(widget, part.Minimum, part.Maximum, ratio);
         if (auto* button = qobject_cast<QAbstractButton*>(widget); button && part.IconSize.isValid())
-            button->setIconSize(Scaled(part.IconSize, iconRatio));
+            button->setIconSize(Scaled(part.IconSize, factor));
         if (part.Placed) {
             const QRect& r = part.Geometry;
             widget->setGeometry(Scaled(r.x(), ratio), Scaled(r.y(), ratio), Scaled(r.width(), ratio),
                                 Scaled(r.height(), ratio));
         }
     }
-    SetPixelSize(Form, FormPixelSize, ratio);
+    SetPixelSize(Form, FormPixelSize, ratio, factor == 1.0);
     SetLimits(Form, FormMinimum, FormMaximum, ratio);
     Form->resize(Scaled(FormSize, ratio));
 }

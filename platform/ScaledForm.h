@@ -37,7 +37,7 @@ private:
         bool Placed = false; // placed by hand, not by a layout
     };
 
-    void Apply(double ratio, double iconRatio);
+    void Apply(double ratio, double factor);
 
     QWidget* Form;
     QSize FormSize;

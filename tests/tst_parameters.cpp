@@ -449,8 +449,10 @@ void TestParameters::windowsAtEachScale()
     const QRect edit = Scaled({122, 56, 26, 24}, r);
     QCOMPARE(Form->PlayerCurrentScores->pos(), edit.topLeft());
     QCOMPARE(Form->PlayerCurrentScores->width(), edit.width());
-    QCOMPARE(Form->Balance->font().pixelSize(), qRound(19 * r));
-    QCOMPARE(Form->L1->font().pixelSize(), qRound(11 * r));
+    // Fonts round down at a chosen scale, so no text outgrows its place.
+    const auto font = [&](int designed) { return percent == 100 ? qRound(designed * r) : int(designed * r); };
+    QCOMPARE(Form->Balance->font().pixelSize(), font(19));
+    QCOMPARE(Form->L1->font().pixelSize(), font(11));
     // The tool bar's layout places its buttons side by side, centred in its height.
     QCOMPARE(Form->NewGameItemBtn->x(), qRound(23 * r));
     QCOMPARE(Form->NewGameItemBtn->size(), QSize(qRound(23 * r), qRound(22 * r)));
@@ -472,7 +474,8 @@ void TestParameters::windowsAtEachScale()
     }
     // The border stays a line of the style's width.
     QCOMPARE(Form->PanelInfo->lineWidth(), 1);
-    // The same window as a start at this scale.
+    // The same window as a start at this scale, the same side throwing.
+    Arrange(TSide::Player, 0, 0);
     const QSize size = Form->size();
     QList<QRect> geometries;
     for (QWidget* w : Form->centralwidget->findChildren<QWidget*>())
@@ -481,6 +484,7 @@ void TestParameters::windowsAtEachScale()
     Form.reset();
     Form = std::make_unique<TMainForm>();
     Form->show();
+    Arrange(TSide::Player, 0, 0);
     QCOMPARE(Form->size(), size);
     QList<QRect> restarted;
     for (QWidget* w : Form->centralwidget->findChildren<QWidget*>())
