@@ -279,8 +279,8 @@ void TestStatistics::openedFromTheGameMenu()
     QStringList order;
     for (QAction* action : form.N1->actions())
         order << (action->menu() ? action->menu()->objectName() : action->objectName());
-    QCOMPARE(order, (QStringList{"NewGameItem", "ComputerPartnerItem", "StrengthMenu", "ReviewItem", "StatisticsItem",
-                                 "N3", "GameExitItem"}));
+    QCOMPARE(order, (QStringList{"NewGameItem", "ComputerPartnerItem", "StrengthMenu", "ParametersItem", "ReviewItem",
+                                 "StatisticsItem", "N3", "GameExitItem"}));
     QCOMPARE(form.StatisticsItem->text(), QStringLiteral("Статистика"));
     QCOMPARE(form.StatisticsItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
 
