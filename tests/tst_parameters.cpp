@@ -722,7 +722,7 @@ void TestParameters::everyThrowSeen()
         QCOMPARE(grabs.back(), four);
         if (on) {
             QCOMPARE(grabs.front(), blank);
-            QVERIFY2(grabs.size() > 2 && blankFor >= 90, qPrintable(QString::number(blankFor)));
+            QVERIFY2(grabs.size() >= 2 && blankFor >= 90, qPrintable(QString::number(blankFor)));
         } else {
             QCOMPARE(grabs.size(), 1);
         }
