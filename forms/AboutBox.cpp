@@ -1,6 +1,5 @@
 #include "AboutBox.h"
 
-#include "FormScaling.h"
 #include "PngPixmap.h"
 
 #include <QScreen>
@@ -20,7 +19,20 @@ TAboutBox::TAboutBox(QWidget* owner)
     // Not in the .ui: uic would load it by file name, asking every image
     // plugin first.
     Image->setPixmap(PngPixmap(QStringLiteral(":/forms/about/beachball.png")));
-    ApplyDesignScale(this);
+    Scaling.emplace(this);
+    Centre();
+}
+
+void TAboutBox::SetScale(double factor)
+{
+    if (factor == Scaling->Factor())
+        return;
+    Scaling->SetFactor(factor);
+    Centre();
+}
+
+void TAboutBox::Centre()
+{
     if (const QScreen* s = screen())
         setGeometry(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, size(),
                                         s->availableGeometry()));

@@ -29,6 +29,7 @@ public:
 
     // How long after a refresh the next step comes.
     void SetPace(std::chrono::milliseconds pace) { Timer.setInterval(pace); }
+    std::chrono::milliseconds Pace() const { return Timer.intervalAsDuration(); }
 
     // After every refresh of the game's display: the computer takes the die or lets go.
     void Refreshed();

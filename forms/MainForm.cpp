@@ -3,14 +3,16 @@
 #include "AboutBox.h"
 #include "Application.h"
 #include "ButtonFit.h"
+#include "ComputerLabel.h"
 #include "ComputerPartner.h"
 #include "Dialogs.h"
-#include "FormScaling.h"
+#include "GameEndText.h"
 #include "GameKeeper.h"
 #include "Glyph.h"
 #include "KeepWarning.h"
 #include "MenuBarKeys.h"
 #include "PracticeWindow.h"
+#include "ParametersDialog.h"
 #include "Preferences.h"
 #include "ReviewWindow.h"
 #include "RulesBox.h"
@@ -26,10 +28,13 @@
 #include <QMenu>
 #include <QScreen>
 
+#include <chrono>
 #include <functional>
 #include <utility>
 
 TMainForm* MainForm = nullptr;
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -148,8 +153,10 @@ TMainForm::TMainForm(QWidget* owner)
     // One look at the settings file for every choice kept in it.
     const TPreferences preferences;
     BindStrength(preferences.ComputerStrength());
+    new TComputerLabel(ToolBar, ComputerPartnerItem, StrengthMenu);
     ComputerPartnerItem->setChecked(preferences.ComputerPartner());
     Computer->SetOn(ComputerPartnerItem->isChecked());
+    ApplyParameters(preferences.Parameters());
     Keeper = std::make_unique<TGameKeeper>(CurrentGame, Solver, *Computer);
     connect(this, &TMainForm::GameEnded, Keeper.get(), &TGameKeeper::GameEnded);
     KeepWarning = new TKeepWarning(*Keeper, this);
@@ -179,7 +186,7 @@ TMainForm::~TMainForm()
 
 void TMainForm::ApplyDesign()
 {
-    ApplyDesignScale(this);
+    Scaling.emplace(this);
     FitLabels(this);
     FitButtonsToTheirTexts(this);
 
@@ -189,6 +196,7 @@ void TMainForm::ApplyDesign()
     adjustSize();
     // The tool bar lays out its buttons itself; settle them before the first show.
     ToolBar->layout()->activate();
+    SizeAtHundred = size();
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
 
@@ -245,6 +253,7 @@ void TMainForm::BindCommands()
     bind(StrategyItem, &QAction::triggered, &TMainForm::StrategyItemClick);
     for (QAction* item : {NoviceItem, AmateurItem, MasterItem})
         bind(item, &QAction::triggered, &TMainForm::StrengthItemClick);
+    bind(ParametersItem, &QAction::triggered, &TMainForm::ParametersItemClick);
 }
 
 // The game tells us when it changed; we redraw at once, through the same
@@ -256,7 +265,7 @@ void TMainForm::ListenToGame()
             winsys::SendMessageA(this, winsys::WM_USER, 0, 0);
             return;
         }
-        if (CurrentGame.Records().back().Outcome() == TOutcome::Won)
+        if (CurrentGame.Records().back().Outcome() == TOutcome::Won && Chosen.Sound)
             MessageBeep();
         emit GameEnded();
     });
@@ -322,8 +331,9 @@ void TMainForm::BindKeys()
     // The game's own commands answer in every window of the game, those made
     // later too; a modal box still holds them, as it holds this window.
     // Enter and Esc stay this window's: elsewhere they mean something else.
-    for (QAction* item : {NewGameItem, GameExitItem, HintItem, ComputerPartnerItem, StatisticsItem, StrategyItem,
-                           PracticeItem, RulesItem, ReviewItem})
+    ParametersItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    for (QAction* item : {NewGameItem, GameExitItem, HintItem, ComputerPartnerItem, ParametersItem, StatisticsItem,
+                           StrategyItem, PracticeItem, RulesItem, ReviewItem})
         item->setShortcutContext(Qt::ApplicationShortcut);
     PassEscapeThroughMenuBar(*MainMenu);
 }
@@ -347,8 +357,16 @@ bool TMainForm::event(QEvent* event)
 
 void TMainForm::StepClick(QObject*)
 {
-    if (CurrentGame.ThrowDice() == TThrowResult::Won)
-        ShowMessage(tr("Новая Игра!"));
+    const int shown = ShownFace;
+    if (CurrentGame.ThrowDice() == TThrowResult::Won) {
+        const auto& games = CurrentGame.Records();
+        ShowMessage(Chosen.NameWinner ? GameEndText(games[games.size() - 2]) : tr("Новая Игра!"));
+        return;
+    }
+    // The same face again would change nothing on the die: it goes blank a
+    // moment, while its name for a screen reader is already the new throw's.
+    if (Chosen.ShowEveryThrow && ShownFace == shown)
+        Image->Cover(BlankPicture, 100ms);
 }
 
 void TMainForm::PartnerStepClick(QObject*)
@@ -367,8 +385,14 @@ void TMainForm::PartyBtnClick(QObject*)
 {
     // The side that holds the die gives up; the other side wins. Against the
     // computer it is always the person who gives up.
+    if (Chosen.AskBeforeGivingUp && !AskYesNo(tr("Сдаться и отдать партию?")))
+        return;
     CurrentGame.GiveUp(Computer->IsOn() ? TSide::Player : CurrentGame.Holder());
     ShowBlankDice();
+    if (Chosen.NameWinner) {
+        const auto& games = CurrentGame.Records();
+        ShowMessage(GameEndText(games[games.size() - 2]));
+    }
 }
 
 void TMainForm::GameExitItemClick(QObject*)
@@ -387,8 +411,10 @@ void TMainForm::ClearImageBtnClick(QObject*)
 
 void TMainForm::AboutClick(QObject*)
 {
-    if (AboutBox)
+    if (AboutBox) {
+        AboutBox->SetScale(ScalePercent() / 100.0);
         AboutBox->exec();
+    }
 }
 
 void TMainForm::ComputerPartnerItemClick(QObject*)
@@ -409,6 +435,72 @@ void TMainForm::StrengthItemClick(QObject* sender)
     if (Computer->IsOn() && strength == TStrength::Master)
         Solver.Request();
     Computer->SetStrength(strength);
+}
+
+void TMainForm::ParametersItemClick(QObject*)
+{
+    TParametersDialog dialog(Chosen, ComputerPartnerItem->isChecked(), Computer->Strength(),
+                             FittingPercent(ScalePercents.back()), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // The computer's choices go through their menu items, as a click on them would.
+    if (dialog.ComputerOn() != ComputerPartnerItem->isChecked())
+        ComputerPartnerItem->trigger();
+    QAction* strength[] = {NoviceItem, AmateurItem, MasterItem};
+    if (QAction* item = strength[static_cast<int>(dialog.Strength())]; !item->isChecked())
+        item->trigger();
+    TPreferences().SetParameters(dialog.Parameters());
+    ApplyParameters(dialog.Parameters());
+}
+
+void TMainForm::ApplyParameters(const TParameters& parameters)
+{
+    const bool rescale = parameters.ScalePercent != Chosen.ScalePercent;
+    Chosen = parameters;
+    Computer->SetPace(PaceInterval(Chosen.Pace));
+    if (rescale)
+        ApplyScale();
+}
+
+int TMainForm::ScalePercent() const
+{
+    return FittingPercent(Chosen.ScalePercent);
+}
+
+int TMainForm::FittingPercent(int wanted) const
+{
+    const QScreen* s = screen();
+    if (wanted <= ScalePercents.front() || !s)
+        return wanted;
+    // The window manager's frame keeps its size at every scale.
+    const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
+    return LargestFittingPercent(SizeAtHundred, s->availableGeometry().size() - frame, wanted,
+                                 {ScalePercents.begin(), ScalePercents.end()});
+}
+
+// Rebuilt from the design at the new factor, so every size is the one a start
+// at this scale gives.
+void TMainForm::ApplyScale()
+{
+    const QPoint centre = frameGeometry().center();
+    Scaling->SetFactor(ScalePercent() / 100.0);
+    FitLabels(this);
+    layout()->invalidate();
+    layout()->activate();
+    adjustSize();
+    ToolBar->layout()->activate();
+    // Grown or shrunk about its centre, and kept on the screen.
+    if (const QScreen* s = screen()) {
+        const QRect area = s->availableGeometry();
+        QRect frame = frameGeometry();
+        frame.moveCenter(centre);
+        frame.moveLeft(qMax(area.left(), qMin(frame.left(), area.right() + 1 - frame.width())));
+        frame.moveTop(qMax(area.top(), qMin(frame.top(), area.bottom() + 1 - frame.height())));
+        move(frame.topLeft());
+    }
+    // Captions and bold faces are the refresh's: it lays them out at the new size.
+    if (PictureObject)
+        winsys::SendMessageA(this, winsys::WM_USER, 0, 0);
 }
 
 TStatisticsWindow* TMainForm::StatisticsWindow() const
@@ -486,7 +578,7 @@ void TMainForm::ShowHint()
 
 void TMainForm::RulesItemClick(QObject*)
 {
-    TRulesBox rules(this);
+    TRulesBox rules(this, ScalePercent() / 100.0);
     rules.exec();
 }
 
@@ -542,7 +634,8 @@ void TMainForm::UpdateDisplay(TMessage&)
 
 void TMainForm::ShowDice()
 {
-    const QString face = QString::number(CurrentGame.Dice.GetValue());
+    ShownFace = CurrentGame.Dice.GetValue();
+    const QString face = QString::number(ShownFace);
     const QString path = PicturePath(face + QStringLiteral(".jpg"));
     try {
         LoadPicture(path, face);
@@ -553,7 +646,9 @@ void TMainForm::ShowDice()
 
 void TMainForm::ShowBlankDice()
 {
+    ShownFace = 0;
     LoadPicture(PicturePath(QStringLiteral("0.jpg")), tr("пусто"));
+    BlankPicture = Image->Picture();
 }
 
 void TMainForm::LoadPicture(const QString& path, const QString& spokenFace)

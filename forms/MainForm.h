@@ -2,6 +2,8 @@
 
 #include "Game.h"
 #include "JPEGImage.h"
+#include "Parameters.h"
+#include "ScaledForm.h"
 #include "StrategySolver.h"
 #include "Strength.h"
 #include "ui_MainForm.h"
@@ -11,6 +13,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 
 class QMenu;
 class TComputerPartner;
@@ -48,6 +51,13 @@ public:
     void PracticeItemClick(QObject* sender);
     void StrategyItemClick(QObject* sender);
     void StrengthItemClick(QObject* sender);
+    void ParametersItemClick(QObject* sender);
+
+    // The choices of Игра → Параметры in force.
+    const TParameters& Parameters() const { return Chosen; }
+    // The scale the windows are drawn at, in per cent: the one chosen, or
+    // the largest that fits the screen.
+    int ScalePercent() const;
 
     // The computer's side of the game, when it plays the Partner.
     TComputerPartner& ComputerPartner() { return *Computer; }
@@ -95,6 +105,9 @@ private:
     // Built the first time it is wanted, so start-up never pays for it.
     TReviewWindow& OpenReview();
     void BindStrength(TStrength strength);
+    void ApplyParameters(const TParameters& parameters);
+    void ApplyScale();
+    int FittingPercent(int wanted) const;
 
     std::unique_ptr<TJPEGImage> PictureObject;
     QMenu* PopupMenu = nullptr;
@@ -110,6 +123,13 @@ private:
     bool HintWanted = false;
     QPalette RefusedButton;
     QPalette UsualButton;
+    std::optional<TScaledForm> Scaling;
+    QSize SizeAtHundred;
+    TParameters Chosen;
+    // The face on the die, 0 blank, and the blank picture that shows a face
+    // thrown again.
+    int ShownFace = 0;
+    QImage BlankPicture;
 };
 
 extern TMainForm* MainForm;

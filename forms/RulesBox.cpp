@@ -4,10 +4,19 @@
 
 #include <cmath>
 
-TRulesBox::TRulesBox(QWidget* owner)
+TRulesBox::TRulesBox(QWidget* owner, double factor)
     : QDialog(owner)
 {
     setupUi(this);
+    if (factor != 1.0) {
+        QFont bigger = font();
+        if (bigger.pixelSize() > 0)
+            bigger.setPixelSize(qRound(bigger.pixelSize() * factor));
+        else
+            bigger.setPointSizeF(bigger.pointSizeF() * factor);
+        setFont(bigger);
+        Rules->setFixedWidth(qRound(Rules->maximumWidth() * factor));
+    }
     // A read-only text a screen reader reads line by line; the window's name
     // says what it is.
     Rules->setAccessibleName(windowTitle());

@@ -9,5 +9,6 @@ class TRulesBox : public QDialog, public Ui::TRulesBox
 {
     Q_OBJECT
 public:
-    explicit TRulesBox(QWidget* owner = nullptr);
+    // At factor times the size it was drawn at: its text, and the width it wraps at.
+    explicit TRulesBox(QWidget* owner = nullptr, double factor = 1.0);
 };

@@ -15,7 +15,8 @@ class QWidget;
 // instead of answering real boxes.
 struct TDialogRecord
 {
-    enum Kind { Message, Error, Beep };
+    // A question recorded is answered with its default, no.
+    enum Kind { Message, Error, Beep, Question };
     Kind kind;
     QString caption;
     QString text;

@@ -60,6 +60,18 @@ void ShowMessage(const QString& text)
     RunCentred(box);
 }
 
+bool AskYesNo(const QString& text)
+{
+    if (Recorded(TDialogRecord::Question, text))
+        return false;
+    QMessageBox box(QMessageBox::Question, Caption(), text, QMessageBox::Yes | QMessageBox::No);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    RunCentred(box);
+    return box.clickedButton() == box.button(QMessageBox::Yes);
+}
+
 void ShowException(const Exception& failure)
 {
     const QString text = ErrorBoxText(QString::fromUtf8(failure.what()));

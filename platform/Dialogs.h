@@ -12,6 +12,10 @@ QString ErrorBoxText(const QString& message);
 // that Enter and Esc both press, wrapped at half the screen's width.
 void ShowMessage(const QString& text);
 
+// A question captioned with the application title, answered Yes or No; No is
+// the default and Esc's answer. True for Yes.
+bool AskYesNo(const QString& text);
+
 // The standard error box for a failure nobody handled.
 void ShowException(const Exception& failure);
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
+
+#include <chrono>
 
 // An image control that keeps its own copy of the picture it was given and
 // stretches it over its whole area, whatever the proportions.
@@ -13,10 +16,16 @@ public:
 
     void SetPicture(const QImage& picture);
     const QImage& Picture() const { return Copy; }
+    // Shows `cover` in place of the picture for a while, so that a picture
+    // given again is seen to come again; a new picture ends it.
+    void Cover(const QImage& cover, std::chrono::milliseconds time);
+    bool Covered() const { return CoverTimer.isActive(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QImage Copy;
+    QImage CoverPicture;
+    QTimer CoverTimer;
 };

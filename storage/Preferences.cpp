@@ -15,6 +15,20 @@ const QString StrengthKey = QStringLiteral("Partner/Strength");
 const QString NoviceCode = QStringLiteral("novice");
 const QString AmateurCode = QStringLiteral("amateur");
 const QString MasterCode = QStringLiteral("master");
+const QString ScaleKey = QStringLiteral("Parameters/Scale");
+const QString PaceKey = QStringLiteral("Parameters/Pace");
+const QString AskKey = QStringLiteral("Parameters/AskBeforeGivingUp");
+const QString WinnerKey = QStringLiteral("Parameters/NameWinner");
+const QString EveryThrowKey = QStringLiteral("Parameters/ShowEveryThrow");
+const QString SoundKey = QStringLiteral("Parameters/Sound");
+const QString True = QStringLiteral("true");
+const QString False = QStringLiteral("false");
+
+QString PaceCode(TPace pace)
+{
+    return pace == TPace::Slow ? QStringLiteral("slow") : pace == TPace::Fast ? QStringLiteral("fast")
+                                                                              : QStringLiteral("normal");
+}
 
 // Where QSettings keeps this application's file, honouring XDG_CONFIG_HOME and
 // QSettings::setPath. A QSettings object opens its files as it is made, so the
@@ -87,6 +101,47 @@ void TPreferences::SetComputerStrength(TStrength strength)
         SetValue(StrengthKey, MasterCode);
         break;
     }
+}
+
+TParameters TPreferences::Parameters() const
+{
+    TParameters parameters;
+    if (!FileUsable)
+        return parameters;
+    const QSettings settings(Path, QSettings::NativeFormat);
+    if (settings.status() != QSettings::NoError)
+        return parameters;
+    // Only a value's exact text counts: a list, a number out of range or a
+    // word of another kind leaves the default.
+    const auto text = [&settings](const QString& key) { return settings.value(key).toString(); };
+    for (int percent : ScalePercents) {
+        if (text(ScaleKey) == QString::number(percent))
+            parameters.ScalePercent = percent;
+    }
+    for (TPace pace : {TPace::Slow, TPace::Fast}) {
+        if (text(PaceKey) == PaceCode(pace))
+            parameters.Pace = pace;
+    }
+    parameters.AskBeforeGivingUp = text(AskKey) == True;
+    parameters.NameWinner = text(WinnerKey) == True;
+    parameters.ShowEveryThrow = text(EveryThrowKey) == True;
+    parameters.Sound = text(SoundKey) != False;
+    return parameters;
+}
+
+void TPreferences::SetParameters(const TParameters& parameters)
+{
+    if (!FileUsable)
+        return;
+    const auto flag = [](bool on) { return on ? True : False; };
+    QSettings settings(Path, QSettings::NativeFormat);
+    settings.setValue(ScaleKey, QString::number(parameters.ScalePercent));
+    settings.setValue(PaceKey, PaceCode(parameters.Pace));
+    settings.setValue(AskKey, flag(parameters.AskBeforeGivingUp));
+    settings.setValue(WinnerKey, flag(parameters.NameWinner));
+    settings.setValue(EveryThrowKey, flag(parameters.ShowEveryThrow));
+    settings.setValue(SoundKey, flag(parameters.Sound));
+    settings.sync();
 }
 
 QVariant TPreferences::Value(const QString& key) const

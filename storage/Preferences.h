@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Parameters.h"
 #include "Strength.h"
 
 #include <QString>
@@ -20,6 +21,10 @@ public:
     // How well the computer plays: Master unless "novice" or "amateur" is stored.
     TStrength ComputerStrength() const;
     void SetComputerStrength(TStrength strength);
+    // The choices of the Параметры dialog; anything stored but one of a
+    // choice's own values means its default.
+    TParameters Parameters() const;
+    void SetParameters(const TParameters& parameters);
 
     QString FileName() const { return Path; }
     // The file is missing or a regular file: it may be read and written.

@@ -194,9 +194,9 @@ void TestMainForm::menus()
     };
     QCOMPARE(form.N1->title(), QStringLiteral("&Игра"));
     QCOMPARE(titles(form.N1), (QStringList{QStringLiteral("Новая Игра"), QStringLiteral("Партнер — компьютер"),
-                                           QStringLiteral("Сила компьютера"), QStringLiteral("Разбор партии"),
-                                           QStringLiteral("Статистика"), QStringLiteral("Стратегия"),
-                                           QStringLiteral("Тренировка"), QStringLiteral("-"),
+                                           QStringLiteral("Сила компьютера"), QStringLiteral("Параметры…"),
+                                           QStringLiteral("Разбор партии"), QStringLiteral("Статистика"),
+                                           QStringLiteral("Стратегия"), QStringLiteral("Тренировка"), QStringLiteral("-"),
                                            QStringLiteral("Выход")}));
     QVERIFY(form.ComputerPartnerItem->isCheckable());
     QVERIFY(!form.ComputerPartnerItem->isChecked());

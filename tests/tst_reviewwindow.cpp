@@ -372,7 +372,8 @@ void TestReviewWindow::openedOnceAndRaisedAfter()
     Open();
     QCOMPARE(Form->findChildren<TReviewWindow*>().size(), 0);
     QCOMPARE(Form->ReviewItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
-    QCOMPARE(Form->N1->actions().indexOf(Form->ReviewItem), Form->N1->actions().indexOf(Form->StrengthMenu->menuAction()) + 1);
+    // After the computer's items and the parameters that follow them.
+    QCOMPARE(Form->N1->actions().indexOf(Form->ReviewItem), Form->N1->actions().indexOf(Form->ParametersItem) + 1);
     QTest::keyClick(Form.get(), Qt::Key_R, Qt::ControlModifier);
     TReviewWindow* review = Form->ReviewWindow();
     QVERIFY(review);

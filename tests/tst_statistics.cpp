@@ -447,9 +447,8 @@ void TestStatistics::openedFromTheGameMenu()
     QStringList order;
     for (QAction* action : form.N1->actions())
         order << (action->menu() ? action->menu()->objectName() : action->objectName());
-    QCOMPARE(order, (QStringList{"NewGameItem", "ComputerPartnerItem", "StrengthMenu", "ReviewItem", "StatisticsItem", "StrategyItem",
-                                 "PracticeItem",
-                                 "N3", "GameExitItem"}));
+    QCOMPARE(order, (QStringList{"NewGameItem", "ComputerPartnerItem", "StrengthMenu", "ParametersItem", "ReviewItem",
+                                 "StatisticsItem", "StrategyItem", "PracticeItem", "N3", "GameExitItem"}));
     QCOMPARE(form.StatisticsItem->text(), QStringLiteral("Статистика"));
     QCOMPARE(form.StatisticsItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
 

@@ -1,6 +1,8 @@
 #include "AboutBox.h"
 #include "MainForm.h"
 #include "PracticeWindow.h"
+#include "ParametersDialog.h"
+#include "Preferences.h"
 #include "ProgramRun.h"
 #include "RulesBox.h"
 #include "Strategy.h"
@@ -14,6 +16,8 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QTranslator>
 
@@ -33,6 +37,8 @@ private slots:
     void everyText();
     void practiceWindow_data();
     void practiceWindow();
+    void everyTextAtEveryScale_data();
+    void everyTextAtEveryScale();
 
 private:
     static void Use(const QString& language);
@@ -486,6 +492,98 @@ void TestTranslations::practiceWindow()
         own += QStringLiteral("\\p{%1}").arg(script);
     const QRegularExpression foreign(QStringLiteral("[^%1]").arg(own) + QStringLiteral("(?<=\\p{L})"));
     for (const QString& text : TextsOf(window))
+        QVERIFY2(!text.contains(foreign), qPrintable(text));
+}
+
+void TestTranslations::everyTextAtEveryScale_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("scripts");
+    QTest::addColumn<int>("percent");
+    for (const TLanguageCase& c : LanguageCases()) {
+        for (int percent : ScalePercents)
+            QTest::addRow("%s at %d %%", c.code, percent) << QString::fromLatin1(c.code) << c.scripts << percent;
+    }
+}
+
+// The windows drawn bigger keep every text in its place, the Параметры dialog
+// and the computer's sign on the tool bar included.
+void TestTranslations::everyTextAtEveryScale()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, scripts);
+    QFETCH(int, percent);
+    Use(language);
+    TTable table;
+    TParameters parameters;
+    parameters.ScalePercent = percent;
+    TPreferences().SetParameters(parameters);
+    TPreferences().SetComputerPartner(true);
+    TMainForm form;
+    QSettings().clear();
+    const double factor = percent / 100.0;
+    QCOMPARE(form.ScalePercent(), percent);
+    TAboutBox about;
+    about.SetScale(factor);
+    TRulesBox rules(nullptr, factor);
+    // The dialog as it is at its widest: the note of a scale too big shown.
+    TParametersDialog dialog(parameters, true, TStrength::Amateur, 150);
+    dialog.ScaleBox->setCurrentIndex(dialog.ScaleBox->count() - 1);
+    form.show();
+    dialog.show();
+    rules.show();
+    TGame& g = form.CurrentGame;
+    g.PartnerActive = false;
+    g.GameCount = 25;
+    g.Player.VictoryCount = 12;
+    g.Partner.VictoryCount = 10;
+    winsys::SendMessageA(&form, winsys::WM_USER, 0, 0);
+    QApplication::processEvents();
+
+    QStringList misfits;
+    const auto fits = [&misfits](bool fit, const QString& text) {
+        if (!fit)
+            misfits << text;
+    };
+    for (QAbstractButton* button : form.centralwidget->findChildren<QAbstractButton*>())
+        fits(button->text().isEmpty() || button->fontMetrics().horizontalAdvance(button->text()) < button->width(),
+             button->text());
+    for (QGroupBox* box : form.centralwidget->findChildren<QGroupBox*>())
+        fits(box->fontMetrics().horizontalAdvance(box->title()) < box->width() - 16, box->title());
+    for (QGroupBox* side : {form.PlayerGroupBox, form.PartnerGroupBox}) {
+        for (QLabel* label : side->findChildren<QLabel*>())
+            fits(label->width() >= label->sizeHint().width()
+                     && label->geometry().right() < form.PlayerCurrentScores->x(),
+                 label->text());
+    }
+    misfits << Overlaps({form.Label1, form.PlayCount, form.Balance, form.GameFinishScores});
+    for (QLabel* label : form.PanelInfo->findChildren<QLabel*>())
+        fits(label->width() >= label->sizeHint().width() && form.PanelInfo->rect().contains(label->geometry()),
+             label->text());
+    for (QAction* menu : form.MainMenu->actions())
+        fits(form.MainMenu->actionGeometry(menu).right() < form.MainMenu->width(), menu->text());
+    QLabel* computer = form.ToolBar->findChild<QLabel*>(QStringLiteral("ComputerLabel"));
+    QVERIFY(computer && computer->isVisible());
+    fits(computer->contentsRect().width() >= computer->fontMetrics().horizontalAdvance(computer->text())
+             && computer->x() > form.StepItemBtn->geometry().right(),
+         computer->text());
+    for (QLabel* label : about.findChildren<QLabel*>())
+        fits(label->sizeHint().width() <= label->width() + 2, label->text());
+    fits(rules.Rules->verticalScrollBar()->maximum() == 0, rules.windowTitle());
+    for (QWidget* w : dialog.findChildren<QWidget*>()) {
+        if (w->isVisible() && (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w)))
+            fits(w->width() >= w->minimumSizeHint().width(), w->accessibleName() + w->objectName());
+    }
+    fits(form.screen()->availableGeometry().size().boundedTo(dialog.size()) == dialog.size(), dialog.windowTitle());
+    QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QStringLiteral("; "))));
+
+    // The new texts are the language's own.
+    QString own = QStringLiteral("\\p{Latin}\\p{Common}");
+    for (const QString& script : scripts)
+        own += QStringLiteral("\\p{%1}").arg(script);
+    const QRegularExpression foreign(QStringLiteral("[^%1]").arg(own) + QStringLiteral("(?<=\\p{L})"));
+    const QStringList texts = TextsOf(&dialog) << computer->text() << dialog.ScaleNote->text();
+    for (const QString& text : texts)
         QVERIFY2(!text.contains(foreign), qPrintable(text));
 }
 

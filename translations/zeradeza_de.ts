@@ -106,6 +106,36 @@ des aktuellen Ordners oder, wenn es ihn dort nicht gibt, aus dem ersten dieser O
     </message>
 </context>
 <context>
+    <name>TComputerLabel</name>
+    <message>
+        <source>Компьютер</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Компьютер: %1</source>
+        <translation>Computer: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TGameEnd</name>
+    <message>
+        <source>Игрок сдался. Новая Игра!</source>
+        <translation>Der Spieler hat aufgegeben. Neues Spiel!</translation>
+    </message>
+    <message>
+        <source>Партнер сдался. Новая Игра!</source>
+        <translation>Der Partner hat aufgegeben. Neues Spiel!</translation>
+    </message>
+    <message>
+        <source>Победил Игрок, %L1 : %L2. Новая Игра!</source>
+        <translation>Der Spieler gewinnt, %L1 : %L2. Neues Spiel!</translation>
+    </message>
+    <message>
+        <source>Победил Партнер, %L1 : %L2. Новая Игра!</source>
+        <translation>Der Partner gewinnt, %L1 : %L2. Neues Spiel!</translation>
+    </message>
+</context>
+<context>
     <name>THistory</name>
     <message>
         <source>Файл истории игр «%1» занят другой программой.</source>
@@ -486,6 +516,95 @@ des aktuellen Ordners oder, wenn es ihn dort nicht gibt, aus dem ersten dieser O
         <translation>Übrig: %1. Richtig: %2 von %3.</translation>
         <source>Стратегия</source>
         <translation>Strategie</translation>
+        <source>Параметры…</source>
+        <translation>Einstellungen…</translation>
+    </message>
+    <message>
+        <source>Сдаться и отдать партию?</source>
+        <translation>Aufgeben und das Spiel verloren geben?</translation>
+    </message>
+</context>
+<context>
+    <name>TParametersDialog</name>
+    <message>
+        <source>Параметры</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Масштаб:</source>
+        <translation>&amp;Skalierung:</translation>
+    </message>
+    <message>
+        <source>Масштаб</source>
+        <translation>Skalierung</translation>
+    </message>
+    <message>
+        <source>С&amp;корость компьютера:</source>
+        <translation>&amp;Tempo des Computers:</translation>
+    </message>
+    <message>
+        <source>Скорость компьютера</source>
+        <translation>Tempo des Computers</translation>
+    </message>
+    <message>
+        <source>Медленно</source>
+        <translation>Langsam</translation>
+    </message>
+    <message>
+        <source>Обычно</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Быстро</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Спрашивать перед «Сдаюсь!»</source>
+        <translation>Vor „Aufgeben!“ nachfragen</translation>
+    </message>
+    <message>
+        <source>Называть победителя</source>
+        <translation>Sieger nennen</translation>
+    </message>
+    <message>
+        <source>Показывать каждый бросок</source>
+        <translation>Jeden Wurf zeigen</translation>
+    </message>
+    <message>
+        <source>Звук</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Партнер — компьютер</source>
+        <translation>Gegen den Computer spielen</translation>
+    </message>
+    <message>
+        <source>&amp;Сила компьютера:</source>
+        <translation>Spiel&amp;stärke des Computers:</translation>
+    </message>
+    <message>
+        <source>Сила компьютера</source>
+        <translation>Spielstärke des Computers</translation>
+    </message>
+    <message>
+        <source>Новичок</source>
+        <translation>Anfänger</translation>
+    </message>
+    <message>
+        <source>Любитель</source>
+        <translation>Amateur</translation>
+    </message>
+    <message>
+        <source>Мастер</source>
+        <translation>Profi</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Окно в %1 не помещается на экране: будет %2.</source>
+        <translation>Bei %1 passt das Fenster nicht auf den Bildschirm: es wird %2.</translation>
     </message>
 </context>
 <context>

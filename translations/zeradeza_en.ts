@@ -106,6 +106,36 @@ of the current folder, or, where it has none, from the first of these folders th
     </message>
 </context>
 <context>
+    <name>TComputerLabel</name>
+    <message>
+        <source>Компьютер</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Компьютер: %1</source>
+        <translation>Computer: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TGameEnd</name>
+    <message>
+        <source>Игрок сдался. Новая Игра!</source>
+        <translation>The Player gave up. New game!</translation>
+    </message>
+    <message>
+        <source>Партнер сдался. Новая Игра!</source>
+        <translation>The Partner gave up. New game!</translation>
+    </message>
+    <message>
+        <source>Победил Игрок, %L1 : %L2. Новая Игра!</source>
+        <translation>The Player wins, %L1 : %L2. New game!</translation>
+    </message>
+    <message>
+        <source>Победил Партнер, %L1 : %L2. Новая Игра!</source>
+        <translation>The Partner wins, %L1 : %L2. New game!</translation>
+    </message>
+</context>
+<context>
     <name>THistory</name>
     <message>
         <source>Файл истории игр «%1» занят другой программой.</source>
@@ -486,6 +516,95 @@ of the current folder, or, where it has none, from the first of these folders th
         <translation>Left: %1. Right: %2 of %3.</translation>
         <source>Стратегия</source>
         <translation>Strategy</translation>
+        <source>Параметры…</source>
+        <translation>Settings…</translation>
+    </message>
+    <message>
+        <source>Сдаться и отдать партию?</source>
+        <translation>Give up and hand over the game?</translation>
+    </message>
+</context>
+<context>
+    <name>TParametersDialog</name>
+    <message>
+        <source>Параметры</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>&amp;Масштаб:</source>
+        <translation>S&amp;cale:</translation>
+    </message>
+    <message>
+        <source>Масштаб</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>С&amp;корость компьютера:</source>
+        <translation>Computer s&amp;peed:</translation>
+    </message>
+    <message>
+        <source>Скорость компьютера</source>
+        <translation>Computer speed</translation>
+    </message>
+    <message>
+        <source>Медленно</source>
+        <translation>Slow</translation>
+    </message>
+    <message>
+        <source>Обычно</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Быстро</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>Спрашивать перед «Сдаюсь!»</source>
+        <translation>Ask before “Give up!”</translation>
+    </message>
+    <message>
+        <source>Называть победителя</source>
+        <translation>Name the winner</translation>
+    </message>
+    <message>
+        <source>Показывать каждый бросок</source>
+        <translation>Show every roll</translation>
+    </message>
+    <message>
+        <source>Звук</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>Партнер — компьютер</source>
+        <translation>Computer plays Partner</translation>
+    </message>
+    <message>
+        <source>&amp;Сила компьютера:</source>
+        <translation>Computer &amp;strength:</translation>
+    </message>
+    <message>
+        <source>Сила компьютера</source>
+        <translation>Computer Strength</translation>
+    </message>
+    <message>
+        <source>Новичок</source>
+        <translation>Novice</translation>
+    </message>
+    <message>
+        <source>Любитель</source>
+        <translation>Amateur</translation>
+    </message>
+    <message>
+        <source>Мастер</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Окно в %1 не помещается на экране: будет %2.</source>
+        <translation>The window does not fit the screen at %1: it will be %2.</translation>
     </message>
 </context>
 <context>

@@ -106,6 +106,36 @@ de la carpeta actual o, si allí no está, de la primera de estas carpetas que l
     </message>
 </context>
 <context>
+    <name>TComputerLabel</name>
+    <message>
+        <source>Компьютер</source>
+        <translation>Ordenador</translation>
+    </message>
+    <message>
+        <source>Компьютер: %1</source>
+        <translation>Ordenador: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TGameEnd</name>
+    <message>
+        <source>Игрок сдался. Новая Игра!</source>
+        <translation>El jugador se rinde. ¡Nuevo juego!</translation>
+    </message>
+    <message>
+        <source>Партнер сдался. Новая Игра!</source>
+        <translation>El rival se rinde. ¡Nuevo juego!</translation>
+    </message>
+    <message>
+        <source>Победил Игрок, %L1 : %L2. Новая Игра!</source>
+        <translation>Gana el jugador, %L1 : %L2. ¡Nuevo juego!</translation>
+    </message>
+    <message>
+        <source>Победил Партнер, %L1 : %L2. Новая Игра!</source>
+        <translation>Gana el rival, %L1 : %L2. ¡Nuevo juego!</translation>
+    </message>
+</context>
+<context>
     <name>THistory</name>
     <message>
         <source>Файл истории игр «%1» занят другой программой.</source>
@@ -486,6 +516,95 @@ de la carpeta actual o, si allí no está, de la primera de estas carpetas que l
         <translation>Quedan: %1. Correctas: %2 de %3.</translation>
         <source>Стратегия</source>
         <translation>Estrategia</translation>
+        <source>Параметры…</source>
+        <translation>Opciones…</translation>
+    </message>
+    <message>
+        <source>Сдаться и отдать партию?</source>
+        <translation>¿Rendirse y dar la partida por perdida?</translation>
+    </message>
+</context>
+<context>
+    <name>TParametersDialog</name>
+    <message>
+        <source>Параметры</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Масштаб:</source>
+        <translation>&amp;Escala:</translation>
+    </message>
+    <message>
+        <source>Масштаб</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>С&amp;корость компьютера:</source>
+        <translation>&amp;Velocidad del ordenador:</translation>
+    </message>
+    <message>
+        <source>Скорость компьютера</source>
+        <translation>Velocidad del ordenador</translation>
+    </message>
+    <message>
+        <source>Медленно</source>
+        <translation>Lenta</translation>
+    </message>
+    <message>
+        <source>Обычно</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Быстро</source>
+        <translation>Rápida</translation>
+    </message>
+    <message>
+        <source>Спрашивать перед «Сдаюсь!»</source>
+        <translation>Preguntar antes de «¡Me rindo!»</translation>
+    </message>
+    <message>
+        <source>Называть победителя</source>
+        <translation>Anunciar al ganador</translation>
+    </message>
+    <message>
+        <source>Показывать каждый бросок</source>
+        <translation>Mostrar cada tirada</translation>
+    </message>
+    <message>
+        <source>Звук</source>
+        <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>Партнер — компьютер</source>
+        <translation>Jugar contra el ordenador</translation>
+    </message>
+    <message>
+        <source>&amp;Сила компьютера:</source>
+        <translation>&amp;Nivel del ordenador:</translation>
+    </message>
+    <message>
+        <source>Сила компьютера</source>
+        <translation>Nivel del ordenador</translation>
+    </message>
+    <message>
+        <source>Новичок</source>
+        <translation>Principiante</translation>
+    </message>
+    <message>
+        <source>Любитель</source>
+        <translation>Aficionado</translation>
+    </message>
+    <message>
+        <source>Мастер</source>
+        <translation>Experto</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Окно в %1 не помещается на экране: будет %2.</source>
+        <translation>Al %1 la ventana no cabe en la pantalla: se usará el %2.</translation>
     </message>
 </context>
 <context>

@@ -106,6 +106,36 @@ du dossier courant ou, s’il n’y est pas, dans le premier de ces dossiers qui
     </message>
 </context>
 <context>
+    <name>TComputerLabel</name>
+    <message>
+        <source>Компьютер</source>
+        <translation>Ordinateur</translation>
+    </message>
+    <message>
+        <source>Компьютер: %1</source>
+        <translation>Ordinateur&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TGameEnd</name>
+    <message>
+        <source>Игрок сдался. Новая Игра!</source>
+        <translation>Le joueur abandonne. Nouvelle partie&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Партнер сдался. Новая Игра!</source>
+        <translation>L’adversaire abandonne. Nouvelle partie&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Победил Игрок, %L1 : %L2. Новая Игра!</source>
+        <translation>Le joueur gagne, %L1 : %L2. Nouvelle partie&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Победил Партнер, %L1 : %L2. Новая Игра!</source>
+        <translation>L’adversaire gagne, %L1 : %L2. Nouvelle partie&#x202f;!</translation>
+    </message>
+</context>
+<context>
     <name>THistory</name>
     <message>
         <source>Файл истории игр «%1» занят другой программой.</source>
@@ -486,6 +516,95 @@ du dossier courant ou, s’il n’y est pas, dans le premier de ces dossiers qui
         <translation>Restantes&#xa0;: %1. Justes&#xa0;: %2 sur %3.</translation>
         <source>Стратегия</source>
         <translation>Stratégie</translation>
+        <source>Параметры…</source>
+        <translation>Paramètres…</translation>
+    </message>
+    <message>
+        <source>Сдаться и отдать партию?</source>
+        <translation>Abandonner et donner la partie&#x202f;?</translation>
+    </message>
+</context>
+<context>
+    <name>TParametersDialog</name>
+    <message>
+        <source>Параметры</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>&amp;Масштаб:</source>
+        <translation>É&amp;chelle&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Масштаб</source>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <source>С&amp;корость компьютера:</source>
+        <translation>&amp;Vitesse de l’ordinateur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Скорость компьютера</source>
+        <translation>Vitesse de l’ordinateur</translation>
+    </message>
+    <message>
+        <source>Медленно</source>
+        <translation>Lente</translation>
+    </message>
+    <message>
+        <source>Обычно</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Быстро</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Спрашивать перед «Сдаюсь!»</source>
+        <translation>Demander avant «&#xa0;J’abandonne&#x202f;!&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Называть победителя</source>
+        <translation>Annoncer le gagnant</translation>
+    </message>
+    <message>
+        <source>Показывать каждый бросок</source>
+        <translation>Montrer chaque lancer</translation>
+    </message>
+    <message>
+        <source>Звук</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Партнер — компьютер</source>
+        <translation>Jouer contre l’ordinateur</translation>
+    </message>
+    <message>
+        <source>&amp;Сила компьютера:</source>
+        <translation>&amp;Niveau de l’ordinateur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Сила компьютера</source>
+        <translation>Niveau de l’ordinateur</translation>
+    </message>
+    <message>
+        <source>Новичок</source>
+        <translation>Débutant</translation>
+    </message>
+    <message>
+        <source>Любитель</source>
+        <translation>Amateur</translation>
+    </message>
+    <message>
+        <source>Мастер</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#x202f;%</translation>
+    </message>
+    <message>
+        <source>Окно в %1 не помещается на экране: будет %2.</source>
+        <translation>À %1, la fenêtre ne tient pas sur l’écran&#xa0;: elle sera à %2.</translation>
     </message>
 </context>
 <context>

@@ -106,6 +106,36 @@ della cartella corrente o, se lì non c’è, dalla prima di queste cartelle che
     </message>
 </context>
 <context>
+    <name>TComputerLabel</name>
+    <message>
+        <source>Компьютер</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Компьютер: %1</source>
+        <translation>Computer: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TGameEnd</name>
+    <message>
+        <source>Игрок сдался. Новая Игра!</source>
+        <translation>Il giocatore si arrende. Nuova partita!</translation>
+    </message>
+    <message>
+        <source>Партнер сдался. Новая Игра!</source>
+        <translation>L’avversario si arrende. Nuova partita!</translation>
+    </message>
+    <message>
+        <source>Победил Игрок, %L1 : %L2. Новая Игра!</source>
+        <translation>Vince il giocatore, %L1 : %L2. Nuova partita!</translation>
+    </message>
+    <message>
+        <source>Победил Партнер, %L1 : %L2. Новая Игра!</source>
+        <translation>Vince l’avversario, %L1 : %L2. Nuova partita!</translation>
+    </message>
+</context>
+<context>
     <name>THistory</name>
     <message>
         <source>Файл истории игр «%1» занят другой программой.</source>
@@ -486,6 +516,95 @@ della cartella corrente o, se lì non c’è, dalla prima di queste cartelle che
         <translation>Rimaste: %1. Giuste: %2 su %3.</translation>
         <source>Стратегия</source>
         <translation>Strategia</translation>
+        <source>Параметры…</source>
+        <translation>Impostazioni…</translation>
+    </message>
+    <message>
+        <source>Сдаться и отдать партию?</source>
+        <translation>Arrendersi e cedere la partita?</translation>
+    </message>
+</context>
+<context>
+    <name>TParametersDialog</name>
+    <message>
+        <source>Параметры</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>&amp;Масштаб:</source>
+        <translation>&amp;Scala:</translation>
+    </message>
+    <message>
+        <source>Масштаб</source>
+        <translation>Scala</translation>
+    </message>
+    <message>
+        <source>С&amp;корость компьютера:</source>
+        <translation>&amp;Velocità del computer:</translation>
+    </message>
+    <message>
+        <source>Скорость компьютера</source>
+        <translation>Velocità del computer</translation>
+    </message>
+    <message>
+        <source>Медленно</source>
+        <translation>Lenta</translation>
+    </message>
+    <message>
+        <source>Обычно</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Быстро</source>
+        <translation>Veloce</translation>
+    </message>
+    <message>
+        <source>Спрашивать перед «Сдаюсь!»</source>
+        <translation>Chiedere prima di «Mi arrendo!»</translation>
+    </message>
+    <message>
+        <source>Называть победителя</source>
+        <translation>Annunciare il vincitore</translation>
+    </message>
+    <message>
+        <source>Показывать каждый бросок</source>
+        <translation>Mostrare ogni tiro</translation>
+    </message>
+    <message>
+        <source>Звук</source>
+        <translation>Suono</translation>
+    </message>
+    <message>
+        <source>Партнер — компьютер</source>
+        <translation>Gioca contro il computer</translation>
+    </message>
+    <message>
+        <source>&amp;Сила компьютера:</source>
+        <translation>&amp;Livello del computer:</translation>
+    </message>
+    <message>
+        <source>Сила компьютера</source>
+        <translation>Livello del computer</translation>
+    </message>
+    <message>
+        <source>Новичок</source>
+        <translation>Principiante</translation>
+    </message>
+    <message>
+        <source>Любитель</source>
+        <translation>Amatore</translation>
+    </message>
+    <message>
+        <source>Мастер</source>
+        <translation>Esperto</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Окно в %1 не помещается на экране: будет %2.</source>
+        <translation>Al %1 la finestra non entra nello schermo: sarà al %2.</translation>
     </message>
 </context>
 <context>

@@ -106,6 +106,36 @@
     </message>
 </context>
 <context>
+    <name>TComputerLabel</name>
+    <message>
+        <source>Компьютер</source>
+        <translation>コンピューター</translation>
+    </message>
+    <message>
+        <source>Компьютер: %1</source>
+        <translation>コンピューター：%1</translation>
+    </message>
+</context>
+<context>
+    <name>TGameEnd</name>
+    <message>
+        <source>Игрок сдался. Новая Игра!</source>
+        <translation>プレイヤーが降参しました。新しいゲーム！</translation>
+    </message>
+    <message>
+        <source>Партнер сдался. Новая Игра!</source>
+        <translation>相手が降参しました。新しいゲーム！</translation>
+    </message>
+    <message>
+        <source>Победил Игрок, %L1 : %L2. Новая Игра!</source>
+        <translation>プレイヤーの勝ち、%L1 : %L2。新しいゲーム！</translation>
+    </message>
+    <message>
+        <source>Победил Партнер, %L1 : %L2. Новая Игра!</source>
+        <translation>相手の勝ち、%L1 : %L2。新しいゲーム！</translation>
+    </message>
+</context>
+<context>
     <name>THistory</name>
     <message>
         <source>Файл истории игр «%1» занят другой программой.</source>
@@ -486,6 +516,95 @@
         <translation>残り：%1。正解：%3 問中 %2 問。</translation>
         <source>Стратегия</source>
         <translation>戦略</translation>
+        <source>Параметры…</source>
+        <translation>設定…</translation>
+    </message>
+    <message>
+        <source>Сдаться и отдать партию?</source>
+        <translation>降参してこのゲームを相手に譲りますか？</translation>
+    </message>
+</context>
+<context>
+    <name>TParametersDialog</name>
+    <message>
+        <source>Параметры</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>&amp;Масштаб:</source>
+        <translation>表示倍率(&amp;S):</translation>
+    </message>
+    <message>
+        <source>Масштаб</source>
+        <translation>表示倍率</translation>
+    </message>
+    <message>
+        <source>С&amp;корость компьютера:</source>
+        <translation>コンピューターの速さ(&amp;P):</translation>
+    </message>
+    <message>
+        <source>Скорость компьютера</source>
+        <translation>コンピューターの速さ</translation>
+    </message>
+    <message>
+        <source>Медленно</source>
+        <translation>遅い</translation>
+    </message>
+    <message>
+        <source>Обычно</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <source>Быстро</source>
+        <translation>速い</translation>
+    </message>
+    <message>
+        <source>Спрашивать перед «Сдаюсь!»</source>
+        <translation>「降参！」の前に確認する</translation>
+    </message>
+    <message>
+        <source>Называть победителя</source>
+        <translation>勝者を知らせる</translation>
+    </message>
+    <message>
+        <source>Показывать каждый бросок</source>
+        <translation>毎回の出目を見せる</translation>
+    </message>
+    <message>
+        <source>Звук</source>
+        <translation>サウンド</translation>
+    </message>
+    <message>
+        <source>Партнер — компьютер</source>
+        <translation>相手はコンピューター</translation>
+    </message>
+    <message>
+        <source>&amp;Сила компьютера:</source>
+        <translation>コンピューターの強さ(&amp;L):</translation>
+    </message>
+    <message>
+        <source>Сила компьютера</source>
+        <translation>コンピューターの強さ</translation>
+    </message>
+    <message>
+        <source>Новичок</source>
+        <translation>初心者</translation>
+    </message>
+    <message>
+        <source>Любитель</source>
+        <translation>中級者</translation>
+    </message>
+    <message>
+        <source>Мастер</source>
+        <translation>達人</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Окно в %1 не помещается на экране: будет %2.</source>
+        <translation>%1 ではウィンドウが画面に収まりません。%2 で表示します。</translation>
     </message>
 </context>
 <context>

@@ -106,6 +106,36 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
     </message>
 </context>
 <context>
+    <name>TComputerLabel</name>
+    <message>
+        <source>Компьютер</source>
+        <translation>Komputer</translation>
+    </message>
+    <message>
+        <source>Компьютер: %1</source>
+        <translation>Komputer: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TGameEnd</name>
+    <message>
+        <source>Игрок сдался. Новая Игра!</source>
+        <translation>Gracz się poddał. Nowa gra!</translation>
+    </message>
+    <message>
+        <source>Партнер сдался. Новая Игра!</source>
+        <translation>Partner się poddał. Nowa gra!</translation>
+    </message>
+    <message>
+        <source>Победил Игрок, %L1 : %L2. Новая Игра!</source>
+        <translation>Wygrał Gracz, %L1 : %L2. Nowa gra!</translation>
+    </message>
+    <message>
+        <source>Победил Партнер, %L1 : %L2. Новая Игра!</source>
+        <translation>Wygrał Partner, %L1 : %L2. Nowa gra!</translation>
+    </message>
+</context>
+<context>
     <name>THistory</name>
     <message>
         <source>Файл истории игр «%1» занят другой программой.</source>
@@ -486,6 +516,95 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
         <translation>Zostało: %1. Dobrze: %2 z %3.</translation>
         <source>Стратегия</source>
         <translation>Strategia</translation>
+        <source>Параметры…</source>
+        <translation>Ustawienia…</translation>
+    </message>
+    <message>
+        <source>Сдаться и отдать партию?</source>
+        <translation>Poddać się i oddać partię?</translation>
+    </message>
+</context>
+<context>
+    <name>TParametersDialog</name>
+    <message>
+        <source>Параметры</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>&amp;Масштаб:</source>
+        <translation>&amp;Skala:</translation>
+    </message>
+    <message>
+        <source>Масштаб</source>
+        <translation>Skala</translation>
+    </message>
+    <message>
+        <source>С&amp;корость компьютера:</source>
+        <translation>Szy&amp;bkość komputera:</translation>
+    </message>
+    <message>
+        <source>Скорость компьютера</source>
+        <translation>Szybkość komputera</translation>
+    </message>
+    <message>
+        <source>Медленно</source>
+        <translation>Wolno</translation>
+    </message>
+    <message>
+        <source>Обычно</source>
+        <translation>Normalnie</translation>
+    </message>
+    <message>
+        <source>Быстро</source>
+        <translation>Szybko</translation>
+    </message>
+    <message>
+        <source>Спрашивать перед «Сдаюсь!»</source>
+        <translation>Pytaj przed „Poddaję się!”</translation>
+    </message>
+    <message>
+        <source>Называть победителя</source>
+        <translation>Podawaj zwycięzcę</translation>
+    </message>
+    <message>
+        <source>Показывать каждый бросок</source>
+        <translation>Pokazuj każdy rzut</translation>
+    </message>
+    <message>
+        <source>Звук</source>
+        <translation>Dźwięk</translation>
+    </message>
+    <message>
+        <source>Партнер — компьютер</source>
+        <translation>Komputer jako Partner</translation>
+    </message>
+    <message>
+        <source>&amp;Сила компьютера:</source>
+        <translation>S&amp;iła komputera:</translation>
+    </message>
+    <message>
+        <source>Сила компьютера</source>
+        <translation>Siła komputera</translation>
+    </message>
+    <message>
+        <source>Новичок</source>
+        <translation>Nowicjusz</translation>
+    </message>
+    <message>
+        <source>Любитель</source>
+        <translation>Amator</translation>
+    </message>
+    <message>
+        <source>Мастер</source>
+        <translation>Mistrz</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Окно в %1 не помещается на экране: будет %2.</source>
+        <translation>W skali %1 okno nie mieści się na ekranie: będzie %2.</translation>
     </message>
 </context>
 <context>

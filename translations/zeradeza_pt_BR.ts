@@ -106,6 +106,36 @@ da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tive
     </message>
 </context>
 <context>
+    <name>TComputerLabel</name>
+    <message>
+        <source>Компьютер</source>
+        <translation>Computador</translation>
+    </message>
+    <message>
+        <source>Компьютер: %1</source>
+        <translation>Computador: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TGameEnd</name>
+    <message>
+        <source>Игрок сдался. Новая Игра!</source>
+        <translation>O jogador desistiu. Novo jogo!</translation>
+    </message>
+    <message>
+        <source>Партнер сдался. Новая Игра!</source>
+        <translation>O adversário desistiu. Novo jogo!</translation>
+    </message>
+    <message>
+        <source>Победил Игрок, %L1 : %L2. Новая Игра!</source>
+        <translation>O jogador venceu, %L1 : %L2. Novo jogo!</translation>
+    </message>
+    <message>
+        <source>Победил Партнер, %L1 : %L2. Новая Игра!</source>
+        <translation>O adversário venceu, %L1 : %L2. Novo jogo!</translation>
+    </message>
+</context>
+<context>
     <name>THistory</name>
     <message>
         <source>Файл истории игр «%1» занят другой программой.</source>
@@ -486,6 +516,95 @@ da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tive
         <translation>Restam: %1. Certas: %2 de %3.</translation>
         <source>Стратегия</source>
         <translation>Estratégia</translation>
+        <source>Параметры…</source>
+        <translation>Configurações…</translation>
+    </message>
+    <message>
+        <source>Сдаться и отдать партию?</source>
+        <translation>Desistir e entregar o jogo?</translation>
+    </message>
+</context>
+<context>
+    <name>TParametersDialog</name>
+    <message>
+        <source>Параметры</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>&amp;Масштаб:</source>
+        <translation>&amp;Escala:</translation>
+    </message>
+    <message>
+        <source>Масштаб</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>С&amp;корость компьютера:</source>
+        <translation>&amp;Velocidade do computador:</translation>
+    </message>
+    <message>
+        <source>Скорость компьютера</source>
+        <translation>Velocidade do computador</translation>
+    </message>
+    <message>
+        <source>Медленно</source>
+        <translation>Lenta</translation>
+    </message>
+    <message>
+        <source>Обычно</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Быстро</source>
+        <translation>Rápida</translation>
+    </message>
+    <message>
+        <source>Спрашивать перед «Сдаюсь!»</source>
+        <translation>Perguntar antes de “Desisto!”</translation>
+    </message>
+    <message>
+        <source>Называть победителя</source>
+        <translation>Anunciar o vencedor</translation>
+    </message>
+    <message>
+        <source>Показывать каждый бросок</source>
+        <translation>Mostrar cada resultado do dado</translation>
+    </message>
+    <message>
+        <source>Звук</source>
+        <translation>Som</translation>
+    </message>
+    <message>
+        <source>Партнер — компьютер</source>
+        <translation>Jogar contra o computador</translation>
+    </message>
+    <message>
+        <source>&amp;Сила компьютера:</source>
+        <translation>&amp;Nível do computador:</translation>
+    </message>
+    <message>
+        <source>Сила компьютера</source>
+        <translation>Nível do computador</translation>
+    </message>
+    <message>
+        <source>Новичок</source>
+        <translation>Iniciante</translation>
+    </message>
+    <message>
+        <source>Любитель</source>
+        <translation>Amador</translation>
+    </message>
+    <message>
+        <source>Мастер</source>
+        <translation>Mestre</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Окно в %1 не помещается на экране: будет %2.</source>
+        <translation>Em %1 a janela não cabe na tela: será usado %2.</translation>
     </message>
 </context>
 <context>

@@ -106,6 +106,36 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
     </message>
 </context>
 <context>
+    <name>TComputerLabel</name>
+    <message>
+        <source>Компьютер</source>
+        <translation>Bilgisayar</translation>
+    </message>
+    <message>
+        <source>Компьютер: %1</source>
+        <translation>Bilgisayar: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TGameEnd</name>
+    <message>
+        <source>Игрок сдался. Новая Игра!</source>
+        <translation>Oyuncu pes etti. Yeni oyun!</translation>
+    </message>
+    <message>
+        <source>Партнер сдался. Новая Игра!</source>
+        <translation>Rakip pes etti. Yeni oyun!</translation>
+    </message>
+    <message>
+        <source>Победил Игрок, %L1 : %L2. Новая Игра!</source>
+        <translation>Oyuncu kazandı, %L1 : %L2. Yeni oyun!</translation>
+    </message>
+    <message>
+        <source>Победил Партнер, %L1 : %L2. Новая Игра!</source>
+        <translation>Rakip kazandı, %L1 : %L2. Yeni oyun!</translation>
+    </message>
+</context>
+<context>
     <name>THistory</name>
     <message>
         <source>Файл истории игр «%1» занят другой программой.</source>
@@ -486,6 +516,95 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
         <translation>Kalan: %1. Doğru: %2 / %3.</translation>
         <source>Стратегия</source>
         <translation>Strateji</translation>
+        <source>Параметры…</source>
+        <translation>Ayarlar…</translation>
+    </message>
+    <message>
+        <source>Сдаться и отдать партию?</source>
+        <translation>Pes edip oyunu rakibe bırakmak mı?</translation>
+    </message>
+</context>
+<context>
+    <name>TParametersDialog</name>
+    <message>
+        <source>Параметры</source>
+        <translation>Ayarlar</translation>
+    </message>
+    <message>
+        <source>&amp;Масштаб:</source>
+        <translation>Ö&amp;lçek:</translation>
+    </message>
+    <message>
+        <source>Масштаб</source>
+        <translation>Ölçek</translation>
+    </message>
+    <message>
+        <source>С&amp;корость компьютера:</source>
+        <translation>Bilgisayar &amp;hızı:</translation>
+    </message>
+    <message>
+        <source>Скорость компьютера</source>
+        <translation>Bilgisayar hızı</translation>
+    </message>
+    <message>
+        <source>Медленно</source>
+        <translation>Yavaş</translation>
+    </message>
+    <message>
+        <source>Обычно</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Быстро</source>
+        <translation>Hızlı</translation>
+    </message>
+    <message>
+        <source>Спрашивать перед «Сдаюсь!»</source>
+        <translation>“Pes!” öncesinde sor</translation>
+    </message>
+    <message>
+        <source>Называть победителя</source>
+        <translation>Kazananı bildir</translation>
+    </message>
+    <message>
+        <source>Показывать каждый бросок</source>
+        <translation>Her atışı göster</translation>
+    </message>
+    <message>
+        <source>Звук</source>
+        <translation>Ses</translation>
+    </message>
+    <message>
+        <source>Партнер — компьютер</source>
+        <translation>Rakip bilgisayar</translation>
+    </message>
+    <message>
+        <source>&amp;Сила компьютера:</source>
+        <translation>Bilgisayar &amp;seviyesi:</translation>
+    </message>
+    <message>
+        <source>Сила компьютера</source>
+        <translation>Bilgisayar seviyesi</translation>
+    </message>
+    <message>
+        <source>Новичок</source>
+        <translation>Acemi</translation>
+    </message>
+    <message>
+        <source>Любитель</source>
+        <translation>Amatör</translation>
+    </message>
+    <message>
+        <source>Мастер</source>
+        <translation>Usta</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%%1</translation>
+    </message>
+    <message>
+        <source>Окно в %1 не помещается на экране: будет %2.</source>
+        <translation>Pencere %1 ölçekte ekrana sığmıyor: %2 kullanılacak.</translation>
     </message>
 </context>
 <context>

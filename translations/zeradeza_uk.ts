@@ -106,6 +106,36 @@
     </message>
 </context>
 <context>
+    <name>TComputerLabel</name>
+    <message>
+        <source>Компьютер</source>
+        <translation>Комп’ютер</translation>
+    </message>
+    <message>
+        <source>Компьютер: %1</source>
+        <translation>Комп’ютер: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TGameEnd</name>
+    <message>
+        <source>Игрок сдался. Новая Игра!</source>
+        <translation>Гравець здався. Нова гра!</translation>
+    </message>
+    <message>
+        <source>Партнер сдался. Новая Игра!</source>
+        <translation>Партнер здався. Нова гра!</translation>
+    </message>
+    <message>
+        <source>Победил Игрок, %L1 : %L2. Новая Игра!</source>
+        <translation>Переміг Гравець, %L1 : %L2. Нова гра!</translation>
+    </message>
+    <message>
+        <source>Победил Партнер, %L1 : %L2. Новая Игра!</source>
+        <translation>Переміг Партнер, %L1 : %L2. Нова гра!</translation>
+    </message>
+</context>
+<context>
     <name>THistory</name>
     <message>
         <source>Файл истории игр «%1» занят другой программой.</source>
@@ -486,6 +516,95 @@
         <translation>Залишилося: %1. Правильно: %2 з %3.</translation>
         <source>Стратегия</source>
         <translation>Стратегія</translation>
+        <source>Параметры…</source>
+        <translation>Параметри…</translation>
+    </message>
+    <message>
+        <source>Сдаться и отдать партию?</source>
+        <translation>Здатися й віддати партію?</translation>
+    </message>
+</context>
+<context>
+    <name>TParametersDialog</name>
+    <message>
+        <source>Параметры</source>
+        <translation>Параметри</translation>
+    </message>
+    <message>
+        <source>&amp;Масштаб:</source>
+        <translation>&amp;Масштаб:</translation>
+    </message>
+    <message>
+        <source>Масштаб</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>С&amp;корость компьютера:</source>
+        <translation>Шв&amp;идкість комп’ютера:</translation>
+    </message>
+    <message>
+        <source>Скорость компьютера</source>
+        <translation>Швидкість комп’ютера</translation>
+    </message>
+    <message>
+        <source>Медленно</source>
+        <translation>Повільно</translation>
+    </message>
+    <message>
+        <source>Обычно</source>
+        <translation>Звичайно</translation>
+    </message>
+    <message>
+        <source>Быстро</source>
+        <translation>Швидко</translation>
+    </message>
+    <message>
+        <source>Спрашивать перед «Сдаюсь!»</source>
+        <translation>Питати перед «Здаюся!»</translation>
+    </message>
+    <message>
+        <source>Называть победителя</source>
+        <translation>Називати переможця</translation>
+    </message>
+    <message>
+        <source>Показывать каждый бросок</source>
+        <translation>Показувати кожен кидок</translation>
+    </message>
+    <message>
+        <source>Звук</source>
+        <translation>Звук</translation>
+    </message>
+    <message>
+        <source>Партнер — компьютер</source>
+        <translation>Партнер — комп’ютер</translation>
+    </message>
+    <message>
+        <source>&amp;Сила компьютера:</source>
+        <translation>&amp;Сила комп’ютера:</translation>
+    </message>
+    <message>
+        <source>Сила компьютера</source>
+        <translation>Сила комп’ютера</translation>
+    </message>
+    <message>
+        <source>Новичок</source>
+        <translation>Новачок</translation>
+    </message>
+    <message>
+        <source>Любитель</source>
+        <translation>Аматор</translation>
+    </message>
+    <message>
+        <source>Мастер</source>
+        <translation>Майстер</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Окно в %1 не помещается на экране: будет %2.</source>
+        <translation>У масштабі %1 вікно не вміщається на екрані: буде %2.</translation>
     </message>
 </context>
 <context>

@@ -106,6 +106,36 @@
     </message>
 </context>
 <context>
+    <name>TComputerLabel</name>
+    <message>
+        <source>Компьютер</source>
+        <translation>电脑</translation>
+    </message>
+    <message>
+        <source>Компьютер: %1</source>
+        <translation>电脑：%1</translation>
+    </message>
+</context>
+<context>
+    <name>TGameEnd</name>
+    <message>
+        <source>Игрок сдался. Новая Игра!</source>
+        <translation>玩家认输。新游戏！</translation>
+    </message>
+    <message>
+        <source>Партнер сдался. Новая Игра!</source>
+        <translation>对手认输。新游戏！</translation>
+    </message>
+    <message>
+        <source>Победил Игрок, %L1 : %L2. Новая Игра!</source>
+        <translation>玩家获胜，%L1 : %L2。新游戏！</translation>
+    </message>
+    <message>
+        <source>Победил Партнер, %L1 : %L2. Новая Игра!</source>
+        <translation>对手获胜，%L1 : %L2。新游戏！</translation>
+    </message>
+</context>
+<context>
     <name>THistory</name>
     <message>
         <source>Файл истории игр «%1» занят другой программой.</source>
@@ -486,6 +516,95 @@
         <translation>剩余：%1。正确：%2 / %3。</translation>
         <source>Стратегия</source>
         <translation>策略</translation>
+        <source>Параметры…</source>
+        <translation>设置…</translation>
+    </message>
+    <message>
+        <source>Сдаться и отдать партию?</source>
+        <translation>认输并把这局判给对方吗？</translation>
+    </message>
+</context>
+<context>
+    <name>TParametersDialog</name>
+    <message>
+        <source>Параметры</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>&amp;Масштаб:</source>
+        <translation>缩放(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>Масштаб</source>
+        <translation>缩放</translation>
+    </message>
+    <message>
+        <source>С&amp;корость компьютера:</source>
+        <translation>电脑速度(&amp;P)：</translation>
+    </message>
+    <message>
+        <source>Скорость компьютера</source>
+        <translation>电脑速度</translation>
+    </message>
+    <message>
+        <source>Медленно</source>
+        <translation>慢</translation>
+    </message>
+    <message>
+        <source>Обычно</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>Быстро</source>
+        <translation>快</translation>
+    </message>
+    <message>
+        <source>Спрашивать перед «Сдаюсь!»</source>
+        <translation>“认输！”前先询问</translation>
+    </message>
+    <message>
+        <source>Называть победителя</source>
+        <translation>宣布获胜者</translation>
+    </message>
+    <message>
+        <source>Показывать каждый бросок</source>
+        <translation>显示每次掷出</translation>
+    </message>
+    <message>
+        <source>Звук</source>
+        <translation>声音</translation>
+    </message>
+    <message>
+        <source>Партнер — компьютер</source>
+        <translation>电脑当对手</translation>
+    </message>
+    <message>
+        <source>&amp;Сила компьютера:</source>
+        <translation>电脑水平(&amp;L)：</translation>
+    </message>
+    <message>
+        <source>Сила компьютера</source>
+        <translation>电脑水平</translation>
+    </message>
+    <message>
+        <source>Новичок</source>
+        <translation>新手</translation>
+    </message>
+    <message>
+        <source>Любитель</source>
+        <translation>业余</translation>
+    </message>
+    <message>
+        <source>Мастер</source>
+        <translation>大师</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Окно в %1 не помещается на экране: будет %2.</source>
+        <translation>%1 时窗口超出屏幕：将使用 %2。</translation>
     </message>
 </context>
 <context>

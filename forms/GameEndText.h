@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+class TGameRecord;
+
+// The box at the end of a game won or given up, naming who won: «Победил
+// Партнер, 123 : 98. Новая Игра!», the winner's points first, or «Игрок
+// сдался. Новая Игра!». Any other game gets the design's «Новая Игра!».
+QString GameEndText(const TGameRecord& ended);

@@ -1,0 +1,840 @@
+#include "AboutBox.h"
+#include "ComputerPartner.h"
+#include "FormScaling.h"
+#include "MainForm.h"
+#include "ParametersDialog.h"
+#include "Preferences.h"
+#include "RulesBox.h"
+#include "ScaledForm.h"
+#include "TestSupport.h"
+#include "WindowSystem.h"
+
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+
+#include <functional>
+
+using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(TParameters)
+Q_DECLARE_METATYPE(TStrength)
+Q_DECLARE_METATYPE(TSide)
+Q_DECLARE_METATYPE(TPace)
+
+// Игра → Параметры through the real dialog, and what each choice does to the
+// real main window.
+class TestParameters : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+    void theDialog();
+    void eachChoiceOnAndOff_data();
+    void eachChoiceOnAndOff();
+    void paceOfTheComputer_data();
+    void paceOfTheComputer();
+    void cancelChangesNothing();
+    void rememberedAcrossARestart();
+    void storedValues_data();
+    void storedValues();
+    void windowsAtEachScale_data();
+    void windowsAtEachScale();
+    void largestFittingScale_data();
+    void largestFittingScale();
+    void tooBigForTheScreen();
+    void giveUpQuestion_data();
+    void giveUpQuestion();
+    void winnerText_data();
+    void winnerText();
+    void everyThrowSeen();
+    void computerOnTheToolBar_data();
+    void computerOnTheToolBar();
+    void computerInStepWithTheMenus();
+
+private:
+    TMainForm& Open(const TParameters& stored = {});
+    // Opens Параметры from its menu item, lets `choose` work the real controls
+    // and presses OK, or Cancel.
+    bool Choose(const std::function<void(TParametersDialog&)>& choose, bool ok = true);
+    void Arrange(TSide holder, int playerSum, int partnerSum);
+
+    std::unique_ptr<TPicturesFolder> Folder;
+    std::unique_ptr<TDialogLog> Log;
+    std::unique_ptr<TMainForm> Form;
+};
+
+namespace {
+
+// A combo box set as a person does with the keyboard.
+void Select(QComboBox* box, const QString& text)
+{
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Home);
+    for (int i = 0; i < box->count() && box->currentText() != text; ++i)
+        QTest::keyClick(box, Qt::Key_Down);
+}
+
+// By the space bar: a click must hit the box or its text, and a short text
+// leaves most of a wide box empty.
+void Check(QCheckBox* box, bool on)
+{
+    if (box->isChecked() != on) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Space);
+    }
+}
+
+QCheckBox* CheckBoxOf(TParametersDialog& dialog, const QString& name)
+{
+    return dialog.findChild<QCheckBox*>(name);
+}
+
+// Each choice away from its default.
+TParameters AllChanged()
+{
+    TParameters p;
+    p.ScalePercent = 150;
+    p.Pace = TPace::Fast;
+    p.AskBeforeGivingUp = true;
+    p.NameWinner = true;
+    p.ShowEveryThrow = true;
+    p.Sound = false;
+    return p;
+}
+
+QRect Scaled(QRect r, double ratio)
+{
+    return {qRound(r.x() * ratio), qRound(r.y() * ratio), qRound(r.width() * ratio), qRound(r.height() * ratio)};
+}
+
+double MainDesignRatio()
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(10);
+    return DesignScale(font);
+}
+
+} // namespace
+
+void TestParameters::initTestCase()
+{
+    AboutBox = new TAboutBox;
+}
+
+void TestParameters::cleanupTestCase()
+{
+    delete AboutBox;
+}
+
+void TestParameters::cleanup()
+{
+    Form.reset();
+    Log.reset();
+    Folder.reset();
+    QSettings().clear();
+}
+
+TMainForm& TestParameters::Open(const TParameters& stored)
+{
+    Folder = std::make_unique<TPicturesFolder>();
+    Log = std::make_unique<TDialogLog>(*TApplication::Instance());
+    TPreferences().SetParameters(stored);
+    Form = std::make_unique<TMainForm>();
+    Form->show();
+    Form->activateWindow();
+    return *Form;
+}
+
+bool TestParameters::Choose(const std::function<void(TParametersDialog&)>& choose, bool ok)
+{
+    bool seen = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<TParametersDialog*>(QApplication::activeModalWidget());
+        if (seen || !dialog || !dialog->isVisible())
+            return;
+        seen = true;
+        poll.stop();
+        choose(*dialog);
+        QTest::mouseClick(dialog->Buttons->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel),
+                          Qt::LeftButton);
+    });
+    poll.start(10);
+    Form->ParametersItem->trigger();
+    return seen;
+}
+
+void TestParameters::Arrange(TSide holder, int playerSum, int partnerSum)
+{
+    TGame& g = Form->CurrentGame;
+    g.PartnerActive = holder == TSide::Partner;
+    g.Player.SumScores = playerSum;
+    g.Partner.SumScores = partnerSum;
+    g.Player.CurrentScores = g.Partner.CurrentScores = 0;
+    winsys::SendMessageA(Form.get(), winsys::WM_USER, 0, 0);
+}
+
+void TestParameters::theDialog()
+{
+    Open();
+    QCOMPARE(Form->ParametersItem->text(), QStringLiteral("Параметры…"));
+    QCOMPARE(Form->ParametersItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    // After the computer's items in the Game menu.
+    const QList<QAction*> items = Form->N1->actions();
+    QCOMPARE(items.indexOf(Form->ParametersItem), items.indexOf(Form->StrengthMenu->menuAction()) + 1);
+    bool opened = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<TParametersDialog*>(QApplication::activeModalWidget());
+        if (opened || !dialog || !dialog->isVisible())
+            return;
+        opened = true;
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Параметры"));
+        QVERIFY(dialog->isModal());
+        QCOMPARE(dialog->Buttons->standardButtons(), QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        // Every control by the name a screen reader reads, at the design's default.
+        const auto combo = [dialog](const QString& name) -> QComboBox* {
+            for (auto* box : dialog->findChildren<QComboBox*>())
+                if (box->accessibleName() == name)
+                    return box;
+            return nullptr;
+        };
+        const auto check = [dialog](const QString& name) -> QCheckBox* {
+            for (auto* box : dialog->findChildren<QCheckBox*>())
+                if (box->accessibleName() == name && box->text() == name)
+                    return box;
+            return nullptr;
+        };
+        QVERIFY(combo(QStringLiteral("Масштаб")));
+        QCOMPARE(combo(QStringLiteral("Масштаб"))->currentText(), QStringLiteral("100 %"));
+        QStringList scales;
+        for (int i = 0; i < combo(QStringLiteral("Масштаб"))->count(); ++i)
+            scales << combo(QStringLiteral("Масштаб"))->itemText(i);
+        QCOMPARE(scales, QStringList({"100 %", "125 %", "150 %", "200 %"}));
+        QVERIFY(combo(QStringLiteral("Скорость компьютера")));
+        QCOMPARE(combo(QStringLiteral("Скорость компьютера"))->currentText(), QStringLiteral("Обычно"));
+        QCOMPARE(combo(QStringLiteral("Скорость компьютера"))->itemText(0), QStringLiteral("Медленно"));
+        QCOMPARE(combo(QStringLiteral("Скорость компьютера"))->itemText(2), QStringLiteral("Быстро"));
+        for (const char* off : {"Спрашивать перед «Сдаюсь!»", "Называть победителя", "Показывать каждый бросок"}) {
+            QVERIFY2(check(QString::fromUtf8(off)), off);
+            QVERIFY2(!check(QString::fromUtf8(off))->isChecked(), off);
+        }
+        QVERIFY(check(QStringLiteral("Звук")));
+        QVERIFY(check(QStringLiteral("Звук"))->isChecked());
+        QVERIFY(dialog->ScaleNote->isHidden());
+        // Esc is Cancel.
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    poll.start(10);
+    // The key shown in the menu opens it from the game's window.
+    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    QTest::keyClick(Form.get(), Qt::Key_Comma, Qt::ControlModifier);
+    QTRY_VERIFY(opened);
+    QCOMPARE(Form->Parameters(), TParameters());
+}
+
+void TestParameters::eachChoiceOnAndOff_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("on");
+    for (const char* control : {"AskBox", "WinnerBox", "EveryThrowBox", "SoundBox"}) {
+        QTest::addRow("%s on", control) << QString::fromLatin1(control) << true;
+        QTest::addRow("%s off", control) << QString::fromLatin1(control) << false;
+    }
+}
+
+// Each choice is turned from the other state, so every row changes something.
+void TestParameters::eachChoiceOnAndOff()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, on);
+    TParameters from;
+    from.AskBeforeGivingUp = from.NameWinner = from.ShowEveryThrow = !on;
+    from.Sound = !on;
+    Open(from);
+    QVERIFY(Choose([&](TParametersDialog& d) { Check(CheckBoxOf(d, control), on); }));
+    const TParameters& p = Form->Parameters();
+    TGame& g = Form->CurrentGame;
+    Log->Clear();
+    if (control == "AskBox") {
+        QCOMPARE(p.AskBeforeGivingUp, on);
+        Arrange(TSide::Player, 30, 40);
+        QTest::mouseClick(Form->PartyBtn, Qt::LeftButton);
+        // The recorded question is answered Нет.
+        QCOMPARE(Log->Texts(TDialogRecord::Question),
+                 on ? QStringList{QStringLiteral("Сдаться и отдать партию?")} : QStringList());
+        QCOMPARE(g.Partner.GetVictoryCount(), on ? 0 : 1);
+        QCOMPARE(g.Player.GetSumScores(), on ? 30 : 0);
+    } else if (control == "WinnerBox" || control == "SoundBox") {
+        QCOMPARE(control == "WinnerBox" ? p.NameWinner : p.Sound, on);
+        Arrange(TSide::Player, 115, 98);
+        g.Dice.ScriptThrows({6, 2});
+        QTest::mouseClick(Form->Step, Qt::LeftButton);
+        QCOMPARE(g.Player.GetVictoryCount(), 1);
+        if (control == "WinnerBox") {
+            QCOMPARE(Log->Texts(TDialogRecord::Message),
+                     QStringList{on ? QStringLiteral("Победил Игрок, 121 : 98. Новая Игра!")
+                                    : QStringLiteral("Новая Игра!")});
+        } else {
+            QCOMPARE(Log->Count(TDialogRecord::Beep), on ? 1 : 0);
+        }
+    } else {
+        QCOMPARE(p.ShowEveryThrow, on);
+        Arrange(TSide::Player, 0, 0);
+        g.Dice.ScriptThrows({3, 3});
+        QTest::mouseClick(Form->Step, Qt::LeftButton);
+        QVERIFY(!Form->Image->Covered());
+        QTest::mouseClick(Form->Step, Qt::LeftButton);
+        QCOMPARE(Form->Image->Covered(), on);
+        QCOMPARE(Form->Image->accessibleName(), QStringLiteral("Кубик: 3"));
+    }
+    QCOMPARE(TPreferences().Parameters(), p);
+}
+
+void TestParameters::paceOfTheComputer_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<TPace>("pace");
+    QTest::addColumn<int>("ms");
+    QTest::newRow("slow") << QStringLiteral("Медленно") << TPace::Slow << 1200;
+    QTest::newRow("fast") << QStringLiteral("Быстро") << TPace::Fast << 200;
+    QTest::newRow("normal, from fast") << QStringLiteral("Обычно") << TPace::Normal << 600;
+}
+
+void TestParameters::paceOfTheComputer()
+{
+    QFETCH(QString, item);
+    QFETCH(TPace, pace);
+    QFETCH(int, ms);
+    TParameters from;
+    from.Pace = pace == TPace::Fast ? TPace::Slow : TPace::Fast;
+    Open(from);
+    QCOMPARE(Form->ComputerPartner().Pace(), PaceInterval(from.Pace));
+    QVERIFY(Choose([&](TParametersDialog& d) { Select(d.PaceBox, item); }));
+    QCOMPARE(Form->Parameters().Pace, pace);
+    QCOMPARE(Form->ComputerPartner().Pace(), std::chrono::milliseconds(ms));
+    // The computer plays at that pace: one step after the refresh, not before.
+    Form->ComputerPartnerItem->trigger();
+    Arrange(TSide::Partner, 0, 0);
+    Form->CurrentGame.Dice.ScriptThrows({4});
+    QElapsedTimer clock;
+    clock.start();
+    QTRY_VERIFY_WITH_TIMEOUT(Form->CurrentGame.Partner.GetCurrentScores() > 0
+                                 || !Form->CurrentGame.PartnerActive,
+                             10000);
+    QVERIFY2(clock.elapsed() >= ms * 9 / 10, qPrintable(QString::number(clock.elapsed())));
+}
+
+void TestParameters::cancelChangesNothing()
+{
+    Open();
+    QVERIFY(Choose(
+        [](TParametersDialog& d) {
+            Select(d.ScaleBox, QStringLiteral("200 %"));
+            Select(d.PaceBox, QStringLiteral("Быстро"));
+            for (QCheckBox* box : d.findChildren<QCheckBox*>())
+                Check(box, !box->isChecked());
+            Select(d.StrengthBox, QStringLiteral("Новичок"));
+        },
+        false));
+    QCOMPARE(Form->Parameters(), TParameters());
+    QCOMPARE(TPreferences().Parameters(), TParameters());
+    QVERIFY(!Form->ComputerPartnerItem->isChecked());
+    QVERIFY(Form->MasterItem->isChecked());
+    QCOMPARE(Form->ScalePercent(), 100);
+}
+
+void TestParameters::rememberedAcrossARestart()
+{
+    Open();
+    const TParameters wanted = AllChanged();
+    QVERIFY(Choose([&](TParametersDialog& d) {
+        Select(d.ScaleBox, QStringLiteral("150 %"));
+        Select(d.PaceBox, QStringLiteral("Быстро"));
+        Check(d.AskBox, true);
+        Check(d.WinnerBox, true);
+        Check(d.EveryThrowBox, true);
+        Check(d.SoundBox, false);
+    }));
+    QCOMPARE(Form->Parameters(), wanted);
+    const QSize size = Form->size();
+    Form.reset();
+    Form = std::make_unique<TMainForm>();
+    Form->show();
+    QCOMPARE(Form->Parameters(), wanted);
+    QCOMPARE(Form->size(), size);
+    QCOMPARE(Form->ComputerPartner().Pace(), 200ms);
+    // The dialog opens on them.
+    TParameters shown;
+    QVERIFY(Choose([&](TParametersDialog& d) { shown = d.Parameters(); }, false));
+    QCOMPARE(shown, wanted);
+}
+
+void TestParameters::storedValues_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<TParameters>("expected");
+    TParameters defaults;
+    QTest::newRow("no file") << QByteArray() << defaults;
+    QTest::newRow("every choice") << QByteArray("[Parameters]\nScale=150\nPace=fast\nAskBeforeGivingUp=true\n"
+                                                "NameWinner=true\nShowEveryThrow=true\nSound=false\n")
+                                  << AllChanged();
+    TParameters slow;
+    slow.Pace = TPace::Slow;
+    slow.ScalePercent = 200;
+    QTest::newRow("slow at 200") << QByteArray("[Parameters]\nScale=200\nPace=slow\n") << slow;
+    QTest::newRow("a scale not offered") << QByteArray("[Parameters]\nScale=175\n") << defaults;
+    QTest::newRow("a huge scale") << QByteArray("[Parameters]\nScale=100000000000000000000\n") << defaults;
+    QTest::newRow("a negative scale") << QByteArray("[Parameters]\nScale=-200\n") << defaults;
+    QTest::newRow("a list") << QByteArray("[Parameters]\nScale=200, 150\nPace=fast, slow\n") << defaults;
+    QTest::newRow("a variant") << QByteArray("[Parameters]\nScale=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x5QSize)\n")
+                               << defaults;
+    QTest::newRow("unknown pace") << QByteArray("[Parameters]\nPace=turbo\n") << defaults;
+    QTest::newRow("numbers for yes and no") << QByteArray("[Parameters]\nAskBeforeGivingUp=1\nSound=0\n") << defaults;
+    QTest::newRow("binary junk") << QByteArray("\x00\xff[Parameters\n\x01=\x02\nScale=\xd0\n", 24) << defaults;
+    QTest::newRow("a folder in its place") << QByteArray("<dir>") << defaults;
+}
+
+void TestParameters::storedValues()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(TParameters, expected);
+    if (!content.isEmpty())
+        QVERIFY(WriteSettingsFile(content));
+    QCOMPARE(TPreferences().Parameters(), expected);
+    // And the game starts with them.
+    Folder = std::make_unique<TPicturesFolder>();
+    Log = std::make_unique<TDialogLog>(*TApplication::Instance());
+    Form = std::make_unique<TMainForm>();
+    QCOMPARE(Form->Parameters(), expected);
+    QVERIFY(Log->Records.isEmpty());
+    if (content == "<dir>")
+        QDir().rmdir(QSettings().fileName());
+}
+
+void TestParameters::windowsAtEachScale_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("percent");
+    QTest::newRow("100 %, from 200 %") << QStringLiteral("100 %") << 100;
+    QTest::newRow("125 %") << QStringLiteral("125 %") << 125;
+    QTest::newRow("150 %") << QStringLiteral("150 %") << 150;
+    QTest::newRow("200 %") << QStringLiteral("200 %") << 200;
+}
+
+void TestParameters::windowsAtEachScale()
+{
+    QFETCH(QString, item);
+    QFETCH(int, percent);
+    TParameters from;
+    from.ScalePercent = percent == 100 ? 200 : 100;
+    Open(from);
+    QVERIFY(Choose([&](TParametersDialog& d) { Select(d.ScaleBox, item); }));
+    QCOMPARE(Form->ScalePercent(), percent);
+    const double factor = percent / 100.0;
+    const double r = MainDesignRatio() * factor;
+    // Every position, size and font of the design, scaled at once.
+    QCOMPARE(Form->centralwidget->size(), QSize(qRound(436 * r), qRound(259 * r)));
+    QCOMPARE(Form->PlayerGroupBox->geometry(), Scaled({8, 104, 162, 150}, r));
+    QCOMPARE(Form->DiceGroupBox->geometry(), Scaled({178, 104, 81, 92}, r));
+    QCOMPARE(Form->Image->geometry(), Scaled({2, 14, 76, 75}, r));
+    QCOMPARE(Form->PartyBtn->geometry(), Scaled({185, 229, 65, 20}, r));
+    // An edit box takes its height from its font, as in the design.
+    const QRect edit = Scaled({122, 56, 26, 24}, r);
+    QCOMPARE(Form->PlayerCurrentScores->pos(), edit.topLeft());
+    QCOMPARE(Form->PlayerCurrentScores->width(), edit.width());
+    // Fonts round down at a chosen scale, so no text outgrows its place.
+    const auto font = [&](int designed) { return percent == 100 ? qRound(designed * r) : int(designed * r); };
+    QCOMPARE(Form->Balance->font().pixelSize(), font(19));
+    QCOMPARE(Form->L1->font().pixelSize(), font(11));
+    // The tool bar's layout places its buttons side by side, centred in its height.
+    QCOMPARE(Form->NewGameItemBtn->x(), qRound(23 * r));
+    QCOMPARE(Form->NewGameItemBtn->size(), QSize(qRound(23 * r), qRound(22 * r)));
+    QCOMPARE(Form->ToolBar->height(), qRound(29 * r));
+    QCOMPARE(Form->NewGameItemBtn->iconSize(), QSize(qRound(16 * factor), qRound(16 * factor)));
+    // The die's picture is drawn over its whole, larger area, smoothly: no
+    // two neighbouring columns of the grab are copies of each other.
+    const QImage die = Form->Image->grab().toImage();
+    QCOMPARE(die.size(), Form->Image->size());
+    if (percent == 200) {
+        int same = 0;
+        for (int x = 1; x < die.width(); ++x) {
+            bool equal = true;
+            for (int y = 0; y < die.height() && equal; ++y)
+                equal = die.pixel(x, y) == die.pixel(x - 1, y);
+            same += equal;
+        }
+        QVERIFY2(same < die.width() / 4, qPrintable(QString::number(same)));
+    }
+    // The border stays a line of the style's width.
+    QCOMPARE(Form->PanelInfo->lineWidth(), 1);
+    // The same window as a start at this scale, the same side throwing.
+    Arrange(TSide::Player, 0, 0);
+    const QSize size = Form->size();
+    QList<QRect> geometries;
+    for (QWidget* w : Form->centralwidget->findChildren<QWidget*>())
+        if (w->isVisible())
+            geometries << w->geometry();
+    Form.reset();
+    Form = std::make_unique<TMainForm>();
+    Form->show();
+    Arrange(TSide::Player, 0, 0);
+    QCOMPARE(Form->size(), size);
+    QList<QRect> restarted;
+    for (QWidget* w : Form->centralwidget->findChildren<QWidget*>())
+        if (w->isVisible())
+            restarted << w->geometry();
+    QCOMPARE(restarted, geometries);
+    // Every text fits its place.
+    for (QLabel* label : Form->centralwidget->findChildren<QLabel*>()) {
+        if (label->isVisible())
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                     qPrintable(label->objectName()));
+    }
+    for (QPushButton* button : Form->centralwidget->findChildren<QPushButton*>())
+        QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < button->width(),
+                 qPrintable(button->objectName()));
+
+    // The About box and the rules at the same scale.
+    QFont aboutFont(QStringLiteral("MS Sans Serif"));
+    aboutFont.setPixelSize(11);
+    const double about = DesignScale(aboutFont) * factor;
+    QSize aboutSize;
+    QSize rulesSize;
+    int rulesWidth = 0;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+        auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!modal || !modal->isVisible())
+            return;
+        if (auto* rules = qobject_cast<TRulesBox*>(modal)) {
+            rulesSize = rules->size();
+            rulesWidth = rules->Rules->width();
+        } else {
+            aboutSize = modal->size();
+        }
+        modal->reject();
+    });
+    poll.start(10);
+    Form->AboutItem->trigger();
+    QCOMPARE(aboutSize, QSize(qRound(298 * about), qRound(148 * about)));
+    Form->RulesItem->trigger();
+    QCOMPARE(rulesWidth, qRound(360 * factor));
+    QVERIFY(rulesSize.isValid());
+    const QRect screen = Form->screen()->availableGeometry();
+    QVERIFY(screen.contains(Form->frameGeometry()));
+}
+
+void TestParameters::largestFittingScale_data()
+{
+    QTest::addColumn<QSize>("available");
+    QTest::addColumn<int>("wanted");
+    QTest::addColumn<int>("used");
+    const QSize window(369, 250);
+    QTest::newRow("all fit") << QSize(1280, 1024) << 200 << 200;
+    QTest::newRow("just fits") << QSize(738, 500) << 200 << 200;
+    QTest::newRow("a pixel too narrow") << QSize(737, 1000) << 200 << 150;
+    QTest::newRow("a pixel too low") << QSize(1000, 499) << 200 << 150;
+    QTest::newRow("only 125") << QSize(500, 320) << 200 << 125;
+    QTest::newRow("smaller than the design") << QSize(300, 200) << 150 << 100;
+    QTest::newRow("wanted is less") << QSize(1280, 1024) << 125 << 125;
+}
+
+void TestParameters::largestFittingScale()
+{
+    QFETCH(QSize, available);
+    QFETCH(int, wanted);
+    QFETCH(int, used);
+    QCOMPARE(LargestFittingPercent(QSize(369, 250), available, wanted, {ScalePercents.begin(), ScalePercents.end()}),
+             used);
+}
+
+// Run on a 640 × 480 screen by its own ctest entry: 200 % cannot fit there.
+void TestParameters::tooBigForTheScreen()
+{
+    Open();
+    const QSize screen = Form->screen()->availableGeometry().size();
+    if (screen.width() >= Form->width() * 2)
+        QSKIP("the screen takes the window at 200 %");
+    QString note;
+    QVERIFY(Choose([&](TParametersDialog& d) {
+        Select(d.ScaleBox, QStringLiteral("200 %"));
+        note = d.ScaleNote->isVisible() ? d.ScaleNote->text() : QString();
+    }));
+    const int used = Form->ScalePercent();
+    QVERIFY(used < 200);
+    QCOMPARE(note, QStringLiteral("Окно в 200 % не помещается на экране: будет %1 %.").arg(used));
+    // The choice is kept for a bigger screen; the window takes what fits.
+    QCOMPARE(Form->Parameters().ScalePercent, 200);
+    QVERIFY(Form->screen()->availableGeometry().contains(Form->frameGeometry()));
+    const double r = MainDesignRatio() * used / 100.0;
+    QCOMPARE(Form->centralwidget->size(), QSize(qRound(436 * r), qRound(259 * r)));
+}
+
+void TestParameters::giveUpQuestion_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("givenUp");
+    QTest::newRow("Esc") << QStringLiteral("escape") << false;
+    QTest::newRow("Enter takes the default") << QStringLiteral("enter") << false;
+    QTest::newRow("Нет clicked") << QStringLiteral("no") << false;
+    QTest::newRow("Да clicked") << QStringLiteral("yes") << true;
+}
+
+// The real box, answered as a person answers it.
+void TestParameters::giveUpQuestion()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, givenUp);
+    TParameters ask;
+    ask.AskBeforeGivingUp = true;
+    Open(ask);
+    Log.reset();
+    TGame& g = Form->CurrentGame;
+    Arrange(TSide::Partner, 30, 40);
+    g.Partner.CurrentScores = 12;
+    winsys::SendMessageA(Form.get(), winsys::WM_USER, 0, 0);
+    const std::size_t moves = g.Records().back().MoveCount();
+    QString text;
+    bool noIsDefault = false;
+    bool noIsEscape = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        poll.stop();
+        text = box->text();
+        noIsDefault = box->defaultButton() == box->button(QMessageBox::No);
+        noIsEscape = box->escapeButton() == box->button(QMessageBox::No);
+        if (answer == "escape")
+            QTest::keyClick(box, Qt::Key_Escape);
+        else if (answer == "enter")
+            QTest::keyClick(box, Qt::Key_Return);
+        else
+            QTest::mouseClick(box->button(answer == "yes" ? QMessageBox::Yes : QMessageBox::No), Qt::LeftButton);
+    });
+    poll.start(10);
+    QTest::mouseClick(Form->PartyBtn, Qt::LeftButton);
+    QCOMPARE(text, QStringLiteral("Сдаться и отдать партию?"));
+    QVERIFY(noIsDefault);
+    QVERIFY(noIsEscape);
+    QCOMPARE(g.Player.GetVictoryCount(), givenUp ? 1 : 0);
+    if (!givenUp) {
+        // Everything as it was.
+        QCOMPARE(g.GetGameCount(), 1);
+        QVERIFY(g.PartnerActive);
+        QCOMPARE(g.Partner.GetSumScores(), 40);
+        QCOMPARE(g.Partner.GetCurrentScores(), 12);
+        QCOMPARE(g.Player.GetSumScores(), 30);
+        QCOMPARE(g.Records().back().MoveCount(), moves);
+        QCOMPARE(Form->PartnerCurrentScores->text(), QStringLiteral("12"));
+    } else {
+        QCOMPARE(g.GetGameCount(), 2);
+        QCOMPARE(g.Records()[0].Outcome(), TOutcome::GivenUp);
+    }
+}
+
+void TestParameters::winnerText_data()
+{
+    QTest::addColumn<TSide>("holder");
+    QTest::addColumn<int>("playerSum");
+    QTest::addColumn<int>("partnerSum");
+    QTest::addColumn<bool>("computer");
+    QTest::addColumn<bool>("givesUp");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("the Player wins") << TSide::Player << 115 << 98 << false << false
+                                     << QStringLiteral("Победил Игрок, 121 : 98. Новая Игра!");
+    QTest::newRow("the Partner wins") << TSide::Partner << 98 << 117 << false << false
+                                      << QStringLiteral("Победил Партнер, 123 : 98. Новая Игра!");
+    QTest::newRow("the computer wins") << TSide::Partner << 98 << 117 << true << false
+                                       << QStringLiteral("Победил Партнер, 123 : 98. Новая Игра!");
+    QTest::newRow("the Player gives up") << TSide::Player << 10 << 20 << false << true
+                                         << QStringLiteral("Игрок сдался. Новая Игра!");
+    QTest::newRow("the Partner gives up") << TSide::Partner << 10 << 20 << false << true
+                                          << QStringLiteral("Партнер сдался. Новая Игра!");
+    QTest::newRow("the person gives up to the computer")
+        << TSide::Partner << 10 << 20 << true << true << QStringLiteral("Игрок сдался. Новая Игра!");
+}
+
+void TestParameters::winnerText()
+{
+    QFETCH(TSide, holder);
+    QFETCH(int, playerSum);
+    QFETCH(int, partnerSum);
+    QFETCH(bool, computer);
+    QFETCH(bool, givesUp);
+    QFETCH(QString, text);
+    TParameters named;
+    named.NameWinner = true;
+    Open(named);
+    TGame& g = Form->CurrentGame;
+    if (computer) {
+        Form->NoviceItem->trigger();
+        Form->ComputerPartnerItem->trigger();
+        Form->ComputerPartner().SetPace(givesUp ? 1h : 5ms);
+    }
+    g.Dice.ScriptThrows({6, 2});
+    Arrange(holder, playerSum, partnerSum);
+    if (givesUp)
+        QTest::mouseClick(Form->PartyBtn, Qt::LeftButton);
+    else if (!computer)
+        QTest::mouseClick(holder == TSide::Player ? Form->Step : Form->Button1, Qt::LeftButton);
+    QTRY_COMPARE(Log->Texts(TDialogRecord::Message), QStringList{text});
+    // Shown over the new game's board.
+    QCOMPARE(g.GetGameCount(), 2);
+    QCOMPARE(Form->PlayerSumScores->text(), QStringLiteral("0"));
+}
+
+// The die grabbed again and again: a face thrown again goes blank first.
+void TestParameters::everyThrowSeen()
+{
+    for (bool on : {true, false}) {
+        TParameters every;
+        every.ShowEveryThrow = on;
+        Open(every);
+        TGame& g = Form->CurrentGame;
+        Arrange(TSide::Player, 0, 0);
+        QTest::mouseClick(Form->ClearImageBtn, Qt::LeftButton);
+        const QImage blank = Form->Image->grab().toImage();
+        g.Dice.ScriptThrows({4, 4, 5});
+        QTest::mouseClick(Form->Step, Qt::LeftButton);
+        const QImage four = Form->Image->grab().toImage();
+        QVERIFY(four != blank);
+        QTest::mouseClick(Form->Step, Qt::LeftButton);
+        QElapsedTimer clock;
+        clock.start();
+        // The refresh is done when the command returns; only the picture waits.
+        QCOMPARE(Form->Image->accessibleName(), QStringLiteral("Кубик: 4"));
+        QCOMPARE(Form->PlayerCurrentScores->text(), QStringLiteral("8"));
+        QList<QImage> grabs{Form->Image->grab().toImage()};
+        while (grabs.back() == blank && clock.elapsed() < 5000) {
+            QTest::qWait(5);
+            grabs << Form->Image->grab().toImage();
+        }
+        const qint64 blankFor = clock.elapsed();
+        QCOMPARE(grabs.back(), four);
+        if (on) {
+            QCOMPARE(grabs.front(), blank);
+            QVERIFY2(grabs.size() >= 2 && blankFor >= 90, qPrintable(QString::number(blankFor)));
+        } else {
+            QCOMPARE(grabs.size(), 1);
+        }
+        // A new face shows at once.
+        QTest::mouseClick(Form->Step, Qt::LeftButton);
+        const QImage five = Form->Image->grab().toImage();
+        QVERIFY(five != blank);
+        QVERIFY(five != four);
+        cleanup();
+    }
+}
+
+void TestParameters::computerOnTheToolBar_data()
+{
+    QTest::addColumn<bool>("computer");
+    QTest::addColumn<TStrength>("strength");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("two people") << false << TStrength::Master << QString();
+    QTest::newRow("Новичок") << true << TStrength::Novice << QStringLiteral("Компьютер: Новичок");
+    QTest::newRow("Любитель") << true << TStrength::Amateur << QStringLiteral("Компьютер: Любитель");
+    QTest::newRow("Мастер") << true << TStrength::Master << QStringLiteral("Компьютер: Мастер");
+}
+
+void TestParameters::computerOnTheToolBar()
+{
+    QFETCH(bool, computer);
+    QFETCH(TStrength, strength);
+    QFETCH(QString, text);
+    Open();
+    const double r = MainDesignRatio();
+    const auto buttons = [this] {
+        QList<QRect> out;
+        for (QToolButton* b : {Form->GameExitItemBtn, Form->NewGameItemBtn, Form->StepItemBtn})
+            out << b->geometry();
+        return out;
+    };
+    const QList<QRect> designed = buttons();
+    QCOMPARE(designed.first().size(), QSize(qRound(23 * r), qRound(22 * r)));
+    QLabel* label = nullptr;
+    for (QLabel* l : Form->ToolBar->findChildren<QLabel*>())
+        if (l->accessibleName() == QStringLiteral("Компьютер"))
+            label = l;
+    QVERIFY(label);
+    QAction* items[] = {Form->NoviceItem, Form->AmateurItem, Form->MasterItem};
+    items[static_cast<int>(strength)]->trigger();
+    if (computer) {
+        Form->ComputerPartnerItem->trigger();
+        Form->ComputerPartner().SetPace(1h);
+    }
+    QApplication::processEvents();
+    QCOMPARE(label->isVisible(), computer);
+    QCOMPARE(buttons(), designed);
+    if (!computer) {
+        // Nothing else came onto the tool bar.
+        for (QWidget* w : Form->ToolBar->findChildren<QWidget*>())
+            QVERIFY2(!w->isVisible() || qobject_cast<QToolButton*>(w), w->metaObject()->className());
+        return;
+    }
+    QCOMPARE(label->text(), text);
+    QCOMPARE(label->geometry().right(), Form->ToolBar->contentsRect().right());
+    QVERIFY(label->x() > Form->StepItemBtn->geometry().right());
+    QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width());
+    // A click opens the strength menu; choosing from it renames the label.
+    QTest::mouseClick(label, Qt::LeftButton);
+    QTRY_COMPARE(QApplication::activePopupWidget(), Form->StrengthMenu);
+    QAction* other = strength == TStrength::Novice ? Form->AmateurItem : Form->NoviceItem;
+    Form->StrengthMenu->setActiveAction(other);
+    QTest::keyClick(Form->StrengthMenu, Qt::Key_Return);
+    QTRY_VERIFY(!Form->StrengthMenu->isVisible());
+    QVERIFY(other->isChecked());
+    QCOMPARE(label->text(), QStringLiteral("Компьютер: %1").arg(other->text()));
+    QCOMPARE(TPreferences().ComputerStrength(), other == Form->NoviceItem ? TStrength::Novice : TStrength::Amateur);
+    // Off again: the designed tool bar.
+    Form->ComputerPartnerItem->trigger();
+    QApplication::processEvents();
+    QVERIFY(!label->isVisible());
+    QCOMPARE(buttons(), designed);
+}
+
+void TestParameters::computerInStepWithTheMenus()
+{
+    Open();
+    Form->AmateurItem->trigger();
+    Form->ComputerPartnerItem->trigger();
+    Form->ComputerPartner().SetPace(1h);
+    bool shownOn = false;
+    QString shownStrength;
+    QVERIFY(Choose([&](TParametersDialog& d) {
+        shownOn = d.ComputerBox->isChecked();
+        shownStrength = d.StrengthBox->currentText();
+        Check(d.ComputerBox, false);
+        Select(d.StrengthBox, QStringLiteral("Новичок"));
+    }));
+    QVERIFY(shownOn);
+    QCOMPARE(shownStrength, QStringLiteral("Любитель"));
+    QVERIFY(!Form->ComputerPartnerItem->isChecked());
+    QVERIFY(!Form->ComputerPartner().IsOn());
+    QVERIFY(Form->NoviceItem->isChecked());
+    QCOMPARE(Form->ComputerPartner().Strength(), TStrength::Novice);
+    QVERIFY(!TPreferences().ComputerPartner());
+    QCOMPARE(TPreferences().ComputerStrength(), TStrength::Novice);
+    QVERIFY(Choose([&](TParametersDialog& d) {
+        shownOn = d.ComputerBox->isChecked();
+        shownStrength = d.StrengthBox->currentText();
+        Check(d.ComputerBox, true);
+    }));
+    QVERIFY(!shownOn);
+    QCOMPARE(shownStrength, QStringLiteral("Новичок"));
+    QVERIFY(Form->ComputerPartnerItem->isChecked());
+    QVERIFY(Form->ComputerPartner().IsOn());
+    QVERIFY(TPreferences().ComputerPartner());
+}
+
+ZERADEZA_TEST_MAIN(TestParameters)
+#include "tst_parameters.moc"
