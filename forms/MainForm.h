@@ -52,6 +52,9 @@ public:
     TReviewWindow* ReviewWindow() const { return Review; }
     // Null until Статистика is first opened.
     TStatisticsWindow* StatisticsWindow() const;
+    // What a window beside the game must leave in sight, in screen
+    // coordinates: the die and the controls of the side that holds it.
+    QRect InSight() const;
 
 public slots:
     // Opens (or raises) the review window on a game kept from an earlier run,

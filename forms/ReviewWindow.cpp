@@ -6,7 +6,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLocale>
-#include <QScreen>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -49,19 +48,6 @@ TReviewWindow::TReviewWindow(const TGame& game, TStrategySolver& solver, QWidget
     connect(Decisions->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { RowChosen(current.row()); });
     connect(Chart, &TChanceChart::PointChosen, this, &TReviewWindow::PointChosen);
-
-    // Beside the game, right or left where there is room, so neither hides the other.
-    if (owner) {
-        const QRect screen = owner->screen()->availableGeometry();
-        const QRect game = owner->frameGeometry();
-        const int frame = 12; // ours is not known before the first show
-        int x = game.right() + 8;
-        if (x + width() + frame > screen.right())
-            x = game.left() - 8 - width() - frame >= screen.left() ? game.left() - 8 - width() - frame
-                                                                   : screen.right() - width() - frame;
-        const int y = std::min(game.top(), screen.bottom() - height() - 3 * frame);
-        move(std::max(x, screen.left()), std::max(y, screen.top()));
-    }
 }
 
 void TReviewWindow::showEvent(QShowEvent* event)

@@ -69,9 +69,6 @@ TStatisticsWindow::TStatisticsWindow(THistory& history, QWidget* parent)
     GamesTable->installEventFilter(this);
     connect(ClearButton, &QPushButton::clicked, this, &TStatisticsWindow::ClearClick);
     Reload();
-    // Over the game's window, not in a corner of the screen.
-    if (parent)
-        move(parent->window()->frameGeometry().center() - rect().center());
 }
 
 QString TStatisticsWindow::ModeName(TPlayMode mode)

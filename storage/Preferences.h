@@ -2,6 +2,7 @@
 
 #include "Strength.h"
 
+#include <QRect>
 #include <QString>
 #include <QVariant>
 
@@ -20,6 +21,10 @@ public:
     // How well the computer plays: Master unless "novice" or "amateur" is stored.
     TStrength ComputerStrength() const;
     void SetComputerStrength(TStrength strength);
+    // Where the person left one of the game's windows and how big: its frame,
+    // in screen coordinates. Null unless a frame a screen could hold is stored.
+    QRect WindowFrame(const QString& window) const;
+    void SetWindowFrame(const QString& window, const QRect& frame);
 
     QString FileName() const { return Path; }
     // The file is missing or a regular file: it may be read and written.
