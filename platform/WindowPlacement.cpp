@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -37,12 +38,34 @@ int Overlap(const QRect& a, const QRect& b)
     return common.isEmpty() ? 0 : common.width() * common.height();
 }
 
+struct TCandidate
+{
+    QRect Frame;
+    TSide Side;
+};
+
+// Wholly on its side of the game, not merely clear of it across a corner.
+bool OnItsSide(const TCandidate& c, const QRect& game)
+{
+    switch (c.Side) {
+    case TSide::Right:
+        return c.Frame.left() > game.right();
+    case TSide::Left:
+        return c.Frame.right() < game.left();
+    case TSide::Below:
+        return c.Frame.top() > game.bottom();
+    case TSide::Above:
+        return c.Frame.bottom() < game.top();
+    }
+    return false;
+}
+
 // The window next to the game on that side, lined up with the game's top or
 // left edge, or its bottom or right one, or the screen's; then pushed onto
 // the screen, which may put it over the game.
-std::vector<QRect> Beside(const QRect& game, const QSize& size, const QRect& screen, TSide side)
+void AddBeside(std::vector<TCandidate>& placed, const QRect& game, const QSize& size, const QRect& screen,
+               TSide side)
 {
-    std::vector<QRect> placed;
     const auto along = Horizontal(side)
                            ? std::array{game.top(), game.bottom() + 1 - size.height(), screen.top(),
                                         screen.bottom() + 1 - size.height()}
@@ -64,9 +87,8 @@ std::vector<QRect> Beside(const QRect& game, const QSize& size, const QRect& scr
             at = {start, game.top() - Gap - size.height()};
             break;
         }
-        placed.push_back(OntoScreen(QRect(at, size), screen));
+        placed.push_back({OntoScreen(QRect(at, size), screen), side});
     }
-    return placed;
 }
 
 // The window cut to fit the room on that side, never below its least size.
@@ -97,36 +119,27 @@ QRect PlaceBeside(const TPlacementAsked& asked)
     std::stable_sort(sides.begin(), sides.end(), [&](TSide a, TSide b) {
         return Room(asked.Game, asked.Screen, a) > Room(asked.Game, asked.Screen, b);
     });
-    const QSize size = asked.Size.boundedTo(asked.Screen.size());
-
-    // Whole, and clear of the game.
-    std::vector<QRect> whole;
+    std::vector<TCandidate> whole;
+    std::vector<TCandidate> shrunk;
     for (const TSide side : sides) {
-        for (const QRect& r : Beside(asked.Game, size, asked.Screen, side))
-            whole.push_back(r);
+        AddBeside(whole, asked.Game, asked.Size.boundedTo(asked.Screen.size()), asked.Screen, side);
+        AddBeside(shrunk, asked.Game, ShrunkFor(asked, side).boundedTo(asked.Screen.size()), asked.Screen, side);
     }
-    for (const QRect& r : whole)
-        if (!r.intersects(asked.Game))
-            return r;
-    // Whole, over the rest of the game.
-    for (const QRect& r : whole)
-        if (!r.intersects(asked.Keep))
-            return r;
-    // Shrunk, clear of the game, then clear of what must stay in sight.
-    std::vector<QRect> shrunk;
-    for (const TSide side : sides) {
-        for (const QRect& r : Beside(asked.Game, ShrunkFor(asked, side).boundedTo(asked.Screen.size()), asked.Screen, side))
-            shrunk.push_back(r);
-    }
-    for (const QRect& r : shrunk)
-        if (!r.intersects(asked.Game))
-            return r;
-    for (const QRect& r : shrunk)
-        if (!r.intersects(asked.Keep))
-            return r;
+    // Whole before shrunk: beside the game, then clear of it across a corner,
+    // then over the rest of it but clear of what must stay in sight.
+    const std::array<std::function<bool(const TCandidate&)>, 3> wishes{
+        [&](const TCandidate& c) { return OnItsSide(c, asked.Game); },
+        [&](const TCandidate& c) { return !c.Frame.intersects(asked.Game); },
+        [&](const TCandidate& c) { return !c.Frame.intersects(asked.Keep); },
+    };
+    for (const auto& wish : wishes)
+        for (const auto* candidates : {&whole, &shrunk})
+            for (const TCandidate& c : *candidates)
+                if (wish(c))
+                    return c.Frame;
     // Nowhere is clear: cover as little of it as can be.
     whole.insert(whole.end(), shrunk.begin(), shrunk.end());
-    return *std::min_element(whole.begin(), whole.end(), [&](const QRect& a, const QRect& b) {
-        return Overlap(a, asked.Keep) < Overlap(b, asked.Keep);
-    });
+    return std::min_element(whole.begin(), whole.end(), [&](const TCandidate& a, const TCandidate& b) {
+               return Overlap(a.Frame, asked.Keep) < Overlap(b.Frame, asked.Keep);
+           })->Frame;
 }

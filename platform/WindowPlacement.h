@@ -20,8 +20,8 @@ struct TPlacementAsked
 };
 
 // Beside the game, on the side with more room where the window fits whole;
-// else as close as possible without covering Keep, over the rest of the game
-// or shrunk towards Minimum; the result is always wholly inside Screen.
+// else beside it shrunk towards Minimum; else over the rest of the game, as
+// close as can be without covering Keep. Always wholly inside Screen.
 QRect PlaceBeside(const TPlacementAsked& asked);
 
 // A remembered frame on this screen: moved, and shrunk if it must be, until
