@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QMargins>
 #include <QObject>
 #include <QRect>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -25,6 +28,8 @@ protected:
 
 private:
     void Place();
+    static QMargins FrameOf(const QWidget& window);
+    void Settle();
     void Remember();
 
     QWidget& Window;
@@ -32,4 +37,12 @@ private:
     QString Name;
     std::function<QRect()> Keep;
     bool Placed = false;
+    // The frame asked for, until the window manager has framed the window;
+    // that is looked for two seconds at most.
+    static constexpr int SettleTries = 40;
+    QRect Wanted;
+    QTimer Settling;
+    int Waited = 0;
+    // The frame as the window manager last told it.
+    std::optional<QMargins> Margins;
 };
