@@ -18,6 +18,7 @@
 #include "RulesBox.h"
 #include "StatisticsWindow.h"
 #include "StrategyWindow.h"
+#include "WindowPlace.h"
 #include "WindowMessage.h"
 
 #include <QActionGroup>
@@ -508,11 +509,21 @@ TStatisticsWindow* TMainForm::StatisticsWindow() const
     return Statistics;
 }
 
+QRect TMainForm::InSight() const
+{
+    const QWidget* side = CurrentGame.PartnerActive ? PartnerGroupBox : PlayerGroupBox;
+    QRect shown;
+    for (const QWidget* part : {side, static_cast<const QWidget*>(DiceGroupBox), static_cast<const QWidget*>(PartyBtn)})
+        shown |= QRect(part->mapToGlobal(QPoint(0, 0)), part->size());
+    return shown;
+}
+
 void TMainForm::StatisticsItemClick(QObject*)
 {
     if (!Statistics) {
         Statistics = new TStatisticsWindow(Keeper->History(), this);
         connect(Statistics, &TStatisticsWindow::ReviewWanted, this, &TMainForm::ShowStoredGameReview);
+        new TWindowPlace(*Statistics, *this, QStringLiteral("Statistics"), [this] { return InSight(); });
     } else {
         Statistics->Reload();
     }
@@ -597,6 +608,7 @@ TReviewWindow& TMainForm::OpenReview()
     if (!Review) {
         Review = new TReviewWindow(CurrentGame, Solver, this);
         connect(this, &TMainForm::Refreshed, Review, &TReviewWindow::Refresh);
+        new TWindowPlace(*Review, *this, QStringLiteral("Review"), [this] { return InSight(); });
     }
     BringForward(Review);
     return *Review;

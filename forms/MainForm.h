@@ -71,6 +71,9 @@ public:
     TPracticeWindow* PracticeWindow() const;
     // Null until Стратегия is first opened.
     TStrategyWindow* StrategyWindow() const { return Strategy; }
+    // What a window beside the game must leave in sight, in screen
+    // coordinates: the die and the controls of the side that holds it.
+    QRect InSight() const;
 
 public slots:
     // Opens (or raises) the review window on a game kept from an earlier run,

@@ -6,7 +6,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLocale>
-#include <QScreen>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -49,19 +48,6 @@ TReviewWindow::TReviewWindow(const TGame& game, TStrategySolver& solver, QWidget
     connect(Decisions->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { RowChosen(current.row()); });
     connect(Chart, &TChanceChart::PointChosen, this, &TReviewWindow::PointChosen);
-
-    // Beside the game, right or left where there is room, so neither hides the other.
-    if (owner) {
-        const QRect screen = owner->screen()->availableGeometry();
-        const QRect game = owner->frameGeometry();
-        const int frame = 12; // ours is not known before the first show
-        int x = game.right() + 8;
-        if (x + width() + frame > screen.right())
-            x = game.left() - 8 - width() - frame >= screen.left() ? game.left() - 8 - width() - frame
-                                                                   : screen.right() - width() - frame;
-        const int y = std::min(game.top(), screen.bottom() - height() - 3 * frame);
-        move(std::max(x, screen.left()), std::max(y, screen.top()));
-    }
 }
 
 void TReviewWindow::showEvent(QShowEvent* event)
@@ -98,11 +84,29 @@ const TGameRecord* TReviewWindow::RecordOf(int key) const
     return stored < Stored.size() ? &Stored[stored].Record : nullptr;
 }
 
+// A game that just ended stays in view, with its result, until the next one's
+// first move: the new game has nothing to show before that.
+bool TReviewWindow::HoldsEndedGame() const
+{
+    const int live = LiveKey();
+    if (ShownKey != live - 1 || live < 1)
+        return false;
+    const auto& records = Game.Records();
+    return records[static_cast<std::size_t>(live)].MoveCount() == 0
+           && Listed(records[static_cast<std::size_t>(ShownKey)]);
+}
+
+bool TReviewWindow::Listed(const TGameRecord& record)
+{
+    // A game left before anyone threw is not counted, nor listed.
+    return record.Outcome() != TOutcome::Abandoned || record.HasThrows();
+}
+
 void TReviewWindow::Refresh()
 {
     if (!isVisible())
         return;
-    if (Following)
+    if (Following && !HoldsEndedGame())
         ShownKey = LiveKey();
     FillList();
     ShowReview();
@@ -134,8 +138,7 @@ void TReviewWindow::FillList()
     }
     const auto& records = Game.Records();
     for (std::size_t i = 0; i < records.size(); ++i) {
-        // A game left before anyone threw is not counted, nor listed.
-        if (records[i].Outcome() == TOutcome::Abandoned && !records[i].HasThrows())
+        if (!Listed(records[i]))
             continue;
         const bool inPlay = i + 1 == records.size() && records[i].Outcome() == TOutcome::InPlay;
         labels << (inPlay ? tr("Партия %1 (идёт)") : tr("Партия %1")).arg(records[i].Number());
@@ -157,7 +160,10 @@ void TReviewWindow::Picked(int index)
 {
     if (index < 0)
         return;
-    ShownKey = GameBox->itemData(index).toInt();
+    const int key = GameBox->itemData(index).toInt();
+    if (key == ShownKey)
+        return; // the game in view picked again changes nothing
+    ShownKey = key;
     // Picking the game in play means following it again.
     Following = ShownKey == LiveKey();
     ShowReview();

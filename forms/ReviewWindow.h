@@ -12,7 +12,8 @@ class TStrategySolver;
 
 // The review of a game, beside the game: the choice of game, each side's
 // summary, the Player's chance over the game and every decision. It follows
-// the game in play unless the person picks another.
+// the game in play unless the person picks another, staying on a game that
+// ended until the next one's first move.
 class TReviewWindow : public QWidget, public Ui::TReviewWindow
 {
     Q_OBJECT
@@ -39,6 +40,8 @@ private:
     // Which game a list entry holds: a live one by its index in the game's
     // records, >= 0, a stored one as -1 - its index.
     int LiveKey() const;
+    bool HoldsEndedGame() const;
+    static bool Listed(const TGameRecord& record);
     const TGameRecord* RecordOf(int key) const;
     void FillList();
     void Picked(int index);

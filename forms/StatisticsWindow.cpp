@@ -67,9 +67,6 @@ TStatisticsWindow::TStatisticsWindow(THistory& history, QWidget* parent)
     connect(ClearButton, &QPushButton::clicked, this, &TStatisticsWindow::ClearClick);
     connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
     Reload();
-    // Over the game's window, not in a corner of the screen.
-    if (parent)
-        move(parent->window()->frameGeometry().center() - rect().center());
 }
 
 QString TStatisticsWindow::ModeName(TPlayMode mode)

@@ -5,6 +5,7 @@
 #include <QSettings>
 
 #include <cerrno>
+#include <cstdlib>
 #include <sys/stat.h>
 
 namespace {
@@ -29,6 +30,9 @@ QString PaceCode(TPace pace)
     return pace == TPace::Slow ? QStringLiteral("slow") : pace == TPace::Fast ? QStringLiteral("fast")
                                                                               : QStringLiteral("normal");
 }
+const QString WindowKey = QStringLiteral("Windows/");
+// X11 keeps window coordinates in 16 bits.
+constexpr int MaxCoordinate = 32767;
 
 // Where QSettings keeps this application's file, honouring XDG_CONFIG_HOME and
 // QSettings::setPath. A QSettings object opens its files as it is made, so the
@@ -142,6 +146,34 @@ void TPreferences::SetParameters(const TParameters& parameters)
     settings.setValue(EveryThrowKey, flag(parameters.ShowEveryThrow));
     settings.setValue(SoundKey, flag(parameters.Sound));
     settings.sync();
+}
+
+QRect TPreferences::WindowFrame(const QString& window) const
+{
+    // "x,y,width,height" in pixels, nothing else: far beyond any screen, or
+    // empty, is as good as nothing stored.
+    // Written by hand without quotes, the file gives it back as a list.
+    const QVariant stored = Value(WindowKey + window);
+    const QStringList parts = stored.typeId() == QMetaType::QStringList ? stored.toStringList()
+                                                                        : stored.toString().split(QLatin1Char(','));
+    if (parts.size() != 4)
+        return {};
+    int numbers[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        numbers[i] = parts[i].trimmed().toInt(&ok);
+        if (!ok || std::abs(numbers[i]) > MaxCoordinate)
+            return {};
+    }
+    if (numbers[2] <= 0 || numbers[3] <= 0)
+        return {};
+    return {numbers[0], numbers[1], numbers[2], numbers[3]};
+}
+
+void TPreferences::SetWindowFrame(const QString& window, const QRect& frame)
+{
+    SetValue(WindowKey + window,
+             QStringLiteral("%1,%2,%3,%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height()));
 }
 
 QVariant TPreferences::Value(const QString& key) const

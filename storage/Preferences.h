@@ -3,6 +3,7 @@
 #include "Parameters.h"
 #include "Strength.h"
 
+#include <QRect>
 #include <QString>
 #include <QVariant>
 
@@ -25,6 +26,10 @@ public:
     // choice's own values means its default.
     TParameters Parameters() const;
     void SetParameters(const TParameters& parameters);
+    // Where the person left one of the game's windows and how big: its frame,
+    // in screen coordinates. Null unless a frame a screen could hold is stored.
+    QRect WindowFrame(const QString& window) const;
+    void SetWindowFrame(const QString& window, const QRect& frame);
 
     QString FileName() const { return Path; }
     // The file is missing or a regular file: it may be read and written.

@@ -19,6 +19,9 @@ private slots:
     void init();
     void fileIsWhereQSettingsKeepsIt();
     void theChoiceIsKept();
+    void aWindowFrameIsKept();
+    void aStoredWindowFrame_data();
+    void aStoredWindowFrame();
     void notAFileMeansTheDefaults_data();
     void notAFileMeansTheDefaults();
     void theGameStartsWhateverTheFileIs_data();
@@ -91,6 +94,52 @@ void TestPreferences::theChoiceIsKept()
     QVERIFY(TPreferences().Usable());
     QVERIFY(TPreferences().ComputerPartner());
     QVERIFY(QFileInfo(TPreferences().FileName()).isSymLink());
+}
+
+void TestPreferences::aWindowFrameIsKept()
+{
+    QVERIFY(TPreferences().WindowFrame(QStringLiteral("Review")).isNull());
+    TPreferences().SetWindowFrame(QStringLiteral("Review"), QRect(-20, 700, 530, 446));
+    TPreferences().SetWindowFrame(QStringLiteral("Statistics"), QRect(0, 0, 910, 670));
+    QCOMPARE(TPreferences().WindowFrame(QStringLiteral("Review")), QRect(-20, 700, 530, 446));
+    QCOMPARE(TPreferences().WindowFrame(QStringLiteral("Statistics")), QRect(0, 0, 910, 670));
+    // Each window has its own, and other choices are left alone.
+    TPreferences().SetComputerPartner(true);
+    TPreferences().SetWindowFrame(QStringLiteral("Review"), QRect(10, 20, 300, 200));
+    QCOMPARE(TPreferences().WindowFrame(QStringLiteral("Statistics")), QRect(0, 0, 910, 670));
+    QVERIFY(TPreferences().ComputerPartner());
+}
+
+// What the settings file holds for a window, as a person or another program
+// may have written it: anything but four sane numbers means no place.
+void TestPreferences::aStoredWindowFrame_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QRect>("expected");
+    QTest::newRow("as written") << QByteArray("\"100,50,520,420\"") << QRect(100, 50, 520, 420);
+    QTest::newRow("without quotes") << QByteArray("100,50,520,420") << QRect(100, 50, 520, 420);
+    QTest::newRow("off the screen, left") << QByteArray("\"-3000,-40,520,420\"") << QRect(-3000, -40, 520, 420);
+    QTest::newRow("spaces") << QByteArray("\" 100 , 50 ,520, 420\"") << QRect(100, 50, 520, 420);
+    QTest::newRow("three numbers") << QByteArray("\"100,50,520\"") << QRect();
+    QTest::newRow("five numbers") << QByteArray("\"100,50,520,420,1\"") << QRect();
+    QTest::newRow("a word") << QByteArray("\"left,50,520,420\"") << QRect();
+    QTest::newRow("a fraction") << QByteArray("\"100.5,50,520,420\"") << QRect();
+    QTest::newRow("no width") << QByteArray("\"100,50,0,420\"") << QRect();
+    QTest::newRow("negative height") << QByteArray("\"100,50,520,-420\"") << QRect();
+    QTest::newRow("huge width") << QByteArray("\"0,0,2147483647,420\"") << QRect();
+    QTest::newRow("beyond int") << QByteArray("\"0,0,99999999999,420\"") << QRect();
+    QTest::newRow("far away") << QByteArray("\"40000,0,520,420\"") << QRect();
+    QTest::newRow("Qt's own rectangle") << QByteArray("@Rect(100 50 520 420)") << QRect();
+    QTest::newRow("empty") << QByteArray("") << QRect();
+}
+
+void TestPreferences::aStoredWindowFrame()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QRect, expected);
+    QVERIFY(WriteSettingsFile("[Windows]\nReview=" + stored + "\n"));
+    QCOMPARE(TPreferences().WindowFrame(QStringLiteral("Review")), expected);
+    QVERIFY(TPreferences().WindowFrame(QStringLiteral("Statistics")).isNull());
 }
 
 void TestPreferences::notAFileMeansTheDefaults_data()

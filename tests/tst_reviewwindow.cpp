@@ -5,6 +5,7 @@
 #include "Strategy.h"
 #include "TestSupport.h"
 #include "Translations.h"
+#include "WindowSystem.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -76,6 +77,8 @@ private slots:
     void reviewsTheGameAsItIsPlayed();
     void aFinishedGameFromTheList();
     void aGameKeptFromAnEarlierRun();
+    void holdsTheEndedGameUntilTheNextMove_data();
+    void holdsTheEndedGameUntilTheNextMove();
     void rowsAndPointsSelectEachOther();
     void openedOnceAndRaisedAfter();
     void keysInEitherWindow();
@@ -195,15 +198,8 @@ void TestReviewWindow::reviewsTheGameAsItIsPlayed()
     }
     const TGameRecord played = Form->CurrentGame.Records().back();
     Play({rest[3]});
-    // A new game has begun: the window follows it, and the one just played is listed.
+    // A new game has begun and is listed; the window stays on the one just played.
     QCOMPARE(Items(review.GameBox), (QStringList{"Партия 2", "Партия 3 (идёт)"}));
-    QCOMPARE(review.GameBox->currentText(), QStringLiteral("Партия 3 (идёт)"));
-    QCOMPARE(review.Decisions->rowCount(), 0);
-    QCOMPARE(review.Chart->PointCount(), 1);
-
-    Activate(&review);
-    review.GameBox->setFocus();
-    QTest::keyClick(review.GameBox, Qt::Key_Up);
     QCOMPARE(review.GameBox->currentText(), QStringLiteral("Партия 2"));
 
     const TGameRecord& record = Form->CurrentGame.Records().end()[-2];
@@ -280,7 +276,70 @@ void TestReviewWindow::aFinishedGameFromTheList()
     Form->CurrentGame.Dice.ScriptThrows({2});
     Form->NewGameItem->trigger();
     QCOMPARE(Items(review.GameBox), (QStringList{"Партия 2", "Партия 3", "Партия 4 (идёт)"}));
+    QCOMPARE(review.GameBox->currentText(), QStringLiteral("Партия 3"));
+    // The new game picked before its first move is followed from then on.
+    QTest::keyClick(review.GameBox, Qt::Key_Down);
     QCOMPARE(review.GameBox->currentText(), QStringLiteral("Партия 4 (идёт)"));
+    QCOMPARE(review.Decisions->rowCount(), 0);
+    Activate(Form.get());
+    Play({"3"});
+    QCOMPARE(review.GameBox->currentText(), QStringLiteral("Партия 4 (идёт)"));
+    QCOMPARE(review.Decisions->rowCount(), 1);
+}
+
+void TestReviewWindow::holdsTheEndedGameUntilTheNextMove_data()
+{
+    QTest::addColumn<QStringList>("game");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("won, then a throw") << QStringList(20, QStringLiteral("6")) << "Игрок" << "3";
+    QTest::newRow("won, then a pass") << QStringList(20, QStringLiteral("6")) << "Игрок" << "p";
+    QTest::newRow("given up, then a throw") << QStringList{"5", "g"} << "Партнер" << "3";
+    QTest::newRow("given up, then a 1") << QStringList{"5", "g"} << "Партнер" << "1";
+    QTest::newRow("left by a new game, then a pass") << QStringList{"5", "4", "n"} << QString() << "p";
+}
+
+// The game that just ended stays in view with its result until the next
+// game's first throw or pass; then the window goes on to that game.
+void TestReviewWindow::holdsTheEndedGameUntilTheNextMove()
+{
+    QFETCH(QStringList, game);
+    QFETCH(QString, result);
+    QFETCH(QString, next);
+    Open();
+    Begin(TSide::Player);
+    TReviewWindow& review = OpenReview();
+    Activate(Form.get());
+    for (const QString& step : game) {
+        if (step == QLatin1String("n"))
+            Form->NewGameItem->trigger();
+        else
+            Play({step});
+    }
+    const int decisions = static_cast<int>(game.size()) - (game.endsWith(QStringLiteral("n")) ? 1 : 0);
+    QCOMPARE(Items(review.GameBox), (QStringList{"Партия 2", "Партия 3 (идёт)"}));
+    QCOMPARE(review.GameBox->currentText(), QStringLiteral("Партия 2"));
+    QCOMPARE(review.Decisions->rowCount(), decisions);
+    QCOMPARE(review.Chart->PointCount(), decisions + 1);
+    const TGameReview shown = ReviewGame(*Strategy, Form->CurrentGame.Records().end()[-2]);
+    if (!result.isEmpty()) {
+        // The chart ends on the result: all or nothing for the Player.
+        const bool playerWon = result == QStringLiteral("Игрок");
+        QCOMPARE(shown.PlayerChance.back(), playerWon ? 1.0 : 0.0);
+        QVERIFY(playerWon ? review.Chart->PointAt(decisions).y() < review.Chart->PointAt(0).y()
+                          : review.Chart->PointAt(decisions).y() > review.Chart->PointAt(0).y());
+    }
+    QCOMPARE(review.PlayerSummary->text().section(QLatin1Char(','), 0, 0),
+             QStringLiteral("Игрок: решений %1").arg(shown.Player.Decisions));
+
+    // A refresh that is no move leaves it there too.
+    winsys::SendMessageA(Form.get(), winsys::WM_USER, 0, 0);
+    QCOMPARE(review.GameBox->currentText(), QStringLiteral("Партия 2"));
+
+    Play({next});
+    QCOMPARE(review.GameBox->currentText(), QStringLiteral("Партия 3 (идёт)"));
+    QCOMPARE(review.Decisions->rowCount(), 1);
+    QCOMPARE(review.Chart->PointCount(), 2);
 }
 
 void TestReviewWindow::aGameKeptFromAnEarlierRun()

@@ -263,6 +263,18 @@ void TestTranslations::languageFromTheEnvironment_data()
     QTest::newRow("LC_ALL=C.UTF-8 over LANG") << QStringList{"LC_ALL=C.UTF-8", "LANG=de_DE.UTF-8"} << "ru";
     QTest::newRow("LANG=POSIX") << QStringList{"LANG=POSIX"} << "ru";
     QTest::newRow("nothing set") << QStringList{} << "ru";
+    // A code that names no language at all is skipped like a missing one; a
+    // LANGUAGE left with nothing is no LANGUAGE.
+    QTest::newRow("LANGUAGE, no language, then German") << QStringList{"LANGUAGE=xx:de"} << "de";
+    QTest::newRow("LANGUAGE, no language, LANG German")
+        << QStringList{"LANGUAGE=xx", "LANG=de_DE.UTF-8"} << "de";
+    QTest::newRow("LANGUAGE, empty entries, LANG French") << QStringList{"LANGUAGE=:", "LANG=fr_FR.UTF-8"} << "fr";
+    QTest::newRow("LANG, no language") << QStringList{"LANG=xx_XX.UTF-8"} << "en";
+    QTest::newRow("LANGUAGE and LANG, no language") << QStringList{"LANGUAGE=xx", "LANG=xx_XX.UTF-8"} << "en";
+    QTest::newRow("LC_ALL, no language, over LANG") << QStringList{"LC_ALL=xx_XX.UTF-8", "LANG=de_DE.UTF-8"} << "en";
+    QTest::newRow("LANGUAGE, no language, C locale") << QStringList{"LANGUAGE=xx", "LANG=C.UTF-8"} << "ru";
+    QTest::newRow("LANGUAGE, no language, then Spanish, under C")
+        << QStringList{"LANGUAGE=xx:es", "LC_ALL=C"} << "es";
 }
 
 // The real program, started with the environment, answers --help in its language.

@@ -11,7 +11,7 @@ qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
 libturbojpeg0-dev libjpeg62-turbo-dev
 fonts-liberation2 fonts-urw-base35 fonts-noto-cjk
 libx11-dev
-xvfb xauth xdotool x11-utils
+xvfb xauth xdotool x11-utils openbox
 desktop-file-utils appstream groff-base lintian
 "
 

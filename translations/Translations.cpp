@@ -22,6 +22,34 @@ int Closeness(const QLocale& wanted, const QString& language)
     return offered.territory() == wanted.territory() ? 2 : 1;
 }
 
+// "C", "POSIX", "C.UTF-8": the locale that asks for no language, unlike a
+// code Qt cannot place, which it also turns into C.
+bool IsCLocale(const QString& name)
+{
+    const QString bare = name.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+    return bare == QLatin1String("C") || bare == QLatin1String("POSIX");
+}
+
+// What the desktop asks for, read as Qt reads it on Unix, but with every
+// LANGUAGE entry that names no language left out: a LANGUAGE left empty by
+// that counts as unset, so the messages locale decides.
+QStringList DesktopLanguages()
+{
+    QStringList wanted;
+    const QStringList listed = qEnvironmentVariable("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    for (const QString& entry : listed) {
+        if (IsCLocale(entry) || QLocale(entry).language() != QLocale::C)
+            wanted << entry;
+    }
+    if (!wanted.isEmpty())
+        return wanted;
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const QString locale = qEnvironmentVariable(variable); !locale.isEmpty())
+            return {locale};
+    }
+    return {};
+}
+
 } // namespace
 
 static void InitCatalogues()
@@ -41,9 +69,9 @@ QString PreferredLanguage(const QStringList& uiLanguages, const QStringList& lan
     for (const QString& tag : uiLanguages) {
         const QLocale wanted(tag);
         if (wanted.language() == QLocale::C) {
-            if (tag == QLatin1String("C") || tag == QLatin1String("POSIX"))
+            if (IsCLocale(tag))
                 return Source;
-            continue; // no language we know
+            continue; // names no language: skipped like a missing one
         }
         QString best;
         int bestCloseness = 0;
@@ -61,7 +89,7 @@ QString PreferredLanguage(const QStringList& uiLanguages, const QStringList& lan
 
 QString SystemLanguage()
 {
-    return PreferredLanguage(QLocale::system().uiLanguages(), GameLanguages());
+    return PreferredLanguage(DesktopLanguages(), GameLanguages());
 }
 
 void InstallTranslations(QCoreApplication& app, const QString& language)

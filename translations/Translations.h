@@ -13,11 +13,13 @@ QStringList GameLanguages();
 // The first of the preferred languages (in the order given, as
 // QLocale::uiLanguages() lists them) that is one of languages, or another
 // country's form of it in the same script: pt-PT gets pt_BR, zh-SG zh_CN, but
-// zh-TW, written in traditional characters, does not. When none is, English;
-// the C locale, or no preference at all, gets Russian, as the game is written.
+// zh-TW, written in traditional characters, does not. A code that names no
+// language at all ("xx") is skipped. When none is, English; the C or POSIX
+// locale, or no preference at all, gets Russian, as the game is written.
 QString PreferredLanguage(const QStringList& uiLanguages, const QStringList& languages);
 
-// The language this user's desktop asks for.
+// The language this user's desktop asks for: LANGUAGE's list, or when that
+// names no language at all, LC_ALL, LC_MESSAGES or LANG.
 QString SystemLanguage();
 
 // Gives the application the game's texts and Qt's own in that language, and
