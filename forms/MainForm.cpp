@@ -540,8 +540,10 @@ TPracticeWindow* TMainForm::PracticeWindow() const
 
 void TMainForm::PracticeItemClick(QObject*)
 {
-    if (!Practice)
+    if (!Practice) {
         Practice = new TPracticeWindow(*Keeper, Solver, CurrentGame, *Computer, this);
+        new TWindowPlace(*Practice, *this, QStringLiteral("Practice"), [this] { return InSight(); });
+    }
     if (Statistics)
         connect(Statistics, &TStatisticsWindow::Cleared, Practice, &TPracticeWindow::Reset, Qt::UniqueConnection);
     BringForward(Practice);
@@ -552,6 +554,7 @@ void TMainForm::StrategyItemClick(QObject*)
 {
     if (!Strategy) {
         Strategy = new TStrategyWindow(CurrentGame, Solver, this);
+        new TWindowPlace(*Strategy, *this, QStringLiteral("Strategy"), [this] { return InSight(); });
         connect(this, &TMainForm::Refreshed, Strategy, &TStrategyWindow::Refresh);
     }
     BringForward(Strategy);

@@ -11,7 +11,6 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLocale>
-#include <QScreen>
 
 #include <stdexcept>
 
@@ -33,27 +32,6 @@ std::vector<TPracticeItem> Mistakes(const TStrategy& strategy, const TGameRecord
     }
 }
 
-// Beside the game where the screen has room, else below or above it, so that
-// both can be seen; over it only when nothing else fits.
-void PlaceBeside(QWidget* window, const QWidget* game)
-{
-    const QRect frame = game->frameGeometry();
-    const QRect screen = game->screen()->availableGeometry();
-    // Not shown yet, the window knows nothing of its frame: take the game's.
-    const int title = game->geometry().top() - frame.top();
-    const QSize size = window->frameGeometry().size() + QSize(0, title);
-    const int centred = frame.center().x() - size.width() / 2;
-    QPoint at = frame.center() - window->rect().center();
-    for (const QPoint place : {QPoint(frame.right() + 8, frame.top()), QPoint(frame.left() - 8 - size.width(), frame.top()),
-                               QPoint(centred, frame.bottom() + 8 + title), QPoint(centred, frame.top() - 8 - size.height())}) {
-        if (screen.contains(QRect(place, size))) {
-            at = place;
-            break;
-        }
-    }
-    window->move(at);
-}
-
 } // namespace
 
 TPracticeWindow::TPracticeWindow(TGameKeeper& keeper, TStrategySolver& solver, const TGame& game,
@@ -68,10 +46,7 @@ TPracticeWindow::TPracticeWindow(TGameKeeper& keeper, TStrategySolver& solver, c
     for (QPushButton* button : {ThrowButton, PassButton, NextButton})
         button->setEnabled(false);
     PositionLabel->setText(tr("Позиции готовятся…"));
-    if (parent) {
-        adjustSize();
-        PlaceBeside(this, parent->window());
-    }
+    adjustSize();
     // The table is solved on a worker thread; the window waits for it shown.
     if (const TStrategy* solved = Solver.Strategy()) {
         Strategy = solved;
