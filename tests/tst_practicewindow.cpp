@@ -280,7 +280,7 @@ void TestPracticeWindow::clearingTheHistoryClearsThePractice()
     QVERIFY(statistics);
     TBoxAnswer yes(QMessageBox::Yes);
     QTest::mouseClick(statistics->ClearButton, Qt::LeftButton);
-    QCOMPARE(statistics->GamesTable->rowCount(), 0);
+    QCOMPARE(statistics->GamesTable->model()->rowCount(), 0);
     QCOMPARE(window->OriginLabel->text(), QStringLiteral("случайная позиция"));
     QCOMPARE(window->TallyLabel->text(), QStringLiteral("Осталось: 20. Верно: 0 из 0."));
     // And it stays cleared in the file.

@@ -558,7 +558,7 @@ void TestReviewWindow::aDamagedKeptGameIsNotListed()
     TStatisticsWindow* statistics = Form->StatisticsWindow();
     QVERIFY(statistics);
     QVERIFY(QTest::qWaitForWindowExposed(statistics));
-    QCOMPARE(statistics->GamesTable->rowCount(), 1);
+    QCOMPARE(statistics->GamesTable->model()->rowCount(), 1);
     QCOMPARE(statistics->ShownGame(0).Record.ToText(), std::string("6g"));
     Activate(statistics);
     statistics->GamesTable->setFocus();

@@ -512,7 +512,7 @@ void TestStatistics::closedByEscOrItsButton()
     QVERIFY(QTest::qWaitForWindowActive(window));
     QCOMPARE(window->CloseButton->text(), QStringLiteral("Закрыть"));
     QVERIFY(window->CloseButton->isEnabled());
-    QVERIFY(window->GamesTable->rowCount() >= 1); // the game given up, and any of the rows before
+    QVERIFY(window->GamesTable->model()->rowCount() >= 1); // the game given up, and any of the rows before
     auto* control = window->findChild<QWidget*>(focus);
     QVERIFY(control);
     control->setFocus();
