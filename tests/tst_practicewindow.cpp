@@ -26,26 +26,6 @@ QString AnswerText(bool right, const TStrategy& s, std::int32_t own, std::int32_
              Percent(s.PassChance(own, other, turn)));
 }
 
-// Presses a button of the next real message box.
-class TBoxAnswer : public QObject
-{
-public:
-    explicit TBoxAnswer(QMessageBox::StandardButton button)
-    {
-        connect(&Timer, &QTimer::timeout, this, [this, button] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            Timer.stop();
-            QTest::mouseClick(box->button(button), Qt::LeftButton);
-        });
-        Timer.start(10);
-    }
-
-private:
-    QTimer Timer;
-};
-
 } // namespace
 
 // The practice window opened from the game, played through its real keys and buttons.
@@ -280,7 +260,7 @@ void TestPracticeWindow::clearingTheHistoryClearsThePractice()
     QVERIFY(statistics);
     TBoxAnswer yes(QMessageBox::Yes);
     QTest::mouseClick(statistics->ClearButton, Qt::LeftButton);
-    QCOMPARE(statistics->GamesTable->rowCount(), 0);
+    QCOMPARE(statistics->GamesTable->model()->rowCount(), 0);
     QCOMPARE(window->OriginLabel->text(), QStringLiteral("случайная позиция"));
     QCOMPARE(window->TallyLabel->text(), QStringLiteral("Осталось: 20. Верно: 0 из 0."));
     // And it stays cleared in the file.
