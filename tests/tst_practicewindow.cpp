@@ -114,7 +114,7 @@ void TestPracticeWindow::openedFromTheGameMenu()
     form.show();
     QCOMPARE(form.PracticeItem->text(), QStringLiteral("Тренировка"));
     QCOMPARE(form.PracticeItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
-    QVERIFY(form.N1->actions().indexOf(form.PracticeItem) == form.N1->actions().indexOf(form.StatisticsItem) + 1);
+    QVERIFY(form.N1->actions().indexOf(form.PracticeItem) == form.N1->actions().indexOf(form.StrategyItem) + 1);
     // Nothing of it is built before it is wanted.
     QVERIFY(!form.PracticeWindow());
     QVERIFY(!form.findChild<TPracticeWindow*>());
