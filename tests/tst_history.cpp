@@ -1,5 +1,6 @@
 #include "Game.h"
 #include "History.h"
+#include "TestSupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -80,42 +81,6 @@ struct TDataFolder
     QTemporaryDir Dir;
     QString File() const { return Dir.filePath(QStringLiteral("Zeradeza/history.sqlite")); }
     QString Folder() const { return Dir.filePath(QStringLiteral("Zeradeza")); }
-};
-
-// A connection of the test's own to a file, beside any the history holds.
-class TDirect
-{
-public:
-    explicit TDirect(const QString& path) : Name(QStringLiteral("direct-%1").arg(reinterpret_cast<quintptr>(this)))
-    {
-        Db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Name);
-        Db.setDatabaseName(path);
-        Db.open();
-    }
-    ~TDirect()
-    {
-        Db.close();
-        Db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(Name);
-    }
-
-    bool Run(const QString& sql)
-    {
-        QSqlQuery q(Db);
-        const bool ok = q.exec(sql);
-        if (!ok)
-            qWarning() << sql << q.lastError().text();
-        return ok;
-    }
-    QVariant Value(const QString& sql)
-    {
-        QSqlQuery q(Db);
-        return q.exec(sql) && q.next() ? q.value(0) : QVariant();
-    }
-
-private:
-    QString Name;
-    QSqlDatabase Db;
 };
 
 QByteArray Bytes(const QString& path)
