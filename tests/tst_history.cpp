@@ -1114,7 +1114,9 @@ void TestHistory::recordsThatCannotBeRead()
     }
     {
         TDirect direct(data.File());
-        QVERIFY(direct.Run(QStringLiteral("UPDATE game SET moves = '%1', outcome = '%2', winner = %3 WHERE id = %4")
+        // The Player's streak as the winner makes it, so that only the moves can refuse the row.
+        QVERIFY(direct.Run(QStringLiteral("UPDATE game SET moves = '%1', outcome = '%2', winner = %3, "
+                                          "player_streak = CASE %3 WHEN 0 THEN 1 WHEN 1 THEN 0 END WHERE id = %4")
                                .arg(moves, outcome, winner)
                                .arg(id)));
     }
