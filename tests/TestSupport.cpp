@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "Game.h"
 #include "MainForm.h"
 #include "ParametersDialog.h"
 #include "Translations.h"
@@ -13,6 +14,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTranslator>
+
+#include <random>
 
 TPicturesFolder::TPicturesFolder(bool withPictures)
     : Previous(QDir::currentPath())
@@ -241,4 +244,18 @@ QVariant TDirect::Value(const QString& sql)
 {
     QSqlQuery q(Db);
     return q.exec(sql) && q.next() ? q.value(0) : QVariant();
+}
+
+TGameRecord Played(int number, std::uint32_t seed)
+{
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> die(1, 6);
+    TGameRecord record(number, seed % 2 ? TSide::Partner : TSide::Player, FinishScores);
+    while (record.Outcome() == TOutcome::InPlay) {
+        if (record.Final().Turn >= 20)
+            record.AddPass();
+        else
+            record.AddThrow(die(random));
+    }
+    return record;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Application.h"
+#include "GameRecord.h"
 
 #include <QList>
 #include <QMessageBox>
@@ -135,6 +136,9 @@ public:
 private:
     QTimer Timer;
 };
+
+// A game played out at random by a side that banks at 20, about a hundred moves.
+TGameRecord Played(int number, std::uint32_t seed);
 
 // Puts this content in the settings file; "<dir>" puts a folder there instead.
 // False if it could not.

@@ -23,21 +23,6 @@
 
 namespace {
 
-// A game played out at random by a side that banks at 20, about a hundred moves.
-TGameRecord Played(int number, std::uint32_t seed)
-{
-    std::mt19937 random(seed);
-    std::uniform_int_distribution<int> die(1, 6);
-    TGameRecord record(number, seed % 2 ? TSide::Partner : TSide::Player, FinishScores);
-    while (record.Outcome() == TOutcome::InPlay) {
-        if (record.Final().Turn >= 20)
-            record.AddPass();
-        else
-            record.AddThrow(die(random));
-    }
-    return record;
-}
-
 // The winner begins and throws sixes to the goal.
 TGameRecord Won(int number, TSide winner)
 {

@@ -10,20 +10,6 @@
 
 namespace {
 
-TGameRecord Played(int number, std::uint32_t seed)
-{
-    std::mt19937 random(seed);
-    std::uniform_int_distribution<int> die(1, 6);
-    TGameRecord record(number, seed % 2 ? TSide::Partner : TSide::Player, FinishScores);
-    while (record.Outcome() == TOutcome::InPlay) {
-        if (record.Final().Turn >= 20)
-            record.AddPass();
-        else
-            record.AddThrow(die(random));
-    }
-    return record;
-}
-
 TStoredGame Stored(int number, TPlayMode mode, std::optional<double> playerLost, std::optional<double> partnerLost)
 {
     TStoredGame game;
