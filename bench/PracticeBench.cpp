@@ -1,5 +1,6 @@
 #include "PracticeBench.h"
 
+#include "BenchApplication.h"
 #include "ComputerPartner.h"
 #include "Game.h"
 #include "GameKeeper.h"
@@ -37,15 +38,7 @@ double Open(TGameKeeper& keeper, TStrategySolver& solver, const TGame& game, con
 
 TPracticeFigures MeasurePractice(int games)
 {
-    std::optional<QApplication> app;
-    int argc = 1;
-    char name[] = "zeradeza-bench";
-    char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) {
-        if (qEnvironmentVariableIsEmpty("DISPLAY"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        app.emplace(argc, argv);
-    }
+    const TBenchApplication app;
 
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("history.sqlite"));

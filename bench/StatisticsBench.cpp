@@ -1,5 +1,6 @@
 #include "StatisticsBench.h"
 
+#include "BenchApplication.h"
 #include "GameReview.h"
 #include "HistoryBench.h"
 #include "SelfPlay.h"
@@ -26,15 +27,7 @@ constexpr int Repeats = 7;
 
 TStatisticsFigures MeasureStatistics(int games)
 {
-    std::optional<QApplication> app;
-    int argc = 1;
-    char name[] = "zeradeza-bench";
-    char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) {
-        if (qEnvironmentVariableIsEmpty("DISPLAY"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        app.emplace(argc, argv);
-    }
+    const TBenchApplication app;
 
     QTemporaryDir folder;
     THistory history(folder.filePath(QStringLiteral("history.sqlite")));

@@ -1,5 +1,6 @@
 #include "StrategyWindowBench.h"
 
+#include "BenchApplication.h"
 #include "Game.h"
 #include "PassRule.h"
 #include "PolicyChance.h"
@@ -24,14 +25,7 @@ constexpr double RedrawTargetMs = 16;
 
 TStrategyWindowFigures MeasureStrategyWindow(int opens, int redraws)
 {
-    std::optional<QApplication> app;
-    int argc = 1;
-    char name[] = "zeradeza-bench";
-    char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app.emplace(argc, argv);
-    }
+    const TBenchApplication app(true);
     TGame game;
     game.NewGame();
     TStrategySolver solver;

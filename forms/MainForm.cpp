@@ -486,6 +486,8 @@ void TMainForm::ApplyScale()
     const QPoint centre = frameGeometry().center();
     Scaling->SetFactor(ScalePercent() / 100.0);
     FitLabels(this);
+    // The factor brought back the design's widths, too narrow for some languages.
+    FitButtonsToTheirTexts(this);
     layout()->invalidate();
     layout()->activate();
     adjustSize();

@@ -1,10 +1,10 @@
 #include "ReviewWindow.h"
 
 #include "Game.h"
+#include "SideWindowKeys.h"
 #include "StrategySolver.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLocale>
 #include <QSignalBlocker>
 
@@ -60,15 +60,8 @@ void TReviewWindow::showEvent(QShowEvent* event)
 // throws nor passes: a key meant for the review must not move the game.
 void TReviewWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!TakeSideWindowKey(*this, *event))
+        QWidget::keyPressEvent(event);
 }
 
 int TReviewWindow::LiveKey() const

@@ -2,10 +2,10 @@
 
 #include "Game.h"
 #include "PolicyChance.h"
+#include "SideWindowKeys.h"
 #include "StrategySolver.h"
 #include "Strength.h"
 
-#include <QKeyEvent>
 #include <QLocale>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -137,13 +137,6 @@ void TStrategyWindow::ShowCursor(std::int32_t own, std::int32_t other)
 // key meant for the map throws or passes.
 void TStrategyWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!TakeSideWindowKey(*this, *event))
+        QWidget::keyPressEvent(event);
 }

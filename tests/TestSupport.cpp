@@ -1,10 +1,21 @@
 #include "TestSupport.h"
 
+#include "Game.h"
+#include "MainForm.h"
+#include "ParametersDialog.h"
+#include "Translations.h"
+
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTranslator>
+
+#include <random>
 
 TPicturesFolder::TPicturesFolder(bool withPictures)
     : Previous(QDir::currentPath())
@@ -98,6 +109,19 @@ void TModalAnswerer::Poll(Qt::Key key)
     Answered = true;
 }
 
+TBoxAnswer::TBoxAnswer(QMessageBox::StandardButton button)
+{
+    QObject::connect(&Timer, &QTimer::timeout, [this, button] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        Timer.stop();
+        Text = box->text();
+        QTest::mouseClick(box->button(button), Qt::LeftButton);
+    });
+    Timer.start(10);
+}
+
 #include "DisplayCheck.h"
 
 QStringList DisplayMismatches(const TMainForm& form)
@@ -127,4 +151,111 @@ QStringList DisplayMismatches(const TMainForm& form)
     if (form.PartnerGroupBox->font().bold() != partner || form.PlayerGroupBox->font().bold() == partner)
         out << QStringLiteral("the bold panel is not the thrower's");
     return out;
+}
+
+void Select(QComboBox* box, const QString& text)
+{
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Home);
+    for (int i = 0; i < box->count() && box->currentText() != text; ++i)
+        QTest::keyClick(box, Qt::Key_Down);
+}
+
+bool ChooseParameters(TMainForm& form, const std::function<void(TParametersDialog&)>& choose, bool ok)
+{
+    bool seen = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<TParametersDialog*>(QApplication::activeModalWidget());
+        if (seen || !dialog || !dialog->isVisible())
+            return;
+        seen = true;
+        poll.stop();
+        choose(*dialog);
+        QTest::mouseClick(dialog->Buttons->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel),
+                          Qt::LeftButton);
+    });
+    poll.start(10);
+    form.ParametersItem->trigger();
+    return seen;
+}
+
+void UseLanguage(const QString& language)
+{
+    for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+    InstallTranslations(*QCoreApplication::instance(), language);
+}
+
+TGameWindowFixture::TGameWindowFixture() = default;
+
+TGameWindowFixture::~TGameWindowFixture() = default;
+
+void TGameWindowFixture::SetUp()
+{
+    UseLanguage(QStringLiteral("ru"));
+    Table = std::make_unique<TTable>();
+}
+
+void TGameWindowFixture::TearDown()
+{
+    Form.reset();
+    Table.reset();
+    QSettings().clear();
+}
+
+TMainForm& TGameWindowFixture::Open()
+{
+    Form = std::make_unique<TMainForm>();
+    Form->show();
+    Form->activateWindow();
+    if (!QTest::qWaitForWindowActive(Form.get()))
+        qWarning("the window did not become active");
+    return *Form;
+}
+
+TDirect::TDirect(const QString& path)
+    : Name(QStringLiteral("direct-%1").arg(reinterpret_cast<quintptr>(this)))
+{
+    Db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Name);
+    Db.setDatabaseName(path);
+    Db.open();
+}
+
+TDirect::~TDirect()
+{
+    Db.close();
+    Db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(Name);
+}
+
+bool TDirect::Run(const QString& sql)
+{
+    QSqlQuery q(Db);
+    const bool ok = q.exec(sql);
+    if (!ok)
+        qWarning() << sql << q.lastError().text();
+    return ok;
+}
+
+QVariant TDirect::Value(const QString& sql)
+{
+    QSqlQuery q(Db);
+    return q.exec(sql) && q.next() ? q.value(0) : QVariant();
+}
+
+TGameRecord Played(int number, std::uint32_t seed)
+{
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> die(1, 6);
+    TGameRecord record(number, seed % 2 ? TSide::Partner : TSide::Player, FinishScores);
+    while (record.Outcome() == TOutcome::InPlay) {
+        if (record.Final().Turn >= 20)
+            record.AddPass();
+        else
+            record.AddThrow(die(random));
+    }
+    return record;
 }

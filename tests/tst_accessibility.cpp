@@ -140,16 +140,6 @@ void TestAccessibility::namesAndValuesFollowTheRefresh()
 
 namespace {
 
-// Drops whatever catalogues an earlier case installed, then installs the language's.
-void Use(const QString& language)
-{
-    for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
-        QCoreApplication::removeTranslator(t);
-        delete t;
-    }
-    InstallTranslations(*QCoreApplication::instance(), language);
-}
-
 // Every language the game speaks: Russian, as written, and one for each
 // catalogue built into it, named by its code.
 void AddLanguages()
@@ -261,7 +251,7 @@ QStringList UnexposedInBox(const std::function<void()>& show)
 void TestAccessibility::cleanup()
 {
     Table.reset();
-    Use(QStringLiteral("ru"));
+    UseLanguage(QStringLiteral("ru"));
 }
 
 void TestAccessibility::rulesAreReadLineByLine_data()
@@ -280,7 +270,7 @@ void TestAccessibility::rulesAreReadLineByLine()
     QFETCH(QString, language);
     QFETCH(QString, first);
     QFETCH(QString, last);
-    Use(language);
+    UseLanguage(language);
     TRulesBox rules;
     // Found as a screen reader finds it: among the window's children, the one
     // that offers its text.
@@ -335,7 +325,7 @@ void TestAccessibility::everyShownTextIsExposed_data()
 void TestAccessibility::everyShownTextIsExposed()
 {
     QFETCH(QString, language);
-    Use(language);
+    UseLanguage(language);
     {
         TMainForm form;
         form.CurrentGame.Player.CurrentScores = 12;

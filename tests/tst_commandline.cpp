@@ -26,7 +26,7 @@ void TestCommandLine::answeredWithoutADisplay_data()
     const QString help = QStringLiteral(
         "(?s)^\\S+: \\S*Zeradeza \\[\\S+\\]\\n.*\\n  -h, --help .*\\n  -v, --version .*-platform.*"
         "\\n  Enter +бросить кубик\\n  Esc +передать ход\\n  Ctrl\\+N .*\\n  Ctrl\\+Q .*\\n  Ctrl\\+H .*\\n"
-        "  Ctrl\\+M .*\\n  Ctrl\\+R .*\\n  Ctrl\\+T .*\\n  F1 .*Pictures/0\\.jpg.*\\n  /\\S*/share/zeradeza\\n");
+        "  Ctrl\\+M .*\\n  Ctrl\\+R .*\\n  Ctrl\\+T .*\\n  Ctrl\\+P .*\\n  Ctrl\\+G .*\\n  Ctrl\\+, .*\\n  F1 .*Pictures/0\\.jpg.*\\n  /\\S*/share/zeradeza\\n");
     const QString version = QStringLiteral("^Zeradeza %1\\n$").arg(QRegularExpression::escape(ZERADEZA_VERSION));
     const QString none = QStringLiteral("^$");
     const auto refused = [](const QString& what) {

@@ -1,5 +1,6 @@
 #include "Game.h"
 #include "History.h"
+#include "TestSupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,21 +22,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-// A game played out at random by a side that banks at 20, about a hundred moves.
-TGameRecord Played(int number, std::uint32_t seed)
-{
-    std::mt19937 random(seed);
-    std::uniform_int_distribution<int> die(1, 6);
-    TGameRecord record(number, seed % 2 ? TSide::Partner : TSide::Player, FinishScores);
-    while (record.Outcome() == TOutcome::InPlay) {
-        if (record.Final().Turn >= 20)
-            record.AddPass();
-        else
-            record.AddThrow(die(random));
-    }
-    return record;
-}
 
 // The winner begins and throws sixes to the goal.
 TGameRecord Won(int number, TSide winner)
@@ -80,42 +66,6 @@ struct TDataFolder
     QTemporaryDir Dir;
     QString File() const { return Dir.filePath(QStringLiteral("Zeradeza/history.sqlite")); }
     QString Folder() const { return Dir.filePath(QStringLiteral("Zeradeza")); }
-};
-
-// A connection of the test's own to a file, beside any the history holds.
-class TDirect
-{
-public:
-    explicit TDirect(const QString& path) : Name(QStringLiteral("direct-%1").arg(reinterpret_cast<quintptr>(this)))
-    {
-        Db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Name);
-        Db.setDatabaseName(path);
-        Db.open();
-    }
-    ~TDirect()
-    {
-        Db.close();
-        Db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(Name);
-    }
-
-    bool Run(const QString& sql)
-    {
-        QSqlQuery q(Db);
-        const bool ok = q.exec(sql);
-        if (!ok)
-            qWarning() << sql << q.lastError().text();
-        return ok;
-    }
-    QVariant Value(const QString& sql)
-    {
-        QSqlQuery q(Db);
-        return q.exec(sql) && q.next() ? q.value(0) : QVariant();
-    }
-
-private:
-    QString Name;
-    QSqlDatabase Db;
 };
 
 QByteArray Bytes(const QString& path)
@@ -1149,7 +1099,9 @@ void TestHistory::recordsThatCannotBeRead()
     }
     {
         TDirect direct(data.File());
-        QVERIFY(direct.Run(QStringLiteral("UPDATE game SET moves = '%1', outcome = '%2', winner = %3 WHERE id = %4")
+        // The Player's streak as the winner makes it, so that only the moves can refuse the row.
+        QVERIFY(direct.Run(QStringLiteral("UPDATE game SET moves = '%1', outcome = '%2', winner = %3, "
+                                          "player_streak = CASE %3 WHEN 0 THEN 1 WHEN 1 THEN 0 END WHERE id = %4")
                                .arg(moves, outcome, winner)
                                .arg(id)));
     }

@@ -2,9 +2,11 @@
 #include "ComputerPartner.h"
 #include "DisplayCheck.h"
 #include "MainForm.h"
+#include "PracticeWindow.h"
 #include "ReviewWindow.h"
 #include "RulesBox.h"
 #include "StatisticsWindow.h"
+#include "StrategyWindow.h"
 #include "TestSupport.h"
 #include "WindowSystem.h"
 
@@ -190,6 +192,9 @@ void TestKeyboard::menusShowTheKeys_data()
     QTest::newRow("computer") << "ComputerPartnerItem" << "Ctrl+M";
     QTest::newRow("review") << "ReviewItem" << "Ctrl+R";
     QTest::newRow("statistics") << "StatisticsItem" << "Ctrl+T";
+    QTest::newRow("practice") << "PracticeItem" << "Ctrl+P";
+    QTest::newRow("strategy") << "StrategyItem" << "Ctrl+G";
+    QTest::newRow("parameters") << "ParametersItem" << "Ctrl+,";
     QTest::newRow("rules") << "RulesItem" << "F1";
 }
 
@@ -369,6 +374,12 @@ void TestKeyboard::gameKeysFromEveryWindow_data()
                                                    << "review" << "";
         QTest::addRow("%s: Ctrl+T statistics", window) << window << QList<TKey>{{Qt::Key_T, Qt::ControlModifier}}
                                                        << "statistics" << "";
+        QTest::addRow("%s: Ctrl+P practice", window) << window << QList<TKey>{{Qt::Key_P, Qt::ControlModifier}}
+                                                     << "practice" << "";
+        QTest::addRow("%s: Ctrl+G strategy", window) << window << QList<TKey>{{Qt::Key_G, Qt::ControlModifier}}
+                                                     << "strategy" << "";
+        QTest::addRow("%s: Ctrl+, parameters", window) << window << QList<TKey>{{Qt::Key_Comma, Qt::ControlModifier}}
+                                                       << "none" << "TParametersDialog";
         QTest::addRow("%s: F1 rules", window) << window << QList<TKey>{{Qt::Key_F1}} << "none" << "TRulesBox";
         // Esc keeps its meaning there: it closes the window and passes nothing.
         QTest::addRow("%s: Esc closes", window) << window << QList<TKey>{{Qt::Key_Escape}} << "close" << "";
@@ -419,6 +430,10 @@ void TestKeyboard::gameKeysFromEveryWindow()
         QVERIFY(form.ReviewWindow() && form.ReviewWindow()->isVisible());
     } else if (command == QLatin1String("statistics")) {
         QVERIFY(form.StatisticsWindow() && form.StatisticsWindow()->isVisible());
+    } else if (command == QLatin1String("practice")) {
+        QVERIFY(form.PracticeWindow() && form.PracticeWindow()->isVisible());
+    } else if (command == QLatin1String("strategy")) {
+        QVERIFY(form.StrategyWindow() && form.StrategyWindow()->isVisible());
     } else if (command == QLatin1String("close")) {
         QVERIFY(!other->isVisible());
     }

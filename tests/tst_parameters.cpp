@@ -71,15 +71,6 @@ private:
 
 namespace {
 
-// A combo box set as a person does with the keyboard.
-void Select(QComboBox* box, const QString& text)
-{
-    box->setFocus();
-    QTest::keyClick(box, Qt::Key_Home);
-    for (int i = 0; i < box->count() && box->currentText() != text; ++i)
-        QTest::keyClick(box, Qt::Key_Down);
-}
-
 // By the space bar: a click must hit the box or its text, and a short text
 // leaves most of a wide box empty.
 void Check(QCheckBox* box, bool on)
@@ -153,21 +144,7 @@ TMainForm& TestParameters::Open(const TParameters& stored)
 
 bool TestParameters::Choose(const std::function<void(TParametersDialog&)>& choose, bool ok)
 {
-    bool seen = false;
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<TParametersDialog*>(QApplication::activeModalWidget());
-        if (seen || !dialog || !dialog->isVisible())
-            return;
-        seen = true;
-        poll.stop();
-        choose(*dialog);
-        QTest::mouseClick(dialog->Buttons->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel),
-                          Qt::LeftButton);
-    });
-    poll.start(10);
-    Form->ParametersItem->trigger();
-    return seen;
+    return ChooseParameters(*Form, choose, ok);
 }
 
 void TestParameters::Arrange(TSide holder, int playerSum, int partnerSum)

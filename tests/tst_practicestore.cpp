@@ -1,6 +1,7 @@
 #include "Game.h"
 #include "History.h"
 #include "PracticeStore.h"
+#include "TestSupport.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -8,20 +9,6 @@
 #include <QtTest>
 
 namespace {
-
-TGameRecord Played(int number, std::uint32_t seed)
-{
-    std::mt19937 random(seed);
-    std::uniform_int_distribution<int> die(1, 6);
-    TGameRecord record(number, seed % 2 ? TSide::Partner : TSide::Player, FinishScores);
-    while (record.Outcome() == TOutcome::InPlay) {
-        if (record.Final().Turn >= 20)
-            record.AddPass();
-        else
-            record.AddThrow(die(random));
-    }
-    return record;
-}
 
 TStoredGame Stored(int number, TPlayMode mode, std::optional<double> playerLost, std::optional<double> partnerLost)
 {
@@ -45,40 +32,6 @@ TPracticeItem Item(std::int32_t own, std::int32_t other, std::int32_t turn, doub
     item.Answered = answered;
     return item;
 }
-
-class TDirect
-{
-public:
-    explicit TDirect(const QString& path) : Name(QStringLiteral("direct-%1").arg(reinterpret_cast<quintptr>(this)))
-    {
-        Db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Name);
-        Db.setDatabaseName(path);
-        Db.open();
-    }
-    ~TDirect()
-    {
-        Db.close();
-        Db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(Name);
-    }
-    bool Run(const QString& sql)
-    {
-        QSqlQuery q(Db);
-        const bool ok = q.exec(sql);
-        if (!ok)
-            qWarning() << sql << q.lastError().text();
-        return ok;
-    }
-    QVariant Value(const QString& sql)
-    {
-        QSqlQuery q(Db);
-        return q.exec(sql) && q.next() ? q.value(0) : QVariant();
-    }
-
-private:
-    QString Name;
-    QSqlDatabase Db;
-};
 
 const std::int64_t Evening = QDateTime(QDate(2026, 12, 14), QTime(18, 56), Qt::UTC).toSecsSinceEpoch();
 

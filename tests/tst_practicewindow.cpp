@@ -26,26 +26,6 @@ QString AnswerText(bool right, const TStrategy& s, std::int32_t own, std::int32_
              Percent(s.PassChance(own, other, turn)));
 }
 
-// Presses a button of the next real message box.
-class TBoxAnswer : public QObject
-{
-public:
-    explicit TBoxAnswer(QMessageBox::StandardButton button)
-    {
-        connect(&Timer, &QTimer::timeout, this, [this, button] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            Timer.stop();
-            QTest::mouseClick(box->button(button), Qt::LeftButton);
-        });
-        Timer.start(10);
-    }
-
-private:
-    QTimer Timer;
-};
-
 } // namespace
 
 // The practice window opened from the game, played through its real keys and buttons.
@@ -134,7 +114,7 @@ void TestPracticeWindow::openedFromTheGameMenu()
     form.show();
     QCOMPARE(form.PracticeItem->text(), QStringLiteral("Тренировка"));
     QCOMPARE(form.PracticeItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
-    QVERIFY(form.N1->actions().indexOf(form.PracticeItem) == form.N1->actions().indexOf(form.StatisticsItem) + 1);
+    QVERIFY(form.N1->actions().indexOf(form.PracticeItem) == form.N1->actions().indexOf(form.StrategyItem) + 1);
     // Nothing of it is built before it is wanted.
     QVERIFY(!form.PracticeWindow());
     QVERIFY(!form.findChild<TPracticeWindow*>());

@@ -67,7 +67,7 @@ QStringList Items(const QComboBox* box)
 } // namespace
 
 // The review window, opened from the game's menu and driven by clicks on the real buttons.
-class TestReviewWindow : public QObject
+class TestReviewWindow : public QObject, private TGameWindowFixture
 {
     Q_OBJECT
 private slots:
@@ -90,17 +90,13 @@ private slots:
     void textsFit();
 
 private:
-    TMainForm& Open();
     TReviewWindow& OpenReview();
     // Begins a game with the given side throwing first.
     void Begin(TSide starter);
     // Plays by the holder's buttons: "6" throws a six, "p" passes, "g" gives up.
     void Play(const QStringList& steps);
-    static void Use(const QString& language);
 
     std::optional<TStrategy> Strategy;
-    std::unique_ptr<TTable> Table;
-    std::unique_ptr<TMainForm> Form;
 };
 
 void TestReviewWindow::initTestCase()
@@ -111,34 +107,12 @@ void TestReviewWindow::initTestCase()
 
 void TestReviewWindow::init()
 {
-    Use(QStringLiteral("ru"));
-    Table = std::make_unique<TTable>();
+    SetUp();
 }
 
 void TestReviewWindow::cleanup()
 {
-    Form.reset();
-    Table.reset();
-    QSettings().clear();
-}
-
-void TestReviewWindow::Use(const QString& language)
-{
-    for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
-        QCoreApplication::removeTranslator(t);
-        delete t;
-    }
-    InstallTranslations(*QCoreApplication::instance(), language);
-}
-
-TMainForm& TestReviewWindow::Open()
-{
-    Form = std::make_unique<TMainForm>();
-    Form->show();
-    Form->activateWindow();
-    if (!QTest::qWaitForWindowActive(Form.get()))
-        qWarning("the window did not become active");
-    return *Form;
+    TearDown();
 }
 
 TReviewWindow& TestReviewWindow::OpenReview()
@@ -575,7 +549,7 @@ void TestReviewWindow::theRefusalFitsInEveryLanguage()
     record.AddArranged({0, 0, 65535, TSide::Player});
     record.AddGiveUp(TSide::Player);
     for (const QString& language : GameLanguages()) {
-        Use(language);
+        UseLanguage(language);
         Open();
         Form->ShowStoredGameReview(record, QStringLiteral("7"));
         TReviewWindow& review = *Form->ReviewWindow();
@@ -608,7 +582,7 @@ void TestReviewWindow::textsFit()
     QFETCH(QString, playerSummary);
     QFETCH(QString, partnerSummary);
     QFETCH(QStringList, lastRow);
-    Use(language);
+    UseLanguage(language);
     Open();
     Begin(TSide::Player);
     Play({"3", "4", "p", "g"});

@@ -71,28 +71,6 @@ int Rows(const QTableView* table)
     return table->model()->rowCount();
 }
 
-// Presses a button of the next real message box and remembers its text.
-class TBoxAnswer : public QObject
-{
-public:
-    explicit TBoxAnswer(QMessageBox::StandardButton button)
-    {
-        connect(&Timer, &QTimer::timeout, this, [this, button] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            Timer.stop();
-            Text = box->text();
-            QTest::mouseClick(box->button(button), Qt::LeftButton);
-        });
-        Timer.start(10);
-    }
-    QString Text;
-
-private:
-    QTimer Timer;
-};
-
 } // namespace
 
 // The statistics window over a history filled by hand, and opened from the game.
@@ -512,7 +490,7 @@ void TestStatistics::closedByEscOrItsButton()
     QVERIFY(QTest::qWaitForWindowActive(window));
     QCOMPARE(window->CloseButton->text(), QStringLiteral("Закрыть"));
     QVERIFY(window->CloseButton->isEnabled());
-    QVERIFY(window->GamesTable->model()->rowCount() >= 1); // the game given up, and any of the rows before
+    QVERIFY(Rows(window->GamesTable) >= 1); // the game given up, and any of the rows before
     auto* control = window->findChild<QWidget*>(focus);
     QVERIFY(control);
     control->setFocus();

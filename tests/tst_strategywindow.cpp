@@ -31,7 +31,7 @@ QString Where(const TStrategyMapView& map)
 } // namespace
 
 // The strategy window, opened from the game's menu and driven by real keys and clicks.
-class TestStrategyWindow : public QObject
+class TestStrategyWindow : public QObject, private TGameWindowFixture
 {
     Q_OBJECT
 private slots:
@@ -53,13 +53,9 @@ private slots:
     void textsFit();
 
 private:
-    TMainForm& Open();
     TStrategyWindow& OpenStrategy();
-    static void Use(const QString& language);
 
     std::optional<TStrategy> Strategy;
-    std::unique_ptr<TTable> Table;
-    std::unique_ptr<TMainForm> Form;
 };
 
 void TestStrategyWindow::initTestCase()
@@ -70,34 +66,12 @@ void TestStrategyWindow::initTestCase()
 
 void TestStrategyWindow::init()
 {
-    Use(QStringLiteral("ru"));
-    Table = std::make_unique<TTable>();
+    SetUp();
 }
 
 void TestStrategyWindow::cleanup()
 {
-    Form.reset();
-    Table.reset();
-    QSettings().clear();
-}
-
-void TestStrategyWindow::Use(const QString& language)
-{
-    for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
-        QCoreApplication::removeTranslator(t);
-        delete t;
-    }
-    InstallTranslations(*QCoreApplication::instance(), language);
-}
-
-TMainForm& TestStrategyWindow::Open()
-{
-    Form = std::make_unique<TMainForm>();
-    Form->show();
-    Form->activateWindow();
-    if (!QTest::qWaitForWindowActive(Form.get()))
-        qWarning("the window did not become active");
-    return *Form;
+    TearDown();
 }
 
 TStrategyWindow& TestStrategyWindow::OpenStrategy()
@@ -349,7 +323,7 @@ void TestStrategyWindow::textsFit()
     QFETCH(QString, language);
     QFETCH(QString, title);
     QFETCH(QString, position);
-    Use(language);
+    UseLanguage(language);
     Open();
     TStrategyWindow& window = OpenStrategy();
     window.Map->SetCursor(0, 78);

@@ -39,9 +39,9 @@ private slots:
     void practiceWindow();
     void everyTextAtEveryScale_data();
     void everyTextAtEveryScale();
+    void buttonsFitAfterEveryChangeOfScale_data();
+    void buttonsFitAfterEveryChangeOfScale();
 
-private:
-    static void Use(const QString& language);
 };
 
 namespace {
@@ -185,21 +185,41 @@ QStringList Overlaps(QList<QWidget*> row)
     return out;
 }
 
+// The buttons whose text would come nearer an edge than the style's margin,
+// on both sides of the panel whichever holds the die (its buttons are bold).
+QStringList CrampedButtons(TMainForm& form, std::initializer_list<QWidget*> windows)
+{
+    TGame& g = form.CurrentGame;
+    const bool holder = g.PartnerActive;
+    QStringList cramped;
+    for (bool partner : {true, false}) {
+        g.PartnerActive = partner;
+        winsys::SendMessageA(&form, winsys::WM_USER, 0, 0);
+        for (QWidget* window : windows) {
+            for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+                const QString text = QString(button->text()).remove(QLatin1Char('&'));
+                const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+                const int needed = button->fontMetrics().horizontalAdvance(text) + 2 * margin;
+                if (!text.isEmpty() && needed > button->width())
+                    cramped << QStringLiteral("%1 «%2»: %3 px wide, %4 needed")
+                                   .arg(button->objectName(), text)
+                                   .arg(button->width())
+                                   .arg(needed);
+            }
+        }
+    }
+    g.PartnerActive = holder;
+    winsys::SendMessageA(&form, winsys::WM_USER, 0, 0);
+    cramped.removeDuplicates();
+    return cramped;
+}
+
 } // namespace
 
 void TestTranslations::cleanup()
 {
-    Use(QStringLiteral("ru"));
-}
-
-// Drops whatever catalogues an earlier case installed, then installs the language's.
-void TestTranslations::Use(const QString& language)
-{
-    for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
-        QCoreApplication::removeTranslator(t);
-        delete t;
-    }
-    InstallTranslations(*QCoreApplication::instance(), language);
+    UseLanguage(QStringLiteral("ru"));
+    QSettings().clear();
 }
 
 void TestTranslations::preferredLanguage_data()
@@ -292,7 +312,7 @@ void TestTranslations::languageFromTheEnvironment()
     QCOMPARE(run.ExitCode(), 0);
     const QString help = QString::fromUtf8(run.Output());
 
-    Use(expected);
+    UseLanguage(expected);
     const QString description = QCoreApplication::translate("TCommandLine", "Игра в кости для двоих за одним компьютером.");
     const QString keys = QCoreApplication::translate("TCommandLine", "бросить кубик");
     QVERIFY2(help.contains(description) && help.contains(keys), qPrintable(help));
@@ -326,7 +346,7 @@ void TestTranslations::everyText()
     QFETCH(QStringList, scripts);
     QFETCH(QStringList, expected);
     QFETCH(QStringList, messages);
-    Use(language);
+    UseLanguage(language);
     TTable table;
 
     TMainForm form;
@@ -348,24 +368,7 @@ void TestTranslations::everyText()
     // keeps the style's margin from each edge, in every window, and on both
     // sides whichever holds the die (its buttons are bold).
     rules.adjustSize();
-    QStringList cramped;
-    for (bool partner : {true, false}) {
-        g.PartnerActive = partner;
-        winsys::SendMessageA(&form, winsys::WM_USER, 0, 0);
-        for (QWidget* window : std::initializer_list<QWidget*>{form.centralwidget, &about, &rules}) {
-            for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-                const QString text = QString(button->text()).remove(QLatin1Char('&'));
-                const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
-                const int needed = button->fontMetrics().horizontalAdvance(text) + 2 * margin;
-                if (!text.isEmpty() && needed > button->width())
-                    cramped << QStringLiteral("%1 «%2»: %3 px wide, %4 needed")
-                                   .arg(button->objectName(), text)
-                                   .arg(button->width())
-                                   .arg(needed);
-            }
-        }
-    }
-    cramped.removeDuplicates();
+    const QStringList cramped = CrampedButtons(form, {form.centralwidget, &about, &rules});
     QVERIFY2(cramped.isEmpty(), qPrintable(cramped.join(QStringLiteral("; "))));
     // A button made wider for its text stays clear of its neighbours.
     for (const QList<QWidget*>& row : {QList<QWidget*>{form.Step, form.PlayerStep}, {form.PartnerStep, form.Button1},
@@ -468,7 +471,7 @@ void TestTranslations::practiceWindow()
     QFETCH(QStringList, scripts);
     QFETCH(QString, title);
     QFETCH(QString, wrong);
-    Use(language);
+    UseLanguage(language);
     TTable table;
     TMainForm form;
     form.show();
@@ -525,7 +528,7 @@ void TestTranslations::everyTextAtEveryScale()
     QFETCH(QString, language);
     QFETCH(QStringList, scripts);
     QFETCH(int, percent);
-    Use(language);
+    UseLanguage(language);
     TTable table;
     TParameters parameters;
     parameters.ScalePercent = percent;
@@ -587,6 +590,7 @@ void TestTranslations::everyTextAtEveryScale()
             fits(w->width() >= w->minimumSizeHint().width(), w->accessibleName() + w->objectName());
     }
     fits(form.screen()->availableGeometry().size().boundedTo(dialog.size()) == dialog.size(), dialog.windowTitle());
+    misfits << CrampedButtons(form, {form.centralwidget});
     QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QStringLiteral("; "))));
 
     // The new texts are the language's own.
@@ -597,6 +601,32 @@ void TestTranslations::everyTextAtEveryScale()
     const QStringList texts = TextsOf(&dialog) << computer->text() << dialog.ScaleNote->text();
     for (const QString& text : texts)
         QVERIFY2(!text.contains(foreign), qPrintable(text));
+}
+
+void TestTranslations::buttonsFitAfterEveryChangeOfScale_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const TLanguageCase& c : LanguageCases())
+        QTest::newRow(c.code) << QString::fromLatin1(c.code);
+}
+
+// A scale chosen in Параметры while the game runs, up or down, fits the
+// buttons to their texts as a start at that scale does (German «Würfeln»).
+void TestTranslations::buttonsFitAfterEveryChangeOfScale()
+{
+    QFETCH(QString, language);
+    UseLanguage(language);
+    TTable table;
+    TMainForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    for (int percent : {200, 125, 100, 150}) {
+        QVERIFY(ChooseParameters(
+            form, [percent](TParametersDialog& d) { Select(d.ScaleBox, d.ScaleBox->itemText(d.ScaleBox->findData(percent))); }));
+        QCOMPARE(form.ScalePercent(), percent);
+        const QStringList cramped = CrampedButtons(form, {form.centralwidget});
+        QVERIFY2(cramped.isEmpty(), qPrintable(QStringLiteral("%1 %: ").arg(percent) + cramped.join(QStringLiteral("; "))));
+    }
 }
 
 ZERADEZA_TEST_MAIN(TestTranslations)

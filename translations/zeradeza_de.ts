@@ -104,6 +104,18 @@ des aktuellen Ordners oder, wenn es ihn dort nicht gibt, aus dem ersten dieser O
         <source>статистика</source>
         <translation>Statistik</translation>
     </message>
+    <message>
+        <source>тренировка</source>
+        <translation>Training</translation>
+    </message>
+    <message>
+        <source>стратегия</source>
+        <translation>Strategie</translation>
+    </message>
+    <message>
+        <source>параметры</source>
+        <translation>Einstellungen</translation>
+    </message>
 </context>
 <context>
     <name>TComputerLabel</name>
@@ -445,77 +457,16 @@ des aktuellen Ordners oder, wenn es ihn dort nicht gibt, aus dem ersten dieser O
     <message>
         <source>Шанс Игрока на победу: %L1 %. Совет: передать ход.</source>
         <translation>Gewinnchance des Spielers: %L1&#xa0;%. Tipp: abgeben.</translation>
-        <source>Тренировка</source>
-        <translation>Training</translation>
     </message>
-</context>
-<context>
-    <name>TPracticeWindow</name>
     <message>
         <source>Тренировка</source>
         <translation>Training</translation>
     </message>
     <message>
-        <source>Позиция</source>
-        <translation>Stellung</translation>
-    </message>
-    <message>
-        <source>Откуда позиция</source>
-        <translation>Herkunft der Stellung</translation>
-    </message>
-    <message>
-        <source>Бросить</source>
-        <translation>Würfeln</translation>
-    </message>
-    <message>
-        <source>Передать</source>
-        <translation>Abgeben</translation>
-    </message>
-    <message>
-        <source>Ответ</source>
-        <translation>Antwort</translation>
-    </message>
-    <message>
-        <source>Итог</source>
-        <translation>Ergebnis</translation>
-    </message>
-    <message>
-        <source>Дальше</source>
-        <translation>Weiter</translation>
-    </message>
-    <message>
-        <source>Позиции готовятся…</source>
-        <translation>Stellungen werden vorbereitet…</translation>
-    </message>
-    <message>
-        <source>Своих ошибок для тренировки пока нет: вот позиции, где неверный выбор стоит 2 % и больше.</source>
-        <translation>Noch keine eigenen Fehler zum Üben: hier sind Stellungen, in denen die falsche Wahl 2&#xa0;% oder mehr kostet.</translation>
-    </message>
-    <message>
-        <source>%1 : %2, за ход %3</source>
-        <translation>%1 : %2, im Zug %3</translation>
-    </message>
-    <message>
-        <source>случайная позиция</source>
-        <translation>zufällige Stellung</translation>
-    </message>
-    <message>
-        <source>из партии %1</source>
-        <translation>aus dem Spiel vom %1</translation>
-    </message>
-    <message>
-        <source>Верно. Бросить — %1 %, передать — %2 %.</source>
-        <translation>Richtig. Würfeln — %1&#xa0;%, abgeben — %2&#xa0;%.</translation>
-    </message>
-    <message>
-        <source>Неверно. Бросить — %1 %, передать — %2 %.</source>
-        <translation>Falsch. Würfeln — %1&#xa0;%, abgeben — %2&#xa0;%.</translation>
-    </message>
-    <message>
-        <source>Осталось: %1. Верно: %2 из %3.</source>
-        <translation>Übrig: %1. Richtig: %2 von %3.</translation>
         <source>Стратегия</source>
         <translation>Strategie</translation>
+    </message>
+    <message>
         <source>Параметры…</source>
         <translation>Einstellungen…</translation>
     </message>
@@ -605,6 +556,73 @@ des aktuellen Ordners oder, wenn es ihn dort nicht gibt, aus dem ersten dieser O
     <message>
         <source>Окно в %1 не помещается на экране: будет %2.</source>
         <translation>Bei %1 passt das Fenster nicht auf den Bildschirm: es wird %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TPracticeWindow</name>
+    <message>
+        <source>Тренировка</source>
+        <translation>Training</translation>
+    </message>
+    <message>
+        <source>Позиция</source>
+        <translation>Stellung</translation>
+    </message>
+    <message>
+        <source>Откуда позиция</source>
+        <translation>Herkunft der Stellung</translation>
+    </message>
+    <message>
+        <source>Бросить</source>
+        <translation>Würfeln</translation>
+    </message>
+    <message>
+        <source>Передать</source>
+        <translation>Abgeben</translation>
+    </message>
+    <message>
+        <source>Ответ</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>Итог</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Дальше</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Позиции готовятся…</source>
+        <translation>Stellungen werden vorbereitet…</translation>
+    </message>
+    <message>
+        <source>Своих ошибок для тренировки пока нет: вот позиции, где неверный выбор стоит 2 % и больше.</source>
+        <translation>Noch keine eigenen Fehler zum Üben: hier sind Stellungen, in denen die falsche Wahl 2&#xa0;% oder mehr kostet.</translation>
+    </message>
+    <message>
+        <source>%1 : %2, за ход %3</source>
+        <translation>%1 : %2, im Zug %3</translation>
+    </message>
+    <message>
+        <source>случайная позиция</source>
+        <translation>zufällige Stellung</translation>
+    </message>
+    <message>
+        <source>из партии %1</source>
+        <translation>aus dem Spiel vom %1</translation>
+    </message>
+    <message>
+        <source>Верно. Бросить — %1 %, передать — %2 %.</source>
+        <translation>Richtig. Würfeln — %1&#xa0;%, abgeben — %2&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>Неверно. Бросить — %1 %, передать — %2 %.</source>
+        <translation>Falsch. Würfeln — %1&#xa0;%, abgeben — %2&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>Осталось: %1. Верно: %2 из %3.</source>
+        <translation>Übrig: %1. Richtig: %2 von %3.</translation>
     </message>
 </context>
 <context>
@@ -759,7 +777,7 @@ des aktuellen Ordners oder, wenn es ihn dort nicht gibt, aus dem ersten dieser O
 &lt;li&gt;Кто первым наберет 120 очков, суммарных вместе с текущими, тот побеждает, и сразу начинается новая игра; кто бросает первым, решает кубик.&lt;/li&gt;
 &lt;li&gt;«Сдаюсь!» отдает победу другой стороне; против компьютера сдается всегда человек.&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;Клавиши: Enter — бросить кубик, Esc — передать ход, Ctrl+N — новая игра, Ctrl+H — совет, Ctrl+M — партнер-компьютер, Ctrl+R — разбор партии, Ctrl+T — статистика, F1 — правила, Ctrl+Q — выход.&lt;/p&gt;
+&lt;p&gt;Клавиши: Enter — бросить кубик, Esc — передать ход, Ctrl+N — новая игра, Ctrl+H — совет, Ctrl+M — партнер-компьютер, Ctrl+R — разбор партии, Ctrl+T — статистика, Ctrl+P — тренировка, Ctrl+G — стратегия, Ctrl+, — параметры, F1 — правила, Ctrl+Q — выход.&lt;/p&gt;
 &lt;p&gt;«Совет» называет шанс на победу стороны, которая бросает, и лучший ход. Если включить «Партнер — компьютер», за Партнера играет компьютер с силой, выбранной в меню «Сила компьютера»: Новичок передает ход, набрав за ход 10 очков, Любитель — 20, и только Мастер играет наилучшим образом.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Spieler und Partner würfeln abwechselnd mit einem Würfel.&lt;/p&gt;
 &lt;ul&gt;
@@ -769,7 +787,7 @@ des aktuellen Ordners oder, wenn es ihn dort nicht gibt, aus dem ersten dieser O
 &lt;li&gt;Wer zuerst 120 Punkte erreicht, Gesamtpunkte und Punkte im Zug zusammen, gewinnt, und sofort beginnt ein neues Spiel; wer zuerst würfelt, entscheidet der Würfel.&lt;/li&gt;
 &lt;li&gt;„Aufgeben!“ schenkt der anderen Seite den Sieg; gegen den Computer gibt immer der Mensch auf.&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;Tasten: Enter – würfeln, Esc – abgeben, Strg+N – neues Spiel, Strg+H – Tipp, Strg+M – gegen den Computer spielen, Strg+R – Spielanalyse, Strg+T – Statistik, F1 – Spielregeln, Strg+Q – beenden.&lt;/p&gt;
+&lt;p&gt;Tasten: Enter – würfeln, Esc – abgeben, Strg+N – neues Spiel, Strg+H – Tipp, Strg+M – gegen den Computer spielen, Strg+R – Spielanalyse, Strg+T – Statistik, Strg+P – Training, Strg+G – Strategie, Strg+, – Einstellungen, F1 – Spielregeln, Strg+Q – beenden.&lt;/p&gt;
 &lt;p&gt;„Tipp“ nennt der Seite, die gerade würfelt, ihre Gewinnchance und den besten Zug. Ist „Gegen den Computer spielen“ eingeschaltet, spielt der Computer den Partner, so stark, wie unter „Spielstärke des Computers“ gewählt: Der Anfänger gibt ab, sobald sein Zug 10 Punkte hat, der Amateur bei 20, und nur der Profi spielt bestmöglich.&lt;/p&gt;</translation>
     </message>
 </context>
@@ -878,6 +896,8 @@ des aktuellen Ordners oder, wenn es ihn dort nicht gibt, aus dem ersten dieser O
     <message>
         <source>Закрыть</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
         <source>сдался Партнер</source>
         <translation>Partner gab auf</translation>
     </message>

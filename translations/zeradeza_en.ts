@@ -104,6 +104,18 @@ of the current folder, or, where it has none, from the first of these folders th
         <source>статистика</source>
         <translation>statistics</translation>
     </message>
+    <message>
+        <source>тренировка</source>
+        <translation>practice</translation>
+    </message>
+    <message>
+        <source>стратегия</source>
+        <translation>strategy</translation>
+    </message>
+    <message>
+        <source>параметры</source>
+        <translation>settings</translation>
+    </message>
 </context>
 <context>
     <name>TComputerLabel</name>
@@ -445,77 +457,16 @@ of the current folder, or, where it has none, from the first of these folders th
     <message>
         <source>Шанс Игрока на победу: %L1 %. Совет: передать ход.</source>
         <translation>Player’s chance to win: %L1%. Hint: pass the die.</translation>
-        <source>Тренировка</source>
-        <translation>Practice</translation>
     </message>
-</context>
-<context>
-    <name>TPracticeWindow</name>
     <message>
         <source>Тренировка</source>
         <translation>Practice</translation>
     </message>
     <message>
-        <source>Позиция</source>
-        <translation>Position</translation>
-    </message>
-    <message>
-        <source>Откуда позиция</source>
-        <translation>Where the position comes from</translation>
-    </message>
-    <message>
-        <source>Бросить</source>
-        <translation>Roll</translation>
-    </message>
-    <message>
-        <source>Передать</source>
-        <translation>Pass</translation>
-    </message>
-    <message>
-        <source>Ответ</source>
-        <translation>Answer</translation>
-    </message>
-    <message>
-        <source>Итог</source>
-        <translation>Result</translation>
-    </message>
-    <message>
-        <source>Дальше</source>
-        <translation>Next</translation>
-    </message>
-    <message>
-        <source>Позиции готовятся…</source>
-        <translation>Preparing positions…</translation>
-    </message>
-    <message>
-        <source>Своих ошибок для тренировки пока нет: вот позиции, где неверный выбор стоит 2 % и больше.</source>
-        <translation>No mistakes of your own to practise yet: here are positions where the wrong choice costs 2% or more.</translation>
-    </message>
-    <message>
-        <source>%1 : %2, за ход %3</source>
-        <translation>%1 : %2, %3 this turn</translation>
-    </message>
-    <message>
-        <source>случайная позиция</source>
-        <translation>random position</translation>
-    </message>
-    <message>
-        <source>из партии %1</source>
-        <translation>from the game of %1</translation>
-    </message>
-    <message>
-        <source>Верно. Бросить — %1 %, передать — %2 %.</source>
-        <translation>Right. Roll — %1%, pass — %2%.</translation>
-    </message>
-    <message>
-        <source>Неверно. Бросить — %1 %, передать — %2 %.</source>
-        <translation>Wrong. Roll — %1%, pass — %2%.</translation>
-    </message>
-    <message>
-        <source>Осталось: %1. Верно: %2 из %3.</source>
-        <translation>Left: %1. Right: %2 of %3.</translation>
         <source>Стратегия</source>
         <translation>Strategy</translation>
+    </message>
+    <message>
         <source>Параметры…</source>
         <translation>Settings…</translation>
     </message>
@@ -605,6 +556,73 @@ of the current folder, or, where it has none, from the first of these folders th
     <message>
         <source>Окно в %1 не помещается на экране: будет %2.</source>
         <translation>The window does not fit the screen at %1: it will be %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TPracticeWindow</name>
+    <message>
+        <source>Тренировка</source>
+        <translation>Practice</translation>
+    </message>
+    <message>
+        <source>Позиция</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Откуда позиция</source>
+        <translation>Where the position comes from</translation>
+    </message>
+    <message>
+        <source>Бросить</source>
+        <translation>Roll</translation>
+    </message>
+    <message>
+        <source>Передать</source>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <source>Ответ</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>Итог</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Дальше</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Позиции готовятся…</source>
+        <translation>Preparing positions…</translation>
+    </message>
+    <message>
+        <source>Своих ошибок для тренировки пока нет: вот позиции, где неверный выбор стоит 2 % и больше.</source>
+        <translation>No mistakes of your own to practise yet: here are positions where the wrong choice costs 2% or more.</translation>
+    </message>
+    <message>
+        <source>%1 : %2, за ход %3</source>
+        <translation>%1 : %2, %3 this turn</translation>
+    </message>
+    <message>
+        <source>случайная позиция</source>
+        <translation>random position</translation>
+    </message>
+    <message>
+        <source>из партии %1</source>
+        <translation>from the game of %1</translation>
+    </message>
+    <message>
+        <source>Верно. Бросить — %1 %, передать — %2 %.</source>
+        <translation>Right. Roll — %1%, pass — %2%.</translation>
+    </message>
+    <message>
+        <source>Неверно. Бросить — %1 %, передать — %2 %.</source>
+        <translation>Wrong. Roll — %1%, pass — %2%.</translation>
+    </message>
+    <message>
+        <source>Осталось: %1. Верно: %2 из %3.</source>
+        <translation>Left: %1. Right: %2 of %3.</translation>
     </message>
 </context>
 <context>
@@ -759,7 +777,7 @@ of the current folder, or, where it has none, from the first of these folders th
 &lt;li&gt;Кто первым наберет 120 очков, суммарных вместе с текущими, тот побеждает, и сразу начинается новая игра; кто бросает первым, решает кубик.&lt;/li&gt;
 &lt;li&gt;«Сдаюсь!» отдает победу другой стороне; против компьютера сдается всегда человек.&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;Клавиши: Enter — бросить кубик, Esc — передать ход, Ctrl+N — новая игра, Ctrl+H — совет, Ctrl+M — партнер-компьютер, Ctrl+R — разбор партии, Ctrl+T — статистика, F1 — правила, Ctrl+Q — выход.&lt;/p&gt;
+&lt;p&gt;Клавиши: Enter — бросить кубик, Esc — передать ход, Ctrl+N — новая игра, Ctrl+H — совет, Ctrl+M — партнер-компьютер, Ctrl+R — разбор партии, Ctrl+T — статистика, Ctrl+P — тренировка, Ctrl+G — стратегия, Ctrl+, — параметры, F1 — правила, Ctrl+Q — выход.&lt;/p&gt;
 &lt;p&gt;«Совет» называет шанс на победу стороны, которая бросает, и лучший ход. Если включить «Партнер — компьютер», за Партнера играет компьютер с силой, выбранной в меню «Сила компьютера»: Новичок передает ход, набрав за ход 10 очков, Любитель — 20, и только Мастер играет наилучшим образом.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Player and Partner take turns rolling one die.&lt;/p&gt;
 &lt;ul&gt;
@@ -769,7 +787,7 @@ of the current folder, or, where it has none, from the first of these folders th
 &lt;li&gt;The first side to reach 120 points, banked and turn points together, wins, and a new game starts at once; the die decides who rolls first.&lt;/li&gt;
 &lt;li&gt;“Give up!” gives the win to the other side; against the computer it is always the person who gives up.&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;Keys: Enter — roll, Esc — pass the die, Ctrl+N — new game, Ctrl+H — hint, Ctrl+M — computer plays Partner, Ctrl+R — review of a game, Ctrl+T — statistics, F1 — rules, Ctrl+Q — quit.&lt;/p&gt;
+&lt;p&gt;Keys: Enter — roll, Esc — pass the die, Ctrl+N — new game, Ctrl+H — hint, Ctrl+M — computer plays Partner, Ctrl+R — review of a game, Ctrl+T — statistics, Ctrl+P — practice, Ctrl+G — strategy, Ctrl+, — settings, F1 — rules, Ctrl+Q — quit.&lt;/p&gt;
 &lt;p&gt;“Hint” tells the rolling side its chance to win and the best move. With “Computer plays Partner” on, the computer plays the Partner’s side at the strength chosen under “Computer Strength”: the Novice passes once its turn holds 10 points, the Amateur at 20, and only the Master plays perfectly.&lt;/p&gt;</translation>
     </message>
 </context>
@@ -878,6 +896,8 @@ of the current folder, or, where it has none, from the first of these folders th
     <message>
         <source>Закрыть</source>
         <translation>Close</translation>
+    </message>
+    <message>
         <source>сдался Партнер</source>
         <translation>Partner gave up</translation>
     </message>
@@ -914,7 +934,7 @@ of the current folder, or, where it has none, from the first of these folders th
     </message>
     <message>
         <source>Очки соперника</source>
-        <translation>Opponent's points</translation>
+        <translation>Opponent&apos;s points</translation>
     </message>
 </context>
 <context>
@@ -929,7 +949,7 @@ of the current folder, or, where it has none, from the first of these folders th
     </message>
     <message>
         <source>По горизонтали свои очки, по вертикали очки соперника; цвет клетки — сколько набрать за ход, чтобы передать ход</source>
-        <translation>Across, your banked points; up, the opponent's; a cell's colour is the turn total at which to pass the die</translation>
+        <translation>Across, your banked points; up, the opponent&apos;s; a cell&apos;s colour is the turn total at which to pass the die</translation>
     </message>
     <message>
         <source>Позиция</source>
@@ -961,7 +981,7 @@ of the current folder, or, where it has none, from the first of these folders th
     </message>
     <message>
         <source>Правило: пока у обоих меньше %1 очков, передавайте, набрав за ход %2 + (очки соперника − свои) / %3; потом бросайте до победы. Против идеальной игры оно выигрывает %4 % партий, «передавать с %5» — %6 %.</source>
-        <translation>Rule: while both sides have fewer than %1 points, pass once the turn holds %2 + (opponent's points − own) / %3; then roll to the goal. Against perfect play it wins %4 % of games, “pass at %5” %6 %.</translation>
+        <translation>Rule: while both sides have fewer than %1 points, pass once the turn holds %2 + (opponent&apos;s points − own) / %3; then roll to the goal. Against perfect play it wins %4 % of games, “pass at %5” %6 %.</translation>
     </message>
     <message>
         <source>Стратегия рассчитывается…</source>

@@ -104,6 +104,18 @@ de la carpeta actual o, si allí no está, de la primera de estas carpetas que l
         <source>статистика</source>
         <translation>estadísticas</translation>
     </message>
+    <message>
+        <source>тренировка</source>
+        <translation>entrenamiento</translation>
+    </message>
+    <message>
+        <source>стратегия</source>
+        <translation>estrategia</translation>
+    </message>
+    <message>
+        <source>параметры</source>
+        <translation>opciones</translation>
+    </message>
 </context>
 <context>
     <name>TComputerLabel</name>
@@ -445,77 +457,16 @@ de la carpeta actual o, si allí no está, de la primera de estas carpetas que l
     <message>
         <source>Шанс Игрока на победу: %L1 %. Совет: передать ход.</source>
         <translation>Probabilidad de ganar del jugador: %L1&#xa0;%. Consejo: plantarse.</translation>
-        <source>Тренировка</source>
-        <translation>Entrenamiento</translation>
     </message>
-</context>
-<context>
-    <name>TPracticeWindow</name>
     <message>
         <source>Тренировка</source>
         <translation>Entrenamiento</translation>
     </message>
     <message>
-        <source>Позиция</source>
-        <translation>Posición</translation>
-    </message>
-    <message>
-        <source>Откуда позиция</source>
-        <translation>Origen de la posición</translation>
-    </message>
-    <message>
-        <source>Бросить</source>
-        <translation>Tirar</translation>
-    </message>
-    <message>
-        <source>Передать</source>
-        <translation>Plantarse</translation>
-    </message>
-    <message>
-        <source>Ответ</source>
-        <translation>Respuesta</translation>
-    </message>
-    <message>
-        <source>Итог</source>
-        <translation>Resultado</translation>
-    </message>
-    <message>
-        <source>Дальше</source>
-        <translation>Siguiente</translation>
-    </message>
-    <message>
-        <source>Позиции готовятся…</source>
-        <translation>Preparando posiciones…</translation>
-    </message>
-    <message>
-        <source>Своих ошибок для тренировки пока нет: вот позиции, где неверный выбор стоит 2 % и больше.</source>
-        <translation>Aún no hay errores propios para practicar: estas son posiciones donde la elección equivocada cuesta un 2&#xa0;% o más.</translation>
-    </message>
-    <message>
-        <source>%1 : %2, за ход %3</source>
-        <translation>%1 : %2, %3 en el turno</translation>
-    </message>
-    <message>
-        <source>случайная позиция</source>
-        <translation>posición al azar</translation>
-    </message>
-    <message>
-        <source>из партии %1</source>
-        <translation>del juego del %1</translation>
-    </message>
-    <message>
-        <source>Верно. Бросить — %1 %, передать — %2 %.</source>
-        <translation>Correcto. Tirar — %1&#xa0;%, plantarse — %2&#xa0;%.</translation>
-    </message>
-    <message>
-        <source>Неверно. Бросить — %1 %, передать — %2 %.</source>
-        <translation>Incorrecto. Tirar — %1&#xa0;%, plantarse — %2&#xa0;%.</translation>
-    </message>
-    <message>
-        <source>Осталось: %1. Верно: %2 из %3.</source>
-        <translation>Quedan: %1. Correctas: %2 de %3.</translation>
         <source>Стратегия</source>
         <translation>Estrategia</translation>
+    </message>
+    <message>
         <source>Параметры…</source>
         <translation>Opciones…</translation>
     </message>
@@ -605,6 +556,73 @@ de la carpeta actual o, si allí no está, de la primera de estas carpetas que l
     <message>
         <source>Окно в %1 не помещается на экране: будет %2.</source>
         <translation>Al %1 la ventana no cabe en la pantalla: se usará el %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TPracticeWindow</name>
+    <message>
+        <source>Тренировка</source>
+        <translation>Entrenamiento</translation>
+    </message>
+    <message>
+        <source>Позиция</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>Откуда позиция</source>
+        <translation>Origen de la posición</translation>
+    </message>
+    <message>
+        <source>Бросить</source>
+        <translation>Tirar</translation>
+    </message>
+    <message>
+        <source>Передать</source>
+        <translation>Plantarse</translation>
+    </message>
+    <message>
+        <source>Ответ</source>
+        <translation>Respuesta</translation>
+    </message>
+    <message>
+        <source>Итог</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Дальше</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Позиции готовятся…</source>
+        <translation>Preparando posiciones…</translation>
+    </message>
+    <message>
+        <source>Своих ошибок для тренировки пока нет: вот позиции, где неверный выбор стоит 2 % и больше.</source>
+        <translation>Aún no hay errores propios para practicar: estas son posiciones donde la elección equivocada cuesta un 2&#xa0;% o más.</translation>
+    </message>
+    <message>
+        <source>%1 : %2, за ход %3</source>
+        <translation>%1 : %2, %3 en el turno</translation>
+    </message>
+    <message>
+        <source>случайная позиция</source>
+        <translation>posición al azar</translation>
+    </message>
+    <message>
+        <source>из партии %1</source>
+        <translation>del juego del %1</translation>
+    </message>
+    <message>
+        <source>Верно. Бросить — %1 %, передать — %2 %.</source>
+        <translation>Correcto. Tirar — %1&#xa0;%, plantarse — %2&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>Неверно. Бросить — %1 %, передать — %2 %.</source>
+        <translation>Incorrecto. Tirar — %1&#xa0;%, plantarse — %2&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>Осталось: %1. Верно: %2 из %3.</source>
+        <translation>Quedan: %1. Correctas: %2 de %3.</translation>
     </message>
 </context>
 <context>
@@ -759,7 +777,7 @@ de la carpeta actual o, si allí no está, de la primera de estas carpetas que l
 &lt;li&gt;Кто первым наберет 120 очков, суммарных вместе с текущими, тот побеждает, и сразу начинается новая игра; кто бросает первым, решает кубик.&lt;/li&gt;
 &lt;li&gt;«Сдаюсь!» отдает победу другой стороне; против компьютера сдается всегда человек.&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;Клавиши: Enter — бросить кубик, Esc — передать ход, Ctrl+N — новая игра, Ctrl+H — совет, Ctrl+M — партнер-компьютер, Ctrl+R — разбор партии, Ctrl+T — статистика, F1 — правила, Ctrl+Q — выход.&lt;/p&gt;
+&lt;p&gt;Клавиши: Enter — бросить кубик, Esc — передать ход, Ctrl+N — новая игра, Ctrl+H — совет, Ctrl+M — партнер-компьютер, Ctrl+R — разбор партии, Ctrl+T — статистика, Ctrl+P — тренировка, Ctrl+G — стратегия, Ctrl+, — параметры, F1 — правила, Ctrl+Q — выход.&lt;/p&gt;
 &lt;p&gt;«Совет» называет шанс на победу стороны, которая бросает, и лучший ход. Если включить «Партнер — компьютер», за Партнера играет компьютер с силой, выбранной в меню «Сила компьютера»: Новичок передает ход, набрав за ход 10 очков, Любитель — 20, и только Мастер играет наилучшим образом.&lt;/p&gt;</source>
         <translation>&lt;p&gt;El jugador y el rival tiran por turnos un solo dado.&lt;/p&gt;
 &lt;ul&gt;
@@ -769,7 +787,7 @@ de la carpeta actual o, si allí no está, de la primera de estas carpetas que l
 &lt;li&gt;Gana quien llegue primero a 120 puntos, sumando los totales y los del turno, y enseguida empieza un nuevo juego; el dado decide quién tira primero.&lt;/li&gt;
 &lt;li&gt;«¡Me rindo!» da la victoria al otro lado; contra el ordenador, siempre se rinde la persona.&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;Teclas: Intro – tirar el dado, Esc – plantarse, Ctrl+N – nuevo juego, Ctrl+H – consejo, Ctrl+M – jugar contra el ordenador, Ctrl+R – análisis del juego, Ctrl+T – estadísticas, F1 – reglas, Ctrl+Q – salir.&lt;/p&gt;
+&lt;p&gt;Teclas: Intro – tirar el dado, Esc – plantarse, Ctrl+N – nuevo juego, Ctrl+H – consejo, Ctrl+M – jugar contra el ordenador, Ctrl+R – análisis del juego, Ctrl+T – estadísticas, Ctrl+P – entrenamiento, Ctrl+G – estrategia, Ctrl+, – opciones, F1 – reglas, Ctrl+Q – salir.&lt;/p&gt;
 &lt;p&gt;«Consejo» indica al lado que tira su probabilidad de ganar y la mejor jugada. Con «Jugar contra el ordenador» activado, el ordenador hace de rival con el nivel elegido en «Nivel del ordenador»: el Principiante se planta en cuanto su turno suma 10 puntos, el Aficionado a los 20, y solo el Experto juega de forma perfecta.&lt;/p&gt;</translation>
     </message>
 </context>
@@ -878,6 +896,8 @@ de la carpeta actual o, si allí no está, de la primera de estas carpetas que l
     <message>
         <source>Закрыть</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
         <source>сдался Партнер</source>
         <translation>se rindió el rival</translation>
     </message>

@@ -104,6 +104,18 @@ du dossier courant ou, s’il n’y est pas, dans le premier de ces dossiers qui
         <source>статистика</source>
         <translation>statistiques</translation>
     </message>
+    <message>
+        <source>тренировка</source>
+        <translation>entraînement</translation>
+    </message>
+    <message>
+        <source>стратегия</source>
+        <translation>stratégie</translation>
+    </message>
+    <message>
+        <source>параметры</source>
+        <translation>paramètres</translation>
+    </message>
 </context>
 <context>
     <name>TComputerLabel</name>
@@ -445,77 +457,16 @@ du dossier courant ou, s’il n’y est pas, dans le premier de ces dossiers qui
     <message>
         <source>Шанс Игрока на победу: %L1 %. Совет: передать ход.</source>
         <translation>Chances de gagner du joueur&#xa0;: %L1&#x202f;%. Conseil&#xa0;: passer la main.</translation>
-        <source>Тренировка</source>
-        <translation>Entraînement</translation>
     </message>
-</context>
-<context>
-    <name>TPracticeWindow</name>
     <message>
         <source>Тренировка</source>
         <translation>Entraînement</translation>
     </message>
     <message>
-        <source>Позиция</source>
-        <translation>Position</translation>
-    </message>
-    <message>
-        <source>Откуда позиция</source>
-        <translation>Origine de la position</translation>
-    </message>
-    <message>
-        <source>Бросить</source>
-        <translation>Lancer</translation>
-    </message>
-    <message>
-        <source>Передать</source>
-        <translation>Passer la main</translation>
-    </message>
-    <message>
-        <source>Ответ</source>
-        <translation>Réponse</translation>
-    </message>
-    <message>
-        <source>Итог</source>
-        <translation>Bilan</translation>
-    </message>
-    <message>
-        <source>Дальше</source>
-        <translation>Suivant</translation>
-    </message>
-    <message>
-        <source>Позиции готовятся…</source>
-        <translation>Préparation des positions…</translation>
-    </message>
-    <message>
-        <source>Своих ошибок для тренировки пока нет: вот позиции, где неверный выбор стоит 2 % и больше.</source>
-        <translation>Pas encore d’erreurs à vous pour vous entraîner&#xa0;: voici des positions où le mauvais choix coûte 2&#x202f;% ou plus.</translation>
-    </message>
-    <message>
-        <source>%1 : %2, за ход %3</source>
-        <translation>%1 : %2, %3 points du tour</translation>
-    </message>
-    <message>
-        <source>случайная позиция</source>
-        <translation>position au hasard</translation>
-    </message>
-    <message>
-        <source>из партии %1</source>
-        <translation>de la partie du %1</translation>
-    </message>
-    <message>
-        <source>Верно. Бросить — %1 %, передать — %2 %.</source>
-        <translation>Juste. Lancer — %1&#x202f;%, passer la main — %2&#x202f;%.</translation>
-    </message>
-    <message>
-        <source>Неверно. Бросить — %1 %, передать — %2 %.</source>
-        <translation>Faux. Lancer — %1&#x202f;%, passer la main — %2&#x202f;%.</translation>
-    </message>
-    <message>
-        <source>Осталось: %1. Верно: %2 из %3.</source>
-        <translation>Restantes&#xa0;: %1. Justes&#xa0;: %2 sur %3.</translation>
         <source>Стратегия</source>
         <translation>Stratégie</translation>
+    </message>
+    <message>
         <source>Параметры…</source>
         <translation>Paramètres…</translation>
     </message>
@@ -605,6 +556,73 @@ du dossier courant ou, s’il n’y est pas, dans le premier de ces dossiers qui
     <message>
         <source>Окно в %1 не помещается на экране: будет %2.</source>
         <translation>À %1, la fenêtre ne tient pas sur l’écran&#xa0;: elle sera à %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TPracticeWindow</name>
+    <message>
+        <source>Тренировка</source>
+        <translation>Entraînement</translation>
+    </message>
+    <message>
+        <source>Позиция</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Откуда позиция</source>
+        <translation>Origine de la position</translation>
+    </message>
+    <message>
+        <source>Бросить</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>Передать</source>
+        <translation>Passer la main</translation>
+    </message>
+    <message>
+        <source>Ответ</source>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>Итог</source>
+        <translation>Bilan</translation>
+    </message>
+    <message>
+        <source>Дальше</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Позиции готовятся…</source>
+        <translation>Préparation des positions…</translation>
+    </message>
+    <message>
+        <source>Своих ошибок для тренировки пока нет: вот позиции, где неверный выбор стоит 2 % и больше.</source>
+        <translation>Pas encore d’erreurs à vous pour vous entraîner&#xa0;: voici des positions où le mauvais choix coûte 2&#x202f;% ou plus.</translation>
+    </message>
+    <message>
+        <source>%1 : %2, за ход %3</source>
+        <translation>%1 : %2, %3 points du tour</translation>
+    </message>
+    <message>
+        <source>случайная позиция</source>
+        <translation>position au hasard</translation>
+    </message>
+    <message>
+        <source>из партии %1</source>
+        <translation>de la partie du %1</translation>
+    </message>
+    <message>
+        <source>Верно. Бросить — %1 %, передать — %2 %.</source>
+        <translation>Juste. Lancer — %1&#x202f;%, passer la main — %2&#x202f;%.</translation>
+    </message>
+    <message>
+        <source>Неверно. Бросить — %1 %, передать — %2 %.</source>
+        <translation>Faux. Lancer — %1&#x202f;%, passer la main — %2&#x202f;%.</translation>
+    </message>
+    <message>
+        <source>Осталось: %1. Верно: %2 из %3.</source>
+        <translation>Restantes&#xa0;: %1. Justes&#xa0;: %2 sur %3.</translation>
     </message>
 </context>
 <context>
@@ -759,7 +777,7 @@ du dossier courant ou, s’il n’y est pas, dans le premier de ces dossiers qui
 &lt;li&gt;Кто первым наберет 120 очков, суммарных вместе с текущими, тот побеждает, и сразу начинается новая игра; кто бросает первым, решает кубик.&lt;/li&gt;
 &lt;li&gt;«Сдаюсь!» отдает победу другой стороне; против компьютера сдается всегда человек.&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;Клавиши: Enter — бросить кубик, Esc — передать ход, Ctrl+N — новая игра, Ctrl+H — совет, Ctrl+M — партнер-компьютер, Ctrl+R — разбор партии, Ctrl+T — статистика, F1 — правила, Ctrl+Q — выход.&lt;/p&gt;
+&lt;p&gt;Клавиши: Enter — бросить кубик, Esc — передать ход, Ctrl+N — новая игра, Ctrl+H — совет, Ctrl+M — партнер-компьютер, Ctrl+R — разбор партии, Ctrl+T — статистика, Ctrl+P — тренировка, Ctrl+G — стратегия, Ctrl+, — параметры, F1 — правила, Ctrl+Q — выход.&lt;/p&gt;
 &lt;p&gt;«Совет» называет шанс на победу стороны, которая бросает, и лучший ход. Если включить «Партнер — компьютер», за Партнера играет компьютер с силой, выбранной в меню «Сила компьютера»: Новичок передает ход, набрав за ход 10 очков, Любитель — 20, и только Мастер играет наилучшим образом.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Le joueur et l’adversaire lancent un seul dé, chacun à son tour.&lt;/p&gt;
 &lt;ul&gt;
@@ -769,7 +787,7 @@ du dossier courant ou, s’il n’y est pas, dans le premier de ces dossiers qui
 &lt;li&gt;Le premier qui atteint 120 points, score total et points du tour compris, gagne, et une nouvelle partie commence aussitôt&#x202f;; le dé désigne qui lance en premier.&lt;/li&gt;
 &lt;li&gt;«&#xa0;J’abandonne&#x202f;!&#xa0;» donne la victoire à l’autre camp&#x202f;; contre l’ordinateur, c’est toujours l’humain qui abandonne.&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;Touches&#xa0;: Entrée – lancer le dé, Échap – passer la main, Ctrl+N – nouvelle partie, Ctrl+H – conseil, Ctrl+M – jouer contre l’ordinateur, Ctrl+R – analyse de la partie, Ctrl+T – statistiques, F1 – règles, Ctrl+Q – quitter.&lt;/p&gt;
+&lt;p&gt;Touches&#xa0;: Entrée – lancer le dé, Échap – passer la main, Ctrl+N – nouvelle partie, Ctrl+H – conseil, Ctrl+M – jouer contre l’ordinateur, Ctrl+R – analyse de la partie, Ctrl+T – statistiques, Ctrl+P – entraînement, Ctrl+G – stratégie, Ctrl+, – paramètres, F1 – règles, Ctrl+Q – quitter.&lt;/p&gt;
 &lt;p&gt;«&#xa0;Conseil&#xa0;» donne au camp qui lance ses chances de gagner et le meilleur coup. Avec «&#xa0;Jouer contre l’ordinateur&#xa0;», l’ordinateur joue l’adversaire au niveau choisi dans «&#xa0;Niveau de l’ordinateur&#xa0;»&#xa0;: le Débutant passe la main dès que son tour vaut 10 points, l’Amateur à 20, et seul l’Expert joue parfaitement.&lt;/p&gt;</translation>
     </message>
 </context>
@@ -878,6 +896,8 @@ du dossier courant ou, s’il n’y est pas, dans le premier de ces dossiers qui
     <message>
         <source>Закрыть</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
         <source>сдался Партнер</source>
         <translation>l’adversaire a abandonné</translation>
     </message>

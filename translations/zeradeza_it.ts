@@ -104,6 +104,18 @@ della cartella corrente o, se lì non c’è, dalla prima di queste cartelle che
         <source>статистика</source>
         <translation>statistiche</translation>
     </message>
+    <message>
+        <source>тренировка</source>
+        <translation>allenamento</translation>
+    </message>
+    <message>
+        <source>стратегия</source>
+        <translation>strategia</translation>
+    </message>
+    <message>
+        <source>параметры</source>
+        <translation>impostazioni</translation>
+    </message>
 </context>
 <context>
     <name>TComputerLabel</name>
@@ -445,77 +457,16 @@ della cartella corrente o, se lì non c’è, dalla prima di queste cartelle che
     <message>
         <source>Шанс Игрока на победу: %L1 %. Совет: передать ход.</source>
         <translation>Probabilità di vittoria del giocatore: %L1%. Suggerimento: passa la mano.</translation>
-        <source>Тренировка</source>
-        <translation>Allenamento</translation>
     </message>
-</context>
-<context>
-    <name>TPracticeWindow</name>
     <message>
         <source>Тренировка</source>
         <translation>Allenamento</translation>
     </message>
     <message>
-        <source>Позиция</source>
-        <translation>Posizione</translation>
-    </message>
-    <message>
-        <source>Откуда позиция</source>
-        <translation>Origine della posizione</translation>
-    </message>
-    <message>
-        <source>Бросить</source>
-        <translation>Tira</translation>
-    </message>
-    <message>
-        <source>Передать</source>
-        <translation>Passa la mano</translation>
-    </message>
-    <message>
-        <source>Ответ</source>
-        <translation>Risposta</translation>
-    </message>
-    <message>
-        <source>Итог</source>
-        <translation>Risultato</translation>
-    </message>
-    <message>
-        <source>Дальше</source>
-        <translation>Avanti</translation>
-    </message>
-    <message>
-        <source>Позиции готовятся…</source>
-        <translation>Preparazione delle posizioni…</translation>
-    </message>
-    <message>
-        <source>Своих ошибок для тренировки пока нет: вот позиции, где неверный выбор стоит 2 % и больше.</source>
-        <translation>Ancora nessun errore tuo su cui allenarti: ecco posizioni in cui la scelta sbagliata costa il 2% o più.</translation>
-    </message>
-    <message>
-        <source>%1 : %2, за ход %3</source>
-        <translation>%1 : %2, %3 nel turno</translation>
-    </message>
-    <message>
-        <source>случайная позиция</source>
-        <translation>posizione casuale</translation>
-    </message>
-    <message>
-        <source>из партии %1</source>
-        <translation>dalla partita del %1</translation>
-    </message>
-    <message>
-        <source>Верно. Бросить — %1 %, передать — %2 %.</source>
-        <translation>Giusto. Tirare — %1%, passare la mano — %2%.</translation>
-    </message>
-    <message>
-        <source>Неверно. Бросить — %1 %, передать — %2 %.</source>
-        <translation>Sbagliato. Tirare — %1%, passare la mano — %2%.</translation>
-    </message>
-    <message>
-        <source>Осталось: %1. Верно: %2 из %3.</source>
-        <translation>Rimaste: %1. Giuste: %2 su %3.</translation>
         <source>Стратегия</source>
         <translation>Strategia</translation>
+    </message>
+    <message>
         <source>Параметры…</source>
         <translation>Impostazioni…</translation>
     </message>
@@ -605,6 +556,73 @@ della cartella corrente o, se lì non c’è, dalla prima di queste cartelle che
     <message>
         <source>Окно в %1 не помещается на экране: будет %2.</source>
         <translation>Al %1 la finestra non entra nello schermo: sarà al %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TPracticeWindow</name>
+    <message>
+        <source>Тренировка</source>
+        <translation>Allenamento</translation>
+    </message>
+    <message>
+        <source>Позиция</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <source>Откуда позиция</source>
+        <translation>Origine della posizione</translation>
+    </message>
+    <message>
+        <source>Бросить</source>
+        <translation>Tira</translation>
+    </message>
+    <message>
+        <source>Передать</source>
+        <translation>Passa la mano</translation>
+    </message>
+    <message>
+        <source>Ответ</source>
+        <translation>Risposta</translation>
+    </message>
+    <message>
+        <source>Итог</source>
+        <translation>Risultato</translation>
+    </message>
+    <message>
+        <source>Дальше</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Позиции готовятся…</source>
+        <translation>Preparazione delle posizioni…</translation>
+    </message>
+    <message>
+        <source>Своих ошибок для тренировки пока нет: вот позиции, где неверный выбор стоит 2 % и больше.</source>
+        <translation>Ancora nessun errore tuo su cui allenarti: ecco posizioni in cui la scelta sbagliata costa il 2% o più.</translation>
+    </message>
+    <message>
+        <source>%1 : %2, за ход %3</source>
+        <translation>%1 : %2, %3 nel turno</translation>
+    </message>
+    <message>
+        <source>случайная позиция</source>
+        <translation>posizione casuale</translation>
+    </message>
+    <message>
+        <source>из партии %1</source>
+        <translation>dalla partita del %1</translation>
+    </message>
+    <message>
+        <source>Верно. Бросить — %1 %, передать — %2 %.</source>
+        <translation>Giusto. Tirare — %1%, passare la mano — %2%.</translation>
+    </message>
+    <message>
+        <source>Неверно. Бросить — %1 %, передать — %2 %.</source>
+        <translation>Sbagliato. Tirare — %1%, passare la mano — %2%.</translation>
+    </message>
+    <message>
+        <source>Осталось: %1. Верно: %2 из %3.</source>
+        <translation>Rimaste: %1. Giuste: %2 su %3.</translation>
     </message>
 </context>
 <context>
@@ -759,7 +777,7 @@ della cartella corrente o, se lì non c’è, dalla prima di queste cartelle che
 &lt;li&gt;Кто первым наберет 120 очков, суммарных вместе с текущими, тот побеждает, и сразу начинается новая игра; кто бросает первым, решает кубик.&lt;/li&gt;
 &lt;li&gt;«Сдаюсь!» отдает победу другой стороне; против компьютера сдается всегда человек.&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;Клавиши: Enter — бросить кубик, Esc — передать ход, Ctrl+N — новая игра, Ctrl+H — совет, Ctrl+M — партнер-компьютер, Ctrl+R — разбор партии, Ctrl+T — статистика, F1 — правила, Ctrl+Q — выход.&lt;/p&gt;
+&lt;p&gt;Клавиши: Enter — бросить кубик, Esc — передать ход, Ctrl+N — новая игра, Ctrl+H — совет, Ctrl+M — партнер-компьютер, Ctrl+R — разбор партии, Ctrl+T — статистика, Ctrl+P — тренировка, Ctrl+G — стратегия, Ctrl+, — параметры, F1 — правила, Ctrl+Q — выход.&lt;/p&gt;
 &lt;p&gt;«Совет» называет шанс на победу стороны, которая бросает, и лучший ход. Если включить «Партнер — компьютер», за Партнера играет компьютер с силой, выбранной в меню «Сила компьютера»: Новичок передает ход, набрав за ход 10 очков, Любитель — 20, и только Мастер играет наилучшим образом.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Il giocatore e l’avversario tirano a turno un solo dado.&lt;/p&gt;
 &lt;ul&gt;
@@ -769,7 +787,7 @@ della cartella corrente o, se lì non c’è, dalla prima di queste cartelle che
 &lt;li&gt;Vince chi arriva per primo a 120 punti, sommando punti totali e punti del turno, e subito inizia una nuova partita; chi tira per primo lo decide il dado.&lt;/li&gt;
 &lt;li&gt;«Mi arrendo!» dà la vittoria all’altra parte; contro il computer si arrende sempre la persona.&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;Tasti: Invio – tira il dado, Esc – passa la mano, Ctrl+N – nuova partita, Ctrl+H – suggerimento, Ctrl+M – gioca contro il computer, Ctrl+R – analisi della partita, Ctrl+T – statistiche, F1 – regole, Ctrl+Q – esci.&lt;/p&gt;
+&lt;p&gt;Tasti: Invio – tira il dado, Esc – passa la mano, Ctrl+N – nuova partita, Ctrl+H – suggerimento, Ctrl+M – gioca contro il computer, Ctrl+R – analisi della partita, Ctrl+T – statistiche, Ctrl+P – allenamento, Ctrl+G – strategia, Ctrl+, – impostazioni, F1 – regole, Ctrl+Q – esci.&lt;/p&gt;
 &lt;p&gt;«Suggerimento» indica a chi tira la probabilità di vittoria e la mossa migliore. Con «Gioca contro il computer» attivo, il computer fa da avversario al livello scelto in «Livello del computer»: il Principiante passa la mano appena il turno vale 10 punti, l’Amatore a 20, e solo l’Esperto gioca in modo perfetto.&lt;/p&gt;</translation>
     </message>
 </context>
@@ -878,6 +896,8 @@ della cartella corrente o, se lì non c’è, dalla prima di queste cartelle che
     <message>
         <source>Закрыть</source>
         <translation>Chiudi</translation>
+    </message>
+    <message>
         <source>сдался Партнер</source>
         <translation>si è arreso l’avversario</translation>
     </message>

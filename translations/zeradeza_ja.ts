@@ -104,6 +104,18 @@
         <source>статистика</source>
         <translation>統計</translation>
     </message>
+    <message>
+        <source>тренировка</source>
+        <translation>練習</translation>
+    </message>
+    <message>
+        <source>стратегия</source>
+        <translation>戦略</translation>
+    </message>
+    <message>
+        <source>параметры</source>
+        <translation>設定</translation>
+    </message>
 </context>
 <context>
     <name>TComputerLabel</name>
@@ -445,77 +457,16 @@
     <message>
         <source>Шанс Игрока на победу: %L1 %. Совет: передать ход.</source>
         <translation>プレイヤーの勝つ確率：%L1%。ヒント：交代しましょう。</translation>
-        <source>Тренировка</source>
-        <translation>練習</translation>
     </message>
-</context>
-<context>
-    <name>TPracticeWindow</name>
     <message>
         <source>Тренировка</source>
         <translation>練習</translation>
     </message>
     <message>
-        <source>Позиция</source>
-        <translation>局面</translation>
-    </message>
-    <message>
-        <source>Откуда позиция</source>
-        <translation>局面の出どころ</translation>
-    </message>
-    <message>
-        <source>Бросить</source>
-        <translation>振る</translation>
-    </message>
-    <message>
-        <source>Передать</source>
-        <translation>交代</translation>
-    </message>
-    <message>
-        <source>Ответ</source>
-        <translation>答え</translation>
-    </message>
-    <message>
-        <source>Итог</source>
-        <translation>成績</translation>
-    </message>
-    <message>
-        <source>Дальше</source>
-        <translation>次へ</translation>
-    </message>
-    <message>
-        <source>Позиции готовятся…</source>
-        <translation>局面を準備しています…</translation>
-    </message>
-    <message>
-        <source>Своих ошибок для тренировки пока нет: вот позиции, где неверный выбор стоит 2 % и больше.</source>
-        <translation>練習する自分の悪手はまだありません。選択を誤ると 2% 以上損をする局面を出題します。</translation>
-    </message>
-    <message>
-        <source>%1 : %2, за ход %3</source>
-        <translation>%1 : %2、このターン %3</translation>
-    </message>
-    <message>
-        <source>случайная позиция</source>
-        <translation>ランダムな局面</translation>
-    </message>
-    <message>
-        <source>из партии %1</source>
-        <translation>%1 の試合から</translation>
-    </message>
-    <message>
-        <source>Верно. Бросить — %1 %, передать — %2 %.</source>
-        <translation>正解。振る — %1%、交代 — %2%。</translation>
-    </message>
-    <message>
-        <source>Неверно. Бросить — %1 %, передать — %2 %.</source>
-        <translation>不正解。振る — %1%、交代 — %2%。</translation>
-    </message>
-    <message>
-        <source>Осталось: %1. Верно: %2 из %3.</source>
-        <translation>残り：%1。正解：%3 問中 %2 問。</translation>
         <source>Стратегия</source>
         <translation>戦略</translation>
+    </message>
+    <message>
         <source>Параметры…</source>
         <translation>設定…</translation>
     </message>
@@ -605,6 +556,73 @@
     <message>
         <source>Окно в %1 не помещается на экране: будет %2.</source>
         <translation>%1 ではウィンドウが画面に収まりません。%2 で表示します。</translation>
+    </message>
+</context>
+<context>
+    <name>TPracticeWindow</name>
+    <message>
+        <source>Тренировка</source>
+        <translation>練習</translation>
+    </message>
+    <message>
+        <source>Позиция</source>
+        <translation>局面</translation>
+    </message>
+    <message>
+        <source>Откуда позиция</source>
+        <translation>局面の出どころ</translation>
+    </message>
+    <message>
+        <source>Бросить</source>
+        <translation>振る</translation>
+    </message>
+    <message>
+        <source>Передать</source>
+        <translation>交代</translation>
+    </message>
+    <message>
+        <source>Ответ</source>
+        <translation>答え</translation>
+    </message>
+    <message>
+        <source>Итог</source>
+        <translation>成績</translation>
+    </message>
+    <message>
+        <source>Дальше</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>Позиции готовятся…</source>
+        <translation>局面を準備しています…</translation>
+    </message>
+    <message>
+        <source>Своих ошибок для тренировки пока нет: вот позиции, где неверный выбор стоит 2 % и больше.</source>
+        <translation>練習する自分の悪手はまだありません。選択を誤ると 2% 以上損をする局面を出題します。</translation>
+    </message>
+    <message>
+        <source>%1 : %2, за ход %3</source>
+        <translation>%1 : %2、このターン %3</translation>
+    </message>
+    <message>
+        <source>случайная позиция</source>
+        <translation>ランダムな局面</translation>
+    </message>
+    <message>
+        <source>из партии %1</source>
+        <translation>%1 の試合から</translation>
+    </message>
+    <message>
+        <source>Верно. Бросить — %1 %, передать — %2 %.</source>
+        <translation>正解。振る — %1%、交代 — %2%。</translation>
+    </message>
+    <message>
+        <source>Неверно. Бросить — %1 %, передать — %2 %.</source>
+        <translation>不正解。振る — %1%、交代 — %2%。</translation>
+    </message>
+    <message>
+        <source>Осталось: %1. Верно: %2 из %3.</source>
+        <translation>残り：%1。正解：%3 問中 %2 問。</translation>
     </message>
 </context>
 <context>
@@ -757,7 +775,7 @@
 &lt;li&gt;Кто первым наберет 120 очков, суммарных вместе с текущими, тот побеждает, и сразу начинается новая игра; кто бросает первым, решает кубик.&lt;/li&gt;
 &lt;li&gt;«Сдаюсь!» отдает победу другой стороне; против компьютера сдается всегда человек.&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;Клавиши: Enter — бросить кубик, Esc — передать ход, Ctrl+N — новая игра, Ctrl+H — совет, Ctrl+M — партнер-компьютер, Ctrl+R — разбор партии, Ctrl+T — статистика, F1 — правила, Ctrl+Q — выход.&lt;/p&gt;
+&lt;p&gt;Клавиши: Enter — бросить кубик, Esc — передать ход, Ctrl+N — новая игра, Ctrl+H — совет, Ctrl+M — партнер-компьютер, Ctrl+R — разбор партии, Ctrl+T — статистика, Ctrl+P — тренировка, Ctrl+G — стратегия, Ctrl+, — параметры, F1 — правила, Ctrl+Q — выход.&lt;/p&gt;
 &lt;p&gt;«Совет» называет шанс на победу стороны, которая бросает, и лучший ход. Если включить «Партнер — компьютер», за Партнера играет компьютер с силой, выбранной в меню «Сила компьютера»: Новичок передает ход, набрав за ход 10 очков, Любитель — 20, и только Мастер играет наилучшим образом.&lt;/p&gt;</source>
         <translation>&lt;p&gt;プレイヤーと相手が交互に1個のサイコロを振ります。&lt;/p&gt;
 &lt;ul&gt;
@@ -767,7 +785,7 @@
 &lt;li&gt;合計点とターンの点を合わせて先に120点に達した方の勝ちで、すぐに新しいゲームが始まります。どちらが先に振るかはサイコロで決まります。&lt;/li&gt;
 &lt;li&gt;「降参！」を押すと、もう一方の勝ちになります。コンピューターとの対戦では、降参するのは常に人間です。&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;キー：Enter — サイコロを振る、Esc — 交代、Ctrl+N — 新しいゲーム、Ctrl+H — ヒント、Ctrl+M — 相手はコンピューター、Ctrl+R — 試合の振り返り、Ctrl+T — 統計、F1 — ルール、Ctrl+Q — 終了。&lt;/p&gt;
+&lt;p&gt;キー：Enter — サイコロを振る、Esc — 交代、Ctrl+N — 新しいゲーム、Ctrl+H — ヒント、Ctrl+M — 相手はコンピューター、Ctrl+R — 試合の振り返り、Ctrl+T — 統計、Ctrl+P — 練習、Ctrl+G — 戦略、Ctrl+, — 設定、F1 — ルール、Ctrl+Q — 終了。&lt;/p&gt;
 &lt;p&gt;「ヒント」は、サイコロを振っている方の勝つ確率と最善の手を教えてくれます。「相手はコンピューター」をオンにすると、相手の番はコンピューターが「コンピューターの強さ」で選んだ強さで受け持ちます。「初心者」はそのターンの点数が 10 点になると交代し、「中級者」は 20 点で交代します。常に最善の手を打つのは「達人」だけです。&lt;/p&gt;</translation>
     </message>
 </context>
@@ -876,6 +894,8 @@
     <message>
         <source>Закрыть</source>
         <translation>閉じる</translation>
+    </message>
+    <message>
         <source>сдался Партнер</source>
         <translation>相手が降参</translation>
     </message>

@@ -104,6 +104,18 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
         <source>статистика</source>
         <translation>statystyki</translation>
     </message>
+    <message>
+        <source>тренировка</source>
+        <translation>trening</translation>
+    </message>
+    <message>
+        <source>стратегия</source>
+        <translation>strategia</translation>
+    </message>
+    <message>
+        <source>параметры</source>
+        <translation>ustawienia</translation>
+    </message>
 </context>
 <context>
     <name>TComputerLabel</name>
@@ -445,77 +457,16 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
     <message>
         <source>Шанс Игрока на победу: %L1 %. Совет: передать ход.</source>
         <translation>Szansa Gracza na wygraną: %L1%. Podpowiedź: oddaj kostkę.</translation>
-        <source>Тренировка</source>
-        <translation>Trening</translation>
     </message>
-</context>
-<context>
-    <name>TPracticeWindow</name>
     <message>
         <source>Тренировка</source>
         <translation>Trening</translation>
     </message>
     <message>
-        <source>Позиция</source>
-        <translation>Pozycja</translation>
-    </message>
-    <message>
-        <source>Откуда позиция</source>
-        <translation>Skąd pochodzi pozycja</translation>
-    </message>
-    <message>
-        <source>Бросить</source>
-        <translation>Rzuć</translation>
-    </message>
-    <message>
-        <source>Передать</source>
-        <translation>Oddaj kostkę</translation>
-    </message>
-    <message>
-        <source>Ответ</source>
-        <translation>Odpowiedź</translation>
-    </message>
-    <message>
-        <source>Итог</source>
-        <translation>Wynik</translation>
-    </message>
-    <message>
-        <source>Дальше</source>
-        <translation>Dalej</translation>
-    </message>
-    <message>
-        <source>Позиции готовятся…</source>
-        <translation>Przygotowywanie pozycji…</translation>
-    </message>
-    <message>
-        <source>Своих ошибок для тренировки пока нет: вот позиции, где неверный выбор стоит 2 % и больше.</source>
-        <translation>Nie ma jeszcze własnych błędów do ćwiczenia: oto pozycje, w których zły wybór kosztuje 2% lub więcej.</translation>
-    </message>
-    <message>
-        <source>%1 : %2, за ход %3</source>
-        <translation>%1 : %2, w turze %3</translation>
-    </message>
-    <message>
-        <source>случайная позиция</source>
-        <translation>losowa pozycja</translation>
-    </message>
-    <message>
-        <source>из партии %1</source>
-        <translation>z partii z %1</translation>
-    </message>
-    <message>
-        <source>Верно. Бросить — %1 %, передать — %2 %.</source>
-        <translation>Dobrze. Rzucić — %1%, oddać kostkę — %2%.</translation>
-    </message>
-    <message>
-        <source>Неверно. Бросить — %1 %, передать — %2 %.</source>
-        <translation>Źle. Rzucić — %1%, oddać kostkę — %2%.</translation>
-    </message>
-    <message>
-        <source>Осталось: %1. Верно: %2 из %3.</source>
-        <translation>Zostało: %1. Dobrze: %2 z %3.</translation>
         <source>Стратегия</source>
         <translation>Strategia</translation>
+    </message>
+    <message>
         <source>Параметры…</source>
         <translation>Ustawienia…</translation>
     </message>
@@ -605,6 +556,73 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
     <message>
         <source>Окно в %1 не помещается на экране: будет %2.</source>
         <translation>W skali %1 okno nie mieści się na ekranie: będzie %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TPracticeWindow</name>
+    <message>
+        <source>Тренировка</source>
+        <translation>Trening</translation>
+    </message>
+    <message>
+        <source>Позиция</source>
+        <translation>Pozycja</translation>
+    </message>
+    <message>
+        <source>Откуда позиция</source>
+        <translation>Skąd pochodzi pozycja</translation>
+    </message>
+    <message>
+        <source>Бросить</source>
+        <translation>Rzuć</translation>
+    </message>
+    <message>
+        <source>Передать</source>
+        <translation>Oddaj kostkę</translation>
+    </message>
+    <message>
+        <source>Ответ</source>
+        <translation>Odpowiedź</translation>
+    </message>
+    <message>
+        <source>Итог</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Дальше</source>
+        <translation>Dalej</translation>
+    </message>
+    <message>
+        <source>Позиции готовятся…</source>
+        <translation>Przygotowywanie pozycji…</translation>
+    </message>
+    <message>
+        <source>Своих ошибок для тренировки пока нет: вот позиции, где неверный выбор стоит 2 % и больше.</source>
+        <translation>Nie ma jeszcze własnych błędów do ćwiczenia: oto pozycje, w których zły wybór kosztuje 2% lub więcej.</translation>
+    </message>
+    <message>
+        <source>%1 : %2, за ход %3</source>
+        <translation>%1 : %2, w turze %3</translation>
+    </message>
+    <message>
+        <source>случайная позиция</source>
+        <translation>losowa pozycja</translation>
+    </message>
+    <message>
+        <source>из партии %1</source>
+        <translation>z partii z %1</translation>
+    </message>
+    <message>
+        <source>Верно. Бросить — %1 %, передать — %2 %.</source>
+        <translation>Dobrze. Rzucić — %1%, oddać kostkę — %2%.</translation>
+    </message>
+    <message>
+        <source>Неверно. Бросить — %1 %, передать — %2 %.</source>
+        <translation>Źle. Rzucić — %1%, oddać kostkę — %2%.</translation>
+    </message>
+    <message>
+        <source>Осталось: %1. Верно: %2 из %3.</source>
+        <translation>Zostało: %1. Dobrze: %2 z %3.</translation>
     </message>
 </context>
 <context>
@@ -761,7 +779,7 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
 &lt;li&gt;Кто первым наберет 120 очков, суммарных вместе с текущими, тот побеждает, и сразу начинается новая игра; кто бросает первым, решает кубик.&lt;/li&gt;
 &lt;li&gt;«Сдаюсь!» отдает победу другой стороне; против компьютера сдается всегда человек.&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;Клавиши: Enter — бросить кубик, Esc — передать ход, Ctrl+N — новая игра, Ctrl+H — совет, Ctrl+M — партнер-компьютер, Ctrl+R — разбор партии, Ctrl+T — статистика, F1 — правила, Ctrl+Q — выход.&lt;/p&gt;
+&lt;p&gt;Клавиши: Enter — бросить кубик, Esc — передать ход, Ctrl+N — новая игра, Ctrl+H — совет, Ctrl+M — партнер-компьютер, Ctrl+R — разбор партии, Ctrl+T — статистика, Ctrl+P — тренировка, Ctrl+G — стратегия, Ctrl+, — параметры, F1 — правила, Ctrl+Q — выход.&lt;/p&gt;
 &lt;p&gt;«Совет» называет шанс на победу стороны, которая бросает, и лучший ход. Если включить «Партнер — компьютер», за Партнера играет компьютер с силой, выбранной в меню «Сила компьютера»: Новичок передает ход, набрав за ход 10 очков, Любитель — 20, и только Мастер играет наилучшим образом.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Gracz i Partner na zmianę rzucają jedną kostką.&lt;/p&gt;
 &lt;ul&gt;
@@ -771,7 +789,7 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
 &lt;li&gt;Kto pierwszy zbierze 120 punktów, licząc sumę razem z punktami tury, ten wygrywa i od razu zaczyna się nowa gra; kto rzuca pierwszy, rozstrzyga kostka.&lt;/li&gt;
 &lt;li&gt;„Poddaję się!” oddaje wygraną przeciwnikowi; w grze z komputerem poddaje się zawsze człowiek.&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;Klawisze: Enter — rzuć kostką, Esc — oddaj kostkę, Ctrl+N — nowa gra, Ctrl+H — podpowiedź, Ctrl+M — komputer jako Partner, Ctrl+R — analiza partii, Ctrl+T — statystyki, F1 — zasady, Ctrl+Q — zakończ.&lt;/p&gt;
+&lt;p&gt;Klawisze: Enter — rzuć kostką, Esc — oddaj kostkę, Ctrl+N — nowa gra, Ctrl+H — podpowiedź, Ctrl+M — komputer jako Partner, Ctrl+R — analiza partii, Ctrl+T — statystyki, Ctrl+P — trening, Ctrl+G — strategia, Ctrl+, — ustawienia, F1 — zasady, Ctrl+Q — zakończ.&lt;/p&gt;
 &lt;p&gt;„Podpowiedź” podaje stronie, która rzuca, jej szansę na wygraną i najlepszy ruch. Po włączeniu „Komputer jako Partner” za Partnera gra komputer z siłą wybraną w menu „Siła komputera”: Nowicjusz oddaje kostkę, gdy w ruchu zbierze 10 punktów, Amator — 20, i tylko Mistrz gra bezbłędnie.&lt;/p&gt;</translation>
     </message>
 </context>
@@ -880,6 +898,8 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
     <message>
         <source>Закрыть</source>
         <translation>Zamknij</translation>
+    </message>
+    <message>
         <source>сдался Партнер</source>
         <translation>poddał się Partner</translation>
     </message>

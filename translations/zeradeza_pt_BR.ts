@@ -104,6 +104,18 @@ da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tive
         <source>статистика</source>
         <translation>estatísticas</translation>
     </message>
+    <message>
+        <source>тренировка</source>
+        <translation>treino</translation>
+    </message>
+    <message>
+        <source>стратегия</source>
+        <translation>estratégia</translation>
+    </message>
+    <message>
+        <source>параметры</source>
+        <translation>configurações</translation>
+    </message>
 </context>
 <context>
     <name>TComputerLabel</name>
@@ -445,77 +457,16 @@ da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tive
     <message>
         <source>Шанс Игрока на победу: %L1 %. Совет: передать ход.</source>
         <translation>Chance de vitória do jogador: %L1%. Dica: passar a vez.</translation>
-        <source>Тренировка</source>
-        <translation>Treino</translation>
     </message>
-</context>
-<context>
-    <name>TPracticeWindow</name>
     <message>
         <source>Тренировка</source>
         <translation>Treino</translation>
     </message>
     <message>
-        <source>Позиция</source>
-        <translation>Posição</translation>
-    </message>
-    <message>
-        <source>Откуда позиция</source>
-        <translation>Origem da posição</translation>
-    </message>
-    <message>
-        <source>Бросить</source>
-        <translation>Jogar</translation>
-    </message>
-    <message>
-        <source>Передать</source>
-        <translation>Passar a vez</translation>
-    </message>
-    <message>
-        <source>Ответ</source>
-        <translation>Resposta</translation>
-    </message>
-    <message>
-        <source>Итог</source>
-        <translation>Resultado</translation>
-    </message>
-    <message>
-        <source>Дальше</source>
-        <translation>Próxima</translation>
-    </message>
-    <message>
-        <source>Позиции готовятся…</source>
-        <translation>Preparando posições…</translation>
-    </message>
-    <message>
-        <source>Своих ошибок для тренировки пока нет: вот позиции, где неверный выбор стоит 2 % и больше.</source>
-        <translation>Ainda não há erros seus para treinar: aqui estão posições em que a escolha errada custa 2% ou mais.</translation>
-    </message>
-    <message>
-        <source>%1 : %2, за ход %3</source>
-        <translation>%1 : %2, %3 na vez</translation>
-    </message>
-    <message>
-        <source>случайная позиция</source>
-        <translation>posição aleatória</translation>
-    </message>
-    <message>
-        <source>из партии %1</source>
-        <translation>do jogo de %1</translation>
-    </message>
-    <message>
-        <source>Верно. Бросить — %1 %, передать — %2 %.</source>
-        <translation>Certo. Jogar — %1%, passar a vez — %2%.</translation>
-    </message>
-    <message>
-        <source>Неверно. Бросить — %1 %, передать — %2 %.</source>
-        <translation>Errado. Jogar — %1%, passar a vez — %2%.</translation>
-    </message>
-    <message>
-        <source>Осталось: %1. Верно: %2 из %3.</source>
-        <translation>Restam: %1. Certas: %2 de %3.</translation>
         <source>Стратегия</source>
         <translation>Estratégia</translation>
+    </message>
+    <message>
         <source>Параметры…</source>
         <translation>Configurações…</translation>
     </message>
@@ -605,6 +556,73 @@ da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tive
     <message>
         <source>Окно в %1 не помещается на экране: будет %2.</source>
         <translation>Em %1 a janela não cabe na tela: será usado %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TPracticeWindow</name>
+    <message>
+        <source>Тренировка</source>
+        <translation>Treino</translation>
+    </message>
+    <message>
+        <source>Позиция</source>
+        <translation>Posição</translation>
+    </message>
+    <message>
+        <source>Откуда позиция</source>
+        <translation>Origem da posição</translation>
+    </message>
+    <message>
+        <source>Бросить</source>
+        <translation>Jogar</translation>
+    </message>
+    <message>
+        <source>Передать</source>
+        <translation>Passar a vez</translation>
+    </message>
+    <message>
+        <source>Ответ</source>
+        <translation>Resposta</translation>
+    </message>
+    <message>
+        <source>Итог</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Дальше</source>
+        <translation>Próxima</translation>
+    </message>
+    <message>
+        <source>Позиции готовятся…</source>
+        <translation>Preparando posições…</translation>
+    </message>
+    <message>
+        <source>Своих ошибок для тренировки пока нет: вот позиции, где неверный выбор стоит 2 % и больше.</source>
+        <translation>Ainda não há erros seus para treinar: aqui estão posições em que a escolha errada custa 2% ou mais.</translation>
+    </message>
+    <message>
+        <source>%1 : %2, за ход %3</source>
+        <translation>%1 : %2, %3 na vez</translation>
+    </message>
+    <message>
+        <source>случайная позиция</source>
+        <translation>posição aleatória</translation>
+    </message>
+    <message>
+        <source>из партии %1</source>
+        <translation>do jogo de %1</translation>
+    </message>
+    <message>
+        <source>Верно. Бросить — %1 %, передать — %2 %.</source>
+        <translation>Certo. Jogar — %1%, passar a vez — %2%.</translation>
+    </message>
+    <message>
+        <source>Неверно. Бросить — %1 %, передать — %2 %.</source>
+        <translation>Errado. Jogar — %1%, passar a vez — %2%.</translation>
+    </message>
+    <message>
+        <source>Осталось: %1. Верно: %2 из %3.</source>
+        <translation>Restam: %1. Certas: %2 de %3.</translation>
     </message>
 </context>
 <context>
@@ -759,7 +777,7 @@ da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tive
 &lt;li&gt;Кто первым наберет 120 очков, суммарных вместе с текущими, тот побеждает, и сразу начинается новая игра; кто бросает первым, решает кубик.&lt;/li&gt;
 &lt;li&gt;«Сдаюсь!» отдает победу другой стороне; против компьютера сдается всегда человек.&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;Клавиши: Enter — бросить кубик, Esc — передать ход, Ctrl+N — новая игра, Ctrl+H — совет, Ctrl+M — партнер-компьютер, Ctrl+R — разбор партии, Ctrl+T — статистика, F1 — правила, Ctrl+Q — выход.&lt;/p&gt;
+&lt;p&gt;Клавиши: Enter — бросить кубик, Esc — передать ход, Ctrl+N — новая игра, Ctrl+H — совет, Ctrl+M — партнер-компьютер, Ctrl+R — разбор партии, Ctrl+T — статистика, Ctrl+P — тренировка, Ctrl+G — стратегия, Ctrl+, — параметры, F1 — правила, Ctrl+Q — выход.&lt;/p&gt;
 &lt;p&gt;«Совет» называет шанс на победу стороны, которая бросает, и лучший ход. Если включить «Партнер — компьютер», за Партнера играет компьютер с силой, выбранной в меню «Сила компьютера»: Новичок передает ход, набрав за ход 10 очков, Любитель — 20, и только Мастер играет наилучшим образом.&lt;/p&gt;</source>
         <translation>&lt;p&gt;O jogador e o adversário jogam um único dado, cada um na sua vez.&lt;/p&gt;
 &lt;ul&gt;
@@ -769,7 +787,7 @@ da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tive
 &lt;li&gt;Vence quem chegar primeiro a 120 pontos, somando o total e os pontos da vez, e um novo jogo começa na hora; o dado decide quem joga primeiro.&lt;/li&gt;
 &lt;li&gt;“Desisto!” dá a vitória ao outro lado; contra o computador, quem desiste é sempre a pessoa.&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;Teclas: Enter – jogar o dado, Esc – passar a vez, Ctrl+N – novo jogo, Ctrl+H – dica, Ctrl+M – jogar contra o computador, Ctrl+R – análise do jogo, Ctrl+T – estatísticas, F1 – regras, Ctrl+Q – sair.&lt;/p&gt;
+&lt;p&gt;Teclas: Enter – jogar o dado, Esc – passar a vez, Ctrl+N – novo jogo, Ctrl+H – dica, Ctrl+M – jogar contra o computador, Ctrl+R – análise do jogo, Ctrl+T – estatísticas, Ctrl+P – treino, Ctrl+G – estratégia, Ctrl+, – configurações, F1 – regras, Ctrl+Q – sair.&lt;/p&gt;
 &lt;p&gt;“Dica” mostra a quem está jogando a chance de vitória e a melhor jogada. Com “Jogar contra o computador” ligado, o computador faz o papel do adversário no nível escolhido em “Nível do computador”: o Iniciante passa a vez assim que a rodada soma 10 pontos, o Amador com 20, e só o Mestre joga de forma perfeita.&lt;/p&gt;</translation>
     </message>
 </context>
@@ -878,6 +896,8 @@ da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tive
     <message>
         <source>Закрыть</source>
         <translation>Fechar</translation>
+    </message>
+    <message>
         <source>сдался Партнер</source>
         <translation>o adversário desistiu</translation>
     </message>

@@ -104,6 +104,18 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
         <source>статистика</source>
         <translation>istatistikler</translation>
     </message>
+    <message>
+        <source>тренировка</source>
+        <translation>alıştırma</translation>
+    </message>
+    <message>
+        <source>стратегия</source>
+        <translation>strateji</translation>
+    </message>
+    <message>
+        <source>параметры</source>
+        <translation>ayarlar</translation>
+    </message>
 </context>
 <context>
     <name>TComputerLabel</name>
@@ -445,77 +457,16 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
     <message>
         <source>Шанс Игрока на победу: %L1 %. Совет: передать ход.</source>
         <translation>Oyuncunun kazanma şansı: %%L1. İpucu: sırayı devret.</translation>
-        <source>Тренировка</source>
-        <translation>Alıştırma</translation>
     </message>
-</context>
-<context>
-    <name>TPracticeWindow</name>
     <message>
         <source>Тренировка</source>
         <translation>Alıştırma</translation>
     </message>
     <message>
-        <source>Позиция</source>
-        <translation>Pozisyon</translation>
-    </message>
-    <message>
-        <source>Откуда позиция</source>
-        <translation>Pozisyonun kaynağı</translation>
-    </message>
-    <message>
-        <source>Бросить</source>
-        <translation>Zar at</translation>
-    </message>
-    <message>
-        <source>Передать</source>
-        <translation>Sırayı devret</translation>
-    </message>
-    <message>
-        <source>Ответ</source>
-        <translation>Cevap</translation>
-    </message>
-    <message>
-        <source>Итог</source>
-        <translation>Sonuç</translation>
-    </message>
-    <message>
-        <source>Дальше</source>
-        <translation>Sonraki</translation>
-    </message>
-    <message>
-        <source>Позиции готовятся…</source>
-        <translation>Pozisyonlar hazırlanıyor…</translation>
-    </message>
-    <message>
-        <source>Своих ошибок для тренировки пока нет: вот позиции, где неверный выбор стоит 2 % и больше.</source>
-        <translation>Henüz alıştırma yapılacak kendi hatanız yok: işte yanlış seçimin yüzde 2 veya daha fazlasına mal olduğu pozisyonlar.</translation>
-    </message>
-    <message>
-        <source>%1 : %2, за ход %3</source>
-        <translation>%1 : %2, bu turda %3</translation>
-    </message>
-    <message>
-        <source>случайная позиция</source>
-        <translation>rastgele pozisyon</translation>
-    </message>
-    <message>
-        <source>из партии %1</source>
-        <translation>%1 tarihli oyundan</translation>
-    </message>
-    <message>
-        <source>Верно. Бросить — %1 %, передать — %2 %.</source>
-        <translation>Doğru. Zar at — %%1, sırayı devret — %%2.</translation>
-    </message>
-    <message>
-        <source>Неверно. Бросить — %1 %, передать — %2 %.</source>
-        <translation>Yanlış. Zar at — %%1, sırayı devret — %%2.</translation>
-    </message>
-    <message>
-        <source>Осталось: %1. Верно: %2 из %3.</source>
-        <translation>Kalan: %1. Doğru: %2 / %3.</translation>
         <source>Стратегия</source>
         <translation>Strateji</translation>
+    </message>
+    <message>
         <source>Параметры…</source>
         <translation>Ayarlar…</translation>
     </message>
@@ -605,6 +556,73 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
     <message>
         <source>Окно в %1 не помещается на экране: будет %2.</source>
         <translation>Pencere %1 ölçekte ekrana sığmıyor: %2 kullanılacak.</translation>
+    </message>
+</context>
+<context>
+    <name>TPracticeWindow</name>
+    <message>
+        <source>Тренировка</source>
+        <translation>Alıştırma</translation>
+    </message>
+    <message>
+        <source>Позиция</source>
+        <translation>Pozisyon</translation>
+    </message>
+    <message>
+        <source>Откуда позиция</source>
+        <translation>Pozisyonun kaynağı</translation>
+    </message>
+    <message>
+        <source>Бросить</source>
+        <translation>Zar at</translation>
+    </message>
+    <message>
+        <source>Передать</source>
+        <translation>Sırayı devret</translation>
+    </message>
+    <message>
+        <source>Ответ</source>
+        <translation>Cevap</translation>
+    </message>
+    <message>
+        <source>Итог</source>
+        <translation>Sonuç</translation>
+    </message>
+    <message>
+        <source>Дальше</source>
+        <translation>Sonraki</translation>
+    </message>
+    <message>
+        <source>Позиции готовятся…</source>
+        <translation>Pozisyonlar hazırlanıyor…</translation>
+    </message>
+    <message>
+        <source>Своих ошибок для тренировки пока нет: вот позиции, где неверный выбор стоит 2 % и больше.</source>
+        <translation>Henüz alıştırma yapılacak kendi hatanız yok: işte yanlış seçimin yüzde 2 veya daha fazlasına mal olduğu pozisyonlar.</translation>
+    </message>
+    <message>
+        <source>%1 : %2, за ход %3</source>
+        <translation>%1 : %2, bu turda %3</translation>
+    </message>
+    <message>
+        <source>случайная позиция</source>
+        <translation>rastgele pozisyon</translation>
+    </message>
+    <message>
+        <source>из партии %1</source>
+        <translation>%1 tarihli oyundan</translation>
+    </message>
+    <message>
+        <source>Верно. Бросить — %1 %, передать — %2 %.</source>
+        <translation>Doğru. Zar at — %%1, sırayı devret — %%2.</translation>
+    </message>
+    <message>
+        <source>Неверно. Бросить — %1 %, передать — %2 %.</source>
+        <translation>Yanlış. Zar at — %%1, sırayı devret — %%2.</translation>
+    </message>
+    <message>
+        <source>Осталось: %1. Верно: %2 из %3.</source>
+        <translation>Kalan: %1. Doğru: %2 / %3.</translation>
     </message>
 </context>
 <context>
@@ -757,7 +775,7 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
 &lt;li&gt;Кто первым наберет 120 очков, суммарных вместе с текущими, тот побеждает, и сразу начинается новая игра; кто бросает первым, решает кубик.&lt;/li&gt;
 &lt;li&gt;«Сдаюсь!» отдает победу другой стороне; против компьютера сдается всегда человек.&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;Клавиши: Enter — бросить кубик, Esc — передать ход, Ctrl+N — новая игра, Ctrl+H — совет, Ctrl+M — партнер-компьютер, Ctrl+R — разбор партии, Ctrl+T — статистика, F1 — правила, Ctrl+Q — выход.&lt;/p&gt;
+&lt;p&gt;Клавиши: Enter — бросить кубик, Esc — передать ход, Ctrl+N — новая игра, Ctrl+H — совет, Ctrl+M — партнер-компьютер, Ctrl+R — разбор партии, Ctrl+T — статистика, Ctrl+P — тренировка, Ctrl+G — стратегия, Ctrl+, — параметры, F1 — правила, Ctrl+Q — выход.&lt;/p&gt;
 &lt;p&gt;«Совет» называет шанс на победу стороны, которая бросает, и лучший ход. Если включить «Партнер — компьютер», за Партнера играет компьютер с силой, выбранной в меню «Сила компьютера»: Новичок передает ход, набрав за ход 10 очков, Любитель — 20, и только Мастер играет наилучшим образом.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Oyuncu ve Rakip sırayla tek bir zar atar.&lt;/p&gt;
 &lt;ul&gt;
@@ -767,7 +785,7 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
 &lt;li&gt;Toplam puanı ile tur puanı birlikte 120’ye ilk ulaşan taraf kazanır ve hemen yeni oyun başlar; kimin önce atacağına zar karar verir.&lt;/li&gt;
 &lt;li&gt;“Pes!” galibiyeti diğer tarafa verir; bilgisayara karşı her zaman insan pes eder.&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;Tuşlar: Enter — zar at, Esc — sırayı devret, Ctrl+N — yeni oyun, Ctrl+H — ipucu, Ctrl+M — rakip bilgisayar, Ctrl+R — oyun analizi, Ctrl+T — istatistikler, F1 — kurallar, Ctrl+Q — çıkış.&lt;/p&gt;
+&lt;p&gt;Tuşlar: Enter — zar at, Esc — sırayı devret, Ctrl+N — yeni oyun, Ctrl+H — ipucu, Ctrl+M — rakip bilgisayar, Ctrl+R — oyun analizi, Ctrl+T — istatistikler, Ctrl+P — alıştırma, Ctrl+G — strateji, Ctrl+, — ayarlar, F1 — kurallar, Ctrl+Q — çıkış.&lt;/p&gt;
 &lt;p&gt;“İpucu”, zarı atan tarafa kazanma şansını ve en iyi hamleyi söyler. “Rakip bilgisayar” açıkken Rakip olarak bilgisayar, “Bilgisayar seviyesi” menüsünde seçilen güçte oynar: Acemi turda 10 puan toplayınca sırayı devreder, Amatör 20 puanda devreder, yalnızca Usta kusursuz oynar.&lt;/p&gt;</translation>
     </message>
 </context>
@@ -876,6 +894,8 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
     <message>
         <source>Закрыть</source>
         <translation>Kapat</translation>
+    </message>
+    <message>
         <source>сдался Партнер</source>
         <translation>Rakip pes etti</translation>
     </message>

@@ -104,6 +104,18 @@
         <source>статистика</source>
         <translation>статистика</translation>
     </message>
+    <message>
+        <source>тренировка</source>
+        <translation>тренування</translation>
+    </message>
+    <message>
+        <source>стратегия</source>
+        <translation>стратегія</translation>
+    </message>
+    <message>
+        <source>параметры</source>
+        <translation>параметри</translation>
+    </message>
 </context>
 <context>
     <name>TComputerLabel</name>
@@ -445,77 +457,16 @@
     <message>
         <source>Шанс Игрока на победу: %L1 %. Совет: передать ход.</source>
         <translation>Шанс Гравця на перемогу: %L1&#xa0;%. Підказка: передати хід.</translation>
-        <source>Тренировка</source>
-        <translation>Тренування</translation>
     </message>
-</context>
-<context>
-    <name>TPracticeWindow</name>
     <message>
         <source>Тренировка</source>
         <translation>Тренування</translation>
     </message>
     <message>
-        <source>Позиция</source>
-        <translation>Позиція</translation>
-    </message>
-    <message>
-        <source>Откуда позиция</source>
-        <translation>Звідки позиція</translation>
-    </message>
-    <message>
-        <source>Бросить</source>
-        <translation>Кинути</translation>
-    </message>
-    <message>
-        <source>Передать</source>
-        <translation>Передати</translation>
-    </message>
-    <message>
-        <source>Ответ</source>
-        <translation>Відповідь</translation>
-    </message>
-    <message>
-        <source>Итог</source>
-        <translation>Підсумок</translation>
-    </message>
-    <message>
-        <source>Дальше</source>
-        <translation>Далі</translation>
-    </message>
-    <message>
-        <source>Позиции готовятся…</source>
-        <translation>Позиції готуються…</translation>
-    </message>
-    <message>
-        <source>Своих ошибок для тренировки пока нет: вот позиции, где неверный выбор стоит 2 % и больше.</source>
-        <translation>Власних помилок для тренування поки немає: ось позиції, де хибний вибір коштує 2&#xa0;% і більше.</translation>
-    </message>
-    <message>
-        <source>%1 : %2, за ход %3</source>
-        <translation>%1 : %2, за хід %3</translation>
-    </message>
-    <message>
-        <source>случайная позиция</source>
-        <translation>випадкова позиція</translation>
-    </message>
-    <message>
-        <source>из партии %1</source>
-        <translation>з партії %1</translation>
-    </message>
-    <message>
-        <source>Верно. Бросить — %1 %, передать — %2 %.</source>
-        <translation>Правильно. Кинути — %1&#xa0;%, передати — %2&#xa0;%.</translation>
-    </message>
-    <message>
-        <source>Неверно. Бросить — %1 %, передать — %2 %.</source>
-        <translation>Неправильно. Кинути — %1&#xa0;%, передати — %2&#xa0;%.</translation>
-    </message>
-    <message>
-        <source>Осталось: %1. Верно: %2 из %3.</source>
-        <translation>Залишилося: %1. Правильно: %2 з %3.</translation>
         <source>Стратегия</source>
         <translation>Стратегія</translation>
+    </message>
+    <message>
         <source>Параметры…</source>
         <translation>Параметри…</translation>
     </message>
@@ -605,6 +556,73 @@
     <message>
         <source>Окно в %1 не помещается на экране: будет %2.</source>
         <translation>У масштабі %1 вікно не вміщається на екрані: буде %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TPracticeWindow</name>
+    <message>
+        <source>Тренировка</source>
+        <translation>Тренування</translation>
+    </message>
+    <message>
+        <source>Позиция</source>
+        <translation>Позиція</translation>
+    </message>
+    <message>
+        <source>Откуда позиция</source>
+        <translation>Звідки позиція</translation>
+    </message>
+    <message>
+        <source>Бросить</source>
+        <translation>Кинути</translation>
+    </message>
+    <message>
+        <source>Передать</source>
+        <translation>Передати</translation>
+    </message>
+    <message>
+        <source>Ответ</source>
+        <translation>Відповідь</translation>
+    </message>
+    <message>
+        <source>Итог</source>
+        <translation>Підсумок</translation>
+    </message>
+    <message>
+        <source>Дальше</source>
+        <translation>Далі</translation>
+    </message>
+    <message>
+        <source>Позиции готовятся…</source>
+        <translation>Позиції готуються…</translation>
+    </message>
+    <message>
+        <source>Своих ошибок для тренировки пока нет: вот позиции, где неверный выбор стоит 2 % и больше.</source>
+        <translation>Власних помилок для тренування поки немає: ось позиції, де хибний вибір коштує 2&#xa0;% і більше.</translation>
+    </message>
+    <message>
+        <source>%1 : %2, за ход %3</source>
+        <translation>%1 : %2, за хід %3</translation>
+    </message>
+    <message>
+        <source>случайная позиция</source>
+        <translation>випадкова позиція</translation>
+    </message>
+    <message>
+        <source>из партии %1</source>
+        <translation>з партії %1</translation>
+    </message>
+    <message>
+        <source>Верно. Бросить — %1 %, передать — %2 %.</source>
+        <translation>Правильно. Кинути — %1&#xa0;%, передати — %2&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>Неверно. Бросить — %1 %, передать — %2 %.</source>
+        <translation>Неправильно. Кинути — %1&#xa0;%, передати — %2&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>Осталось: %1. Верно: %2 из %3.</source>
+        <translation>Залишилося: %1. Правильно: %2 з %3.</translation>
     </message>
 </context>
 <context>
@@ -761,7 +779,7 @@
 &lt;li&gt;Кто первым наберет 120 очков, суммарных вместе с текущими, тот побеждает, и сразу начинается новая игра; кто бросает первым, решает кубик.&lt;/li&gt;
 &lt;li&gt;«Сдаюсь!» отдает победу другой стороне; против компьютера сдается всегда человек.&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;Клавиши: Enter — бросить кубик, Esc — передать ход, Ctrl+N — новая игра, Ctrl+H — совет, Ctrl+M — партнер-компьютер, Ctrl+R — разбор партии, Ctrl+T — статистика, F1 — правила, Ctrl+Q — выход.&lt;/p&gt;
+&lt;p&gt;Клавиши: Enter — бросить кубик, Esc — передать ход, Ctrl+N — новая игра, Ctrl+H — совет, Ctrl+M — партнер-компьютер, Ctrl+R — разбор партии, Ctrl+T — статистика, Ctrl+P — тренировка, Ctrl+G — стратегия, Ctrl+, — параметры, F1 — правила, Ctrl+Q — выход.&lt;/p&gt;
 &lt;p&gt;«Совет» называет шанс на победу стороны, которая бросает, и лучший ход. Если включить «Партнер — компьютер», за Партнера играет компьютер с силой, выбранной в меню «Сила компьютера»: Новичок передает ход, набрав за ход 10 очков, Любитель — 20, и только Мастер играет наилучшим образом.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Гравець і Партнер по черзі кидають один кубик.&lt;/p&gt;
 &lt;ul&gt;
@@ -771,7 +789,7 @@
 &lt;li&gt;Хто першим набере 120 очок, загальних разом із поточними, той перемагає, і відразу починається нова гра; хто кидає першим, вирішує кубик.&lt;/li&gt;
 &lt;li&gt;«Здаюся!» віддає перемогу іншій стороні; проти комп’ютера завжди здається людина.&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;Клавіші: Enter — кинути кубик, Esc — передати хід, Ctrl+N — нова гра, Ctrl+H — підказка, Ctrl+M — партнер-комп’ютер, Ctrl+R — розбір партії, Ctrl+T — статистика, F1 — правила, Ctrl+Q — вихід.&lt;/p&gt;
+&lt;p&gt;Клавіші: Enter — кинути кубик, Esc — передати хід, Ctrl+N — нова гра, Ctrl+H — підказка, Ctrl+M — партнер-комп’ютер, Ctrl+R — розбір партії, Ctrl+T — статистика, Ctrl+P — тренування, Ctrl+G — стратегія, Ctrl+, — параметри, F1 — правила, Ctrl+Q — вихід.&lt;/p&gt;
 &lt;p&gt;«Підказка» називає шанс на перемогу сторони, яка кидає, і найкращий хід. Якщо ввімкнути «Партнер — комп’ютер», за Партнера грає комп’ютер із силою, обраною в меню «Сила комп’ютера»: Новачок передає хід, набравши за хід 10 очок, Аматор — 20, і лише Майстер грає бездоганно.&lt;/p&gt;</translation>
     </message>
 </context>
@@ -880,6 +898,8 @@
     <message>
         <source>Закрыть</source>
         <translation>Закрити</translation>
+    </message>
+    <message>
         <source>сдался Партнер</source>
         <translation>здався Партнер</translation>
     </message>

@@ -104,6 +104,18 @@
         <source>статистика</source>
         <translation>统计</translation>
     </message>
+    <message>
+        <source>тренировка</source>
+        <translation>练习</translation>
+    </message>
+    <message>
+        <source>стратегия</source>
+        <translation>策略</translation>
+    </message>
+    <message>
+        <source>параметры</source>
+        <translation>设置</translation>
+    </message>
 </context>
 <context>
     <name>TComputerLabel</name>
@@ -445,77 +457,16 @@
     <message>
         <source>Шанс Игрока на победу: %L1 %. Совет: передать ход.</source>
         <translation>玩家的获胜几率：%L1%。提示：交出骰子。</translation>
-        <source>Тренировка</source>
-        <translation>练习</translation>
     </message>
-</context>
-<context>
-    <name>TPracticeWindow</name>
     <message>
         <source>Тренировка</source>
         <translation>练习</translation>
     </message>
     <message>
-        <source>Позиция</source>
-        <translation>局面</translation>
-    </message>
-    <message>
-        <source>Откуда позиция</source>
-        <translation>局面来源</translation>
-    </message>
-    <message>
-        <source>Бросить</source>
-        <translation>掷骰</translation>
-    </message>
-    <message>
-        <source>Передать</source>
-        <translation>交出骰子</translation>
-    </message>
-    <message>
-        <source>Ответ</source>
-        <translation>回答</translation>
-    </message>
-    <message>
-        <source>Итог</source>
-        <translation>总计</translation>
-    </message>
-    <message>
-        <source>Дальше</source>
-        <translation>下一个</translation>
-    </message>
-    <message>
-        <source>Позиции готовятся…</source>
-        <translation>正在准备局面…</translation>
-    </message>
-    <message>
-        <source>Своих ошибок для тренировки пока нет: вот позиции, где неверный выбор стоит 2 % и больше.</source>
-        <translation>还没有你自己的失误可供练习：以下是选错会损失 2% 或更多的局面。</translation>
-    </message>
-    <message>
-        <source>%1 : %2, за ход %3</source>
-        <translation>%1 : %2，本回合 %3</translation>
-    </message>
-    <message>
-        <source>случайная позиция</source>
-        <translation>随机局面</translation>
-    </message>
-    <message>
-        <source>из партии %1</source>
-        <translation>来自 %1 的对局</translation>
-    </message>
-    <message>
-        <source>Верно. Бросить — %1 %, передать — %2 %.</source>
-        <translation>正确。掷骰 — %1%，交出骰子 — %2%。</translation>
-    </message>
-    <message>
-        <source>Неверно. Бросить — %1 %, передать — %2 %.</source>
-        <translation>错误。掷骰 — %1%，交出骰子 — %2%。</translation>
-    </message>
-    <message>
-        <source>Осталось: %1. Верно: %2 из %3.</source>
-        <translation>剩余：%1。正确：%2 / %3。</translation>
         <source>Стратегия</source>
         <translation>策略</translation>
+    </message>
+    <message>
         <source>Параметры…</source>
         <translation>设置…</translation>
     </message>
@@ -605,6 +556,73 @@
     <message>
         <source>Окно в %1 не помещается на экране: будет %2.</source>
         <translation>%1 时窗口超出屏幕：将使用 %2。</translation>
+    </message>
+</context>
+<context>
+    <name>TPracticeWindow</name>
+    <message>
+        <source>Тренировка</source>
+        <translation>练习</translation>
+    </message>
+    <message>
+        <source>Позиция</source>
+        <translation>局面</translation>
+    </message>
+    <message>
+        <source>Откуда позиция</source>
+        <translation>局面来源</translation>
+    </message>
+    <message>
+        <source>Бросить</source>
+        <translation>掷骰</translation>
+    </message>
+    <message>
+        <source>Передать</source>
+        <translation>交出骰子</translation>
+    </message>
+    <message>
+        <source>Ответ</source>
+        <translation>回答</translation>
+    </message>
+    <message>
+        <source>Итог</source>
+        <translation>总计</translation>
+    </message>
+    <message>
+        <source>Дальше</source>
+        <translation>下一个</translation>
+    </message>
+    <message>
+        <source>Позиции готовятся…</source>
+        <translation>正在准备局面…</translation>
+    </message>
+    <message>
+        <source>Своих ошибок для тренировки пока нет: вот позиции, где неверный выбор стоит 2 % и больше.</source>
+        <translation>还没有你自己的失误可供练习：以下是选错会损失 2% 或更多的局面。</translation>
+    </message>
+    <message>
+        <source>%1 : %2, за ход %3</source>
+        <translation>%1 : %2，本回合 %3</translation>
+    </message>
+    <message>
+        <source>случайная позиция</source>
+        <translation>随机局面</translation>
+    </message>
+    <message>
+        <source>из партии %1</source>
+        <translation>来自 %1 的对局</translation>
+    </message>
+    <message>
+        <source>Верно. Бросить — %1 %, передать — %2 %.</source>
+        <translation>正确。掷骰 — %1%，交出骰子 — %2%。</translation>
+    </message>
+    <message>
+        <source>Неверно. Бросить — %1 %, передать — %2 %.</source>
+        <translation>错误。掷骰 — %1%，交出骰子 — %2%。</translation>
+    </message>
+    <message>
+        <source>Осталось: %1. Верно: %2 из %3.</source>
+        <translation>剩余：%1。正确：%2 / %3。</translation>
     </message>
 </context>
 <context>
@@ -757,7 +775,7 @@
 &lt;li&gt;Кто первым наберет 120 очков, суммарных вместе с текущими, тот побеждает, и сразу начинается новая игра; кто бросает первым, решает кубик.&lt;/li&gt;
 &lt;li&gt;«Сдаюсь!» отдает победу другой стороне; против компьютера сдается всегда человек.&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;Клавиши: Enter — бросить кубик, Esc — передать ход, Ctrl+N — новая игра, Ctrl+H — совет, Ctrl+M — партнер-компьютер, Ctrl+R — разбор партии, Ctrl+T — статистика, F1 — правила, Ctrl+Q — выход.&lt;/p&gt;
+&lt;p&gt;Клавиши: Enter — бросить кубик, Esc — передать ход, Ctrl+N — новая игра, Ctrl+H — совет, Ctrl+M — партнер-компьютер, Ctrl+R — разбор партии, Ctrl+T — статистика, Ctrl+P — тренировка, Ctrl+G — стратегия, Ctrl+, — параметры, F1 — правила, Ctrl+Q — выход.&lt;/p&gt;
 &lt;p&gt;«Совет» называет шанс на победу стороны, которая бросает, и лучший ход. Если включить «Партнер — компьютер», за Партнера играет компьютер с силой, выбранной в меню «Сила компьютера»: Новичок передает ход, набрав за ход 10 очков, Любитель — 20, и только Мастер играет наилучшим образом.&lt;/p&gt;</source>
         <translation>&lt;p&gt;玩家和对手轮流掷一颗骰子。&lt;/p&gt;
 &lt;ul&gt;
@@ -767,7 +785,7 @@
 &lt;li&gt;总分加本回合得分先达到 120 分的一方获胜，随即开始新游戏；谁先掷骰由骰子决定。&lt;/li&gt;
 &lt;li&gt;“认输！”把胜利让给另一方；与电脑对战时，认输的总是人。&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;按键：Enter — 掷骰子，Esc — 交出骰子，Ctrl+N — 新游戏，Ctrl+H — 提示，Ctrl+M — 电脑当对手，Ctrl+R — 复盘，Ctrl+T — 统计，F1 — 游戏规则，Ctrl+Q — 退出。&lt;/p&gt;
+&lt;p&gt;按键：Enter — 掷骰子，Esc — 交出骰子，Ctrl+N — 新游戏，Ctrl+H — 提示，Ctrl+M — 电脑当对手，Ctrl+R — 复盘，Ctrl+T — 统计，Ctrl+P — 练习，Ctrl+G — 策略，Ctrl+, — 设置，F1 — 游戏规则，Ctrl+Q — 退出。&lt;/p&gt;
 &lt;p&gt;“提示”告诉正在掷骰的一方它的获胜几率和最佳选择。开启“电脑当对手”后，由电脑替对手掷骰，强度按“电脑水平”中的选择：“新手”在本回合得到 10 分时交出骰子，“业余”在 20 分时交出，只有“大师”每一步都是最优的。&lt;/p&gt;</translation>
     </message>
 </context>
@@ -876,6 +894,8 @@
     <message>
         <source>Закрыть</source>
         <translation>关闭</translation>
+    </message>
+    <message>
         <source>сдался Партнер</source>
         <translation>对手认输</translation>
     </message>
