@@ -11,21 +11,6 @@ namespace {
 constexpr double DesignTextHeight = 13.0;
 constexpr char PixelSizeProperty[] = "fontPixelSize";
 
-int Scaled(int value, double ratio)
-{
-    return qRound(value * ratio);
-}
-
-QSize Scaled(const QSize& size, double ratio)
-{
-    return {Scaled(size.width(), ratio), Scaled(size.height(), ratio)};
-}
-
-int ScaledLimit(int limit, double ratio)
-{
-    return limit == QWIDGETSIZE_MAX ? limit : Scaled(limit, ratio);
-}
-
 void ScaleLimits(QWidget* widget, double ratio)
 {
     const QSize minimum = Scaled(widget->minimumSize(), ratio);
@@ -89,6 +74,21 @@ void ScaleChildren(QWidget* parent, double ratio)
 
 } // namespace
 
+int Scaled(int value, double ratio)
+{
+    return qRound(value * ratio);
+}
+
+QSize Scaled(const QSize& size, double ratio)
+{
+    return {Scaled(size.width(), ratio), Scaled(size.height(), ratio)};
+}
+
+int ScaledLimit(int limit, double ratio)
+{
+    return limit == QWIDGETSIZE_MAX ? limit : Scaled(limit, ratio);
+}
+
 void ApplyFontPixelSizes(QWidget* form)
 {
     ApplyFontPixelSize(form);
@@ -112,10 +112,4 @@ void ScaleForm(QWidget* form, double ratio)
     ScaleFont(form, ratio);
     ScaleLimits(form, ratio);
     form->resize(Scaled(form->size(), ratio));
-}
-
-void ApplyDesignScale(QWidget* form)
-{
-    ApplyFontPixelSizes(form);
-    ScaleForm(form, DesignScale(form->font()));
 }

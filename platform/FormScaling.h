@@ -1,7 +1,15 @@
 #pragma once
 
+#include <QSize>
+
 class QFont;
 class QWidget;
+
+// A designed length, size or size limit at the given ratio; a limit left
+// open stays open.
+int Scaled(int value, double ratio);
+QSize Scaled(const QSize& size, double ratio);
+int ScaledLimit(int limit, double ratio);
 
 // Designer keeps font sizes in points, but the forms are drawn in pixels: a
 // widget's pixel size is its "fontPixelSize" property in the .ui. Gives each
@@ -18,7 +26,3 @@ double DesignScale(const QFont& baseFont);
 // every font given a pixel size by ratio. For absolutely placed forms, once,
 // after their fonts have their pixel sizes.
 void ScaleForm(QWidget* form, double ratio);
-
-// Both steps for a form laid out in Designer, right after setupUi: its designed
-// pixel font sizes, then the scale of its base font here.
-void ApplyDesignScale(QWidget* form);

@@ -9,21 +9,6 @@
 
 namespace {
 
-int Scaled(int value, double ratio)
-{
-    return qRound(value * ratio);
-}
-
-QSize Scaled(const QSize& size, double ratio)
-{
-    return {Scaled(size.width(), ratio), Scaled(size.height(), ratio)};
-}
-
-int ScaledLimit(int limit, double ratio)
-{
-    return limit == QWIDGETSIZE_MAX ? limit : Scaled(limit, ratio);
-}
-
 int DesignedPixelSize(QWidget* widget)
 {
     return widget->testAttribute(Qt::WA_SetFont) ? std::max(0, widget->font().pixelSize()) : 0;
