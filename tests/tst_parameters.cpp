@@ -264,7 +264,10 @@ void TestParameters::eachChoiceOnAndOff()
     } else {
         QCOMPARE(p.ShowEveryThrow, on);
         Arrange(TSide::Player, 0, 0);
-        g.Dice.ScriptThrows({3, 3});
+        // The game's first draw left some face on the die: a 4 first, so the
+        // 3 that follows is a new face whatever that was.
+        g.Dice.ScriptThrows({4, 3, 3});
+        QTest::mouseClick(Form->Step, Qt::LeftButton);
         QTest::mouseClick(Form->Step, Qt::LeftButton);
         QVERIFY(!Form->Image->Covered());
         QTest::mouseClick(Form->Step, Qt::LeftButton);
