@@ -13,7 +13,6 @@
 #include "MenuBarKeys.h"
 #include "PracticeWindow.h"
 #include "ParametersDialog.h"
-#include "Preferences.h"
 #include "ReviewWindow.h"
 #include "RulesBox.h"
 #include "StatisticsWindow.h"
@@ -138,42 +137,11 @@ private:
 } // namespace
 
 TMainForm::TMainForm(QWidget* owner)
-    : QMainWindow(owner)
+    : QMainWindow(owner), Play(CurrentGame)
 {
-    Q_INIT_RESOURCE(forms);
-    setupUi(this);
-    ApplyDesign();
-    BindCommands();
-    BindKeys();
-    ListenToGame();
-    BindComputer();
-    connect(&Solver, &TStrategySolver::Ready, this, [this] {
-        if (std::exchange(HintWanted, false))
-            TApplication::Guard([this] { ShowHint(); });
-    });
-    // One look at the settings file for every choice kept in it.
-    const TPreferences preferences;
-    BindStrength(preferences.ComputerStrength());
-    new TComputerLabel(ToolBar, ComputerPartnerItem, StrengthMenu);
-    ComputerPartnerItem->setChecked(preferences.ComputerPartner());
-    Computer->SetOn(ComputerPartnerItem->isChecked());
-    ApplyParameters(preferences.Parameters());
-    Keeper = std::make_unique<TGameKeeper>(CurrentGame, Solver, *Computer);
-    connect(this, &TMainForm::GameEnded, Keeper.get(), &TGameKeeper::GameEnded);
-    KeepWarning = new TKeepWarning(*Keeper, this);
-
-    PictureObject = TJPEGImage::Create();
-    if (!PictureObject) {
-        ShowMessage(tr("Не могу создать объект под изображение кубика!"));
-        // Without a picture object there is no game to show: leave as soon
-        // as the event loop runs, and begin nothing.
-        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
-        return;
-    }
-
-    // The window already exists (hidden), so this game's refresh reaches it.
-    CurrentGame.NewGame();
-    ShowBlankDice();
+    BuildView();
+    ConnectPlay();
+    Begin();
 }
 
 TMainForm::~TMainForm()
@@ -185,12 +153,29 @@ TMainForm::~TMainForm()
     delete Strategy;
 }
 
-void TMainForm::ApplyDesign()
+void TMainForm::BuildView()
+{
+    Q_INIT_RESOURCE(forms);
+    setupUi(this);
+    ScaleToDesign();
+    FixWindowFrame();
+    SetGlyphs();
+    SetPalettes();
+    BuildContextMenu();
+}
+
+// Every position, size and font of the layout at the scale the screen asks
+// for; labels and buttons then fitted to their texts in this language.
+void TMainForm::ScaleToDesign()
 {
     Scaling.emplace(this);
     FitLabels(this);
     FitButtonsToTheirTexts(this);
+}
 
+// A window of fixed size with no maximise button, centred on the screen.
+void TMainForm::FixWindowFrame()
+{
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -200,16 +185,29 @@ void TMainForm::ApplyDesign()
     SizeAtHundred = size();
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
+}
 
+void TMainForm::SetGlyphs()
+{
     GameExitItemBtn->setIcon(GlyphIcon(QStringLiteral(":/forms/glyphs/door.png")));
     NewGameItemBtn->setIcon(GlyphIcon(QStringLiteral(":/forms/glyphs/phone.png")));
     StepItemBtn->setIcon(GlyphIcon(QStringLiteral(":/forms/glyphs/hand.png")));
+}
 
+void TMainForm::SetPalettes()
+{
     DrawDisabledAsEnabled(PlayerGroupBox);
     DrawDisabledAsEnabled(PartnerGroupBox);
+    // The panel draws its disabled children as enabled; the Partner's buttons
+    // should look refused while the computer has them.
+    RefusedButton = EveryColourSet(QApplication::palette(Button1));
+    UsualButton = EveryColourSet(Button1->palette());
+}
 
-    // Every right-click in the client area opens the form's own menu, not a
-    // control's.
+// Every right-click in the client area opens the form's own menu, not a
+// control's.
+void TMainForm::BuildContextMenu()
+{
     for (QWidget* child : centralwidget->findChildren<QWidget*>())
         child->setContextMenuPolicy(Qt::NoContextMenu);
     centralwidget->setContextMenuPolicy(Qt::NoContextMenu);
@@ -221,6 +219,34 @@ void TMainForm::ApplyDesign()
     auto* disabledButtons = new TDisabledButtonMenu(this, [this](const QPoint& at) { PopupMenu->popup(at); });
     for (QAbstractButton* button : centralwidget->findChildren<QAbstractButton*>())
         button->installEventFilter(disabledButtons);
+}
+
+void TMainForm::ConnectPlay()
+{
+    BindCommands();
+    BindKeys();
+    ListenToGame();
+    BindComputer();
+    connect(&Play, &TGameInPlay::HintReady, this,
+            [this](const TStrategy& strategy) { TApplication::Guard([&] { ShowHint(strategy); }); });
+    ShowKeptChoices();
+    KeepWarning = new TKeepWarning(Play.Keeper(), this);
+    connect(this, &TMainForm::GameEnded, &Play.Keeper(), &TGameKeeper::GameEnded);
+}
+
+void TMainForm::Begin()
+{
+    PictureObject = TJPEGImage::Create();
+    if (!PictureObject) {
+        ShowMessage(tr("Не могу создать объект под изображение кубика!"));
+        // Without a picture object there is no game to show: leave as soon
+        // as the event loop runs, and begin nothing.
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        return;
+    }
+    // The window already exists (hidden), so this game's refresh reaches it.
+    CurrentGame.NewGame();
+    ShowBlankDice();
 }
 
 void TMainForm::BindCommands()
@@ -257,16 +283,16 @@ void TMainForm::BindCommands()
     bind(ParametersItem, &QAction::triggered, &TMainForm::ParametersItemClick);
 }
 
-// The game tells us when it changed; we redraw at once, through the same
-// message as ever, so the display is complete before the command returns.
+// The game tells us when it changed; the refresh runs at once, through the
+// window's own message, so the display is complete before the command returns.
 void TMainForm::ListenToGame()
 {
     CurrentGame.SetListener([this](TGameChange change) {
         if (change == TGameChange::Changed) {
-            winsys::SendMessageA(this, winsys::WM_USER, 0, 0);
+            winsys::SendMessageA(this, winsys::WM_USER);
             return;
         }
-        if (CurrentGame.Records().back().Outcome() == TOutcome::Won && Chosen.Sound)
+        if (CurrentGame.Records().back().Outcome() == TOutcome::Won && Play.Parameters().Sound)
             MessageBeep();
         emit GameEnded();
     });
@@ -274,33 +300,34 @@ void TMainForm::ListenToGame()
 
 void TMainForm::BindComputer()
 {
-    // The panel draws its disabled children as enabled; the Partner's buttons
-    // should look refused while the computer has them.
-    RefusedButton = EveryColourSet(QApplication::palette(Button1));
-    UsualButton = EveryColourSet(Button1->palette());
-    Computer = new TComputerPartner(CurrentGame, Solver, this);
-    connect(this, &TMainForm::Refreshed, Computer, &TComputerPartner::Refreshed);
+    TComputerPartner& computer = Play.Computer();
+    connect(this, &TMainForm::Refreshed, &computer, &TComputerPartner::Refreshed);
     // A closed window has left the game.
-    connect(Computer, &TComputerPartner::ThrowWanted, this, [this] {
+    connect(&computer, &TComputerPartner::ThrowWanted, this, [this] {
         if (isVisible())
             TApplication::Guard([this] { StepClick(nullptr); });
     });
-    connect(Computer, &TComputerPartner::PassWanted, this, [this] {
+    connect(&computer, &TComputerPartner::PassWanted, this, [this] {
         if (isVisible())
             TApplication::Guard([this] { PartnerStepClick(nullptr); });
     });
-    connect(Computer, &TComputerPartner::HoldsDieChanged, this, &TMainForm::LockPartnerControls);
+    connect(&computer, &TComputerPartner::HoldsDieChanged, this, &TMainForm::LockPartnerControls);
 }
 
-void TMainForm::BindStrength(TStrength strength)
+// The menus show the choices the last run left, and the window takes its scale.
+void TMainForm::ShowKeptChoices()
 {
     auto* group = new QActionGroup(this);
     group->setExclusive(true);
     for (QAction* item : {NoviceItem, AmateurItem, MasterItem})
         group->addAction(item);
-    Computer->SetStrength(strength);
+    const TStrength strength = Play.Computer().Strength();
     (strength == TStrength::Novice ? NoviceItem : strength == TStrength::Amateur ? AmateurItem : MasterItem)
         ->setChecked(true);
+    new TComputerLabel(ToolBar, ComputerPartnerItem, StrengthMenu);
+    ComputerPartnerItem->setChecked(Play.Computer().IsOn());
+    if (Play.Parameters().ScalePercent != TParameters().ScalePercent)
+        ApplyScale();
 }
 
 void TMainForm::LockPartnerControls(bool lock)
@@ -341,8 +368,7 @@ void TMainForm::BindKeys()
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
-    CurrentGame.Leave();
-    Keeper->Flush();
+    Play.Close();
     KeepWarning->RunEnded();
     QMainWindow::closeEvent(event);
 }
@@ -361,12 +387,12 @@ void TMainForm::StepClick(QObject*)
     const int shown = ShownFace;
     if (CurrentGame.ThrowDice() == TThrowResult::Won) {
         const auto& games = CurrentGame.Records();
-        ShowMessage(Chosen.NameWinner ? GameEndText(games[games.size() - 2]) : tr("Новая Игра!"));
+        ShowMessage(Play.Parameters().NameWinner ? GameEndText(games[games.size() - 2]) : tr("Новая Игра!"));
         return;
     }
     // The same face again would change nothing on the die: it goes blank a
     // moment, while its name for a screen reader is already the new throw's.
-    if (Chosen.ShowEveryThrow && ShownFace == shown)
+    if (Play.Parameters().ShowEveryThrow && ShownFace == shown)
         Image->Cover(BlankPicture, 100ms);
 }
 
@@ -386,11 +412,11 @@ void TMainForm::PartyBtnClick(QObject*)
 {
     // The side that holds the die gives up; the other side wins. Against the
     // computer it is always the person who gives up.
-    if (Chosen.AskBeforeGivingUp && !AskYesNo(tr("Сдаться и отдать партию?")))
+    if (Play.Parameters().AskBeforeGivingUp && !AskYesNo(tr("Сдаться и отдать партию?")))
         return;
-    CurrentGame.GiveUp(Computer->IsOn() ? TSide::Player : CurrentGame.Holder());
+    CurrentGame.GiveUp(Play.Computer().IsOn() ? TSide::Player : CurrentGame.Holder());
     ShowBlankDice();
-    if (Chosen.NameWinner) {
+    if (Play.Parameters().NameWinner) {
         const auto& games = CurrentGame.Records();
         ShowMessage(GameEndText(games[games.size() - 2]));
     }
@@ -398,7 +424,7 @@ void TMainForm::PartyBtnClick(QObject*)
 
 void TMainForm::GameExitItemClick(QObject*)
 {
-    winsys::SendMessageA(this, winsys::WM_CLOSE, 0, 0);
+    winsys::SendMessageA(this, winsys::WM_CLOSE);
 }
 
 void TMainForm::ClearImageBtnClick(QObject*)
@@ -420,27 +446,19 @@ void TMainForm::AboutClick(QObject*)
 
 void TMainForm::ComputerPartnerItemClick(QObject*)
 {
-    const bool on = ComputerPartnerItem->isChecked();
-    TPreferences().SetComputerPartner(on);
-    if (on && Computer->Strength() == TStrength::Master)
-        Solver.Request(); // the computer should be ready by its first turn
-    Computer->SetOn(on);
+    Play.SetComputerOn(ComputerPartnerItem->isChecked());
 }
 
 void TMainForm::StrengthItemClick(QObject* sender)
 {
-    const TStrength strength = sender == NoviceItem    ? TStrength::Novice
-                             : sender == AmateurItem ? TStrength::Amateur
-                                                     : TStrength::Master;
-    TPreferences().SetComputerStrength(strength);
-    if (Computer->IsOn() && strength == TStrength::Master)
-        Solver.Request();
-    Computer->SetStrength(strength);
+    Play.SetStrength(sender == NoviceItem    ? TStrength::Novice
+                     : sender == AmateurItem ? TStrength::Amateur
+                                             : TStrength::Master);
 }
 
 void TMainForm::ParametersItemClick(QObject*)
 {
-    TParametersDialog dialog(Chosen, ComputerPartnerItem->isChecked(), Computer->Strength(),
+    TParametersDialog dialog(Play.Parameters(), ComputerPartnerItem->isChecked(), Play.Computer().Strength(),
                              FittingPercent(ScalePercents.back()), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -450,22 +468,15 @@ void TMainForm::ParametersItemClick(QObject*)
     QAction* strength[] = {NoviceItem, AmateurItem, MasterItem};
     if (QAction* item = strength[static_cast<int>(dialog.Strength())]; !item->isChecked())
         item->trigger();
-    TPreferences().SetParameters(dialog.Parameters());
-    ApplyParameters(dialog.Parameters());
-}
-
-void TMainForm::ApplyParameters(const TParameters& parameters)
-{
-    const bool rescale = parameters.ScalePercent != Chosen.ScalePercent;
-    Chosen = parameters;
-    Computer->SetPace(PaceInterval(Chosen.Pace));
+    const bool rescale = dialog.Parameters().ScalePercent != Play.Parameters().ScalePercent;
+    Play.SetParameters(dialog.Parameters());
     if (rescale)
         ApplyScale();
 }
 
 int TMainForm::ScalePercent() const
 {
-    return FittingPercent(Chosen.ScalePercent);
+    return FittingPercent(Play.Parameters().ScalePercent);
 }
 
 int TMainForm::FittingPercent(int wanted) const
@@ -503,7 +514,7 @@ void TMainForm::ApplyScale()
     }
     // Captions and bold faces are the refresh's: it lays them out at the new size.
     if (PictureObject)
-        winsys::SendMessageA(this, winsys::WM_USER, 0, 0);
+        winsys::SendMessageA(this, winsys::WM_USER);
 }
 
 TStatisticsWindow* TMainForm::StatisticsWindow() const
@@ -523,13 +534,13 @@ QRect TMainForm::InSight() const
 void TMainForm::StatisticsItemClick(QObject*)
 {
     if (!Statistics) {
-        Statistics = new TStatisticsWindow(Keeper->History(), this);
+        Statistics = new TStatisticsWindow(Play.Keeper().History(), this);
         connect(Statistics, &TStatisticsWindow::ReviewWanted, this, &TMainForm::ShowStoredGameReview);
         new TWindowPlace(*Statistics, *this, QStringLiteral("Statistics"), [this] { return InSight(); });
     } else {
         Statistics->Reload();
     }
-    connect(Keeper.get(), &TGameKeeper::Stored, Statistics, &TStatisticsWindow::Reload, Qt::UniqueConnection);
+    connect(&Play.Keeper(), &TGameKeeper::Stored, Statistics, &TStatisticsWindow::Reload, Qt::UniqueConnection);
     if (Practice)
         connect(Statistics, &TStatisticsWindow::Cleared, Practice, &TPracticeWindow::Reset, Qt::UniqueConnection);
     BringForward(Statistics);
@@ -543,7 +554,7 @@ TPracticeWindow* TMainForm::PracticeWindow() const
 void TMainForm::PracticeItemClick(QObject*)
 {
     if (!Practice) {
-        Practice = new TPracticeWindow(*Keeper, Solver, CurrentGame, *Computer, this);
+        Practice = new TPracticeWindow(Play.Keeper(), Play.Solver(), CurrentGame, Play.Computer(), this);
         new TWindowPlace(*Practice, *this, QStringLiteral("Practice"), [this] { return InSight(); });
     }
     if (Statistics)
@@ -555,7 +566,7 @@ void TMainForm::PracticeItemClick(QObject*)
 void TMainForm::StrategyItemClick(QObject*)
 {
     if (!Strategy) {
-        Strategy = new TStrategyWindow(CurrentGame, Solver, this);
+        Strategy = new TStrategyWindow(CurrentGame, Play.Solver(), this);
         new TWindowPlace(*Strategy, *this, QStringLiteral("Strategy"), [this] { return InSight(); });
         connect(this, &TMainForm::Refreshed, Strategy, &TStrategyWindow::Refresh);
     }
@@ -564,21 +575,15 @@ void TMainForm::StrategyItemClick(QObject*)
 
 void TMainForm::HintItemClick(QObject*)
 {
-    if (Solver.Strategy()) {
-        ShowHint();
-        return;
-    }
-    HintWanted = true;
-    Solver.Request();
+    Play.AskHint();
 }
 
-void TMainForm::ShowHint()
+void TMainForm::ShowHint(const TStrategy& strategy)
 {
     // For whichever side holds the die, from where it stands when the advice comes.
     const bool partner = CurrentGame.PartnerActive;
     const TPlayer& mover = partner ? CurrentGame.Partner : CurrentGame.Player;
     const TPlayer& other = partner ? CurrentGame.Player : CurrentGame.Partner;
-    const TStrategy& strategy = *Solver.Strategy();
     const auto own = mover.GetSumScores(), opponent = other.GetSumScores(), turn = mover.GetCurrentScores();
     const int percent = qRound(100 * strategy.WinChance(own, opponent, turn));
     // The chance is named by its side: asked during the computer's turn, it is
@@ -611,7 +616,7 @@ void TMainForm::ShowStoredGameReview(const TGameRecord& record, const QString& l
 TReviewWindow& TMainForm::OpenReview()
 {
     if (!Review) {
-        Review = new TReviewWindow(CurrentGame, Solver, this);
+        Review = new TReviewWindow(CurrentGame, Play.Solver(), this);
         connect(this, &TMainForm::Refreshed, Review, &TReviewWindow::Refresh);
         new TWindowPlace(*Review, *this, QStringLiteral("Review"), [this] { return InSight(); });
     }

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "Game.h"
+#include "GameInPlay.h"
 #include "JPEGImage.h"
-#include "Parameters.h"
 #include "ScaledForm.h"
-#include "StrategySolver.h"
-#include "Strength.h"
 #include "ui_MainForm.h"
 
 #include <QMainWindow>
@@ -16,8 +14,6 @@
 #include <optional>
 
 class QMenu;
-class TComputerPartner;
-class TGameKeeper;
 class TKeepWarning;
 class TStatisticsWindow;
 class TStrategyWindow;
@@ -35,6 +31,8 @@ public:
     ~TMainForm() override;
 
     TGame CurrentGame;
+    // The computer, the solver, the keeper of ended games and the kept choices.
+    TGameInPlay Play;
 
     void StepClick(QObject* sender);
     void PartnerStepClick(QObject* sender);
@@ -54,15 +52,15 @@ public:
     void ParametersItemClick(QObject* sender);
 
     // The choices of Игра → Параметры in force.
-    const TParameters& Parameters() const { return Chosen; }
+    const TParameters& Parameters() const { return Play.Parameters(); }
     // The scale the windows are drawn at, in per cent: the one chosen, or
     // the largest that fits the screen.
     int ScalePercent() const;
 
     // The computer's side of the game, when it plays the Partner.
-    TComputerPartner& ComputerPartner() { return *Computer; }
+    TComputerPartner& ComputerPartner() { return Play.Computer(); }
     // Keeps every game that ends in the history of games.
-    TGameKeeper& GameKeeper() { return *Keeper; }
+    TGameKeeper& GameKeeper() { return Play.Keeper(); }
     // The review window, once it has been opened; null before.
     TReviewWindow* ReviewWindow() const { return Review; }
     // Null until Статистика is first opened.
@@ -94,41 +92,41 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void ApplyDesign();
+    void BuildView();
+    void ScaleToDesign();
+    void FixWindowFrame();
+    void SetGlyphs();
+    void SetPalettes();
+    void BuildContextMenu();
+    void ConnectPlay();
     void BindCommands();
     void BindKeys();
+    void ListenToGame();
+    void BindComputer();
+    void ShowKeptChoices();
+    void Begin();
     void UpdateDisplay(TMessage& message);
     void ShowDice();
     void ShowBlankDice();
     void LoadPicture(const QString& path, const QString& spokenFace);
-    void ShowHint();
-    void ListenToGame();
-    void BindComputer();
+    void ShowHint(const TStrategy& strategy);
     void LockPartnerControls(bool lock);
     // Built the first time it is wanted, so start-up never pays for it.
     TReviewWindow& OpenReview();
-    void BindStrength(TStrength strength);
-    void ApplyParameters(const TParameters& parameters);
     void ApplyScale();
     int FittingPercent(int wanted) const;
 
     std::unique_ptr<TJPEGImage> PictureObject;
     QMenu* PopupMenu = nullptr;
-    TStrategySolver Solver;
-    TComputerPartner* Computer = nullptr;
     TReviewWindow* Review = nullptr;
-    // After the solver: it reviews the games still waiting when it goes.
-    std::unique_ptr<TGameKeeper> Keeper;
     TKeepWarning* KeepWarning = nullptr;
     QPointer<TStatisticsWindow> Statistics;
     QPointer<TPracticeWindow> Practice;
     TStrategyWindow* Strategy = nullptr;
-    bool HintWanted = false;
     QPalette RefusedButton;
     QPalette UsualButton;
     std::optional<TScaledForm> Scaling;
     QSize SizeAtHundred;
-    TParameters Chosen;
     // The face on the die, 0 blank, and the blank picture that shows a face
     // thrown again.
     int ShownFace = 0;

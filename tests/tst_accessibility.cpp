@@ -330,7 +330,7 @@ void TestAccessibility::everyShownTextIsExposed()
         TMainForm form;
         form.CurrentGame.Player.CurrentScores = 12;
         form.CurrentGame.Partner.VictoryCount = 3;
-        winsys::SendMessageA(&form, winsys::WM_USER, 0, 0);
+        winsys::SendMessageA(&form, winsys::WM_USER);
         const QStringList missing = Unexposed(&form);
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
     }

@@ -155,7 +155,7 @@ static void Arrange(TMainForm& form, const TSides& s)
     g.Partner.VictoryCount = s.partnerWins;
     // A face that no case expects afterwards, shown by a refresh of its own.
     g.Dice.Value = 6;
-    winsys::SendMessageA(&form, winsys::WM_USER, 0, 0);
+    winsys::SendMessageA(&form, winsys::WM_USER);
 }
 
 void TestCommands::commands()

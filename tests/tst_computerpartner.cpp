@@ -132,7 +132,7 @@ void TestComputerPartner::Arrange(const TArrangement& p)
     g.Player.SumScores = p.playerSum;
     g.Player.CurrentScores = p.playerCurrent;
     Arranged = p;
-    winsys::SendMessageA(Form.get(), winsys::WM_USER, 0, 0);
+    winsys::SendMessageA(Form.get(), winsys::WM_USER);
 }
 
 bool TestComputerPartner::PartnerHasNotMoved() const

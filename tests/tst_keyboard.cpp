@@ -107,7 +107,7 @@ void ShowWithPlayerTurn(TMainForm& form)
     g.PartnerActive = false;
     g.Player.SumScores = 40;
     g.Player.CurrentScores = 7;
-    winsys::SendMessageA(&form, winsys::WM_USER, 0, 0);
+    winsys::SendMessageA(&form, winsys::WM_USER);
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));

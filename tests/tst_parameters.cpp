@@ -154,7 +154,7 @@ void TestParameters::Arrange(TSide holder, int playerSum, int partnerSum)
     g.Player.SumScores = playerSum;
     g.Partner.SumScores = partnerSum;
     g.Player.CurrentScores = g.Partner.CurrentScores = 0;
-    winsys::SendMessageA(Form.get(), winsys::WM_USER, 0, 0);
+    winsys::SendMessageA(Form.get(), winsys::WM_USER);
 }
 
 void TestParameters::theDialog()
@@ -579,7 +579,7 @@ void TestParameters::giveUpQuestion()
     TGame& g = Form->CurrentGame;
     Arrange(TSide::Partner, 30, 40);
     g.Partner.CurrentScores = 12;
-    winsys::SendMessageA(Form.get(), winsys::WM_USER, 0, 0);
+    winsys::SendMessageA(Form.get(), winsys::WM_USER);
     const std::size_t moves = g.Records().back().MoveCount();
     QString text;
     bool noIsDefault = false;

@@ -2,7 +2,7 @@
 #include "Dialogs.h"
 #include "FusionStyle.h"
 #include "TestSupport.h"
-#include "WindowMessage.h"
+#include "WindowSystem.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -18,15 +18,12 @@ class TProbeWindow : public QWidget
     Q_OBJECT
 public:
     int Messages = 0;
-    winsys::WPARAM LastWParam = 99;
 
 protected:
     bool event(QEvent* e) override
     {
         if (e->type() == static_cast<QEvent::Type>(winsys::WM_USER)) {
             ++Messages;
-            LastWParam = static_cast<TMessage*>(e)->WParam;
-            static_cast<TMessage*>(e)->Result = 7;
             return true;
         }
         return QWidget::event(e);
@@ -41,8 +38,6 @@ private slots:
     void errorBoxText();
     void titleFromExecutable_data();
     void titleFromExecutable();
-    void findWindow_data();
-    void findWindow();
     void sendMessageIsSynchronous();
     void sendCloseClosesTheWindow();
     void showMessageIsAPlainBoxAnsweredByEnterOrEsc_data();
@@ -95,39 +90,12 @@ void TestPlatform::titleFromExecutable()
     QCOMPARE(TitleFromExecutable(file), title);
 }
 
-void TestPlatform::findWindow_data()
-{
-    QTest::addColumn<QByteArray>("className");
-    QTest::addColumn<QByteArray>("title");
-    QTest::addColumn<bool>("found");
-    QTest::newRow("exact") << QByteArray("TProbeWindow") << QByteArray("Зерадеза probe") << true;
-    QTest::newRow("other title") << QByteArray("TProbeWindow") << QByteArray("Zeradeza") << false;
-    QTest::newRow("other class") << QByteArray("TMainForm") << QByteArray("Зерадеза probe") << false;
-    QTest::newRow("case of the title") << QByteArray("TProbeWindow") << QByteArray("ЗЕРАДЕЗА PROBE") << true;
-    QTest::newRow("case of the class") << QByteArray("tprobewindow") << QByteArray("Зерадеза probe") << true;
-}
-
-void TestPlatform::findWindow()
-{
-    QFETCH(QByteArray, className);
-    QFETCH(QByteArray, title);
-    QFETCH(bool, found);
-    TProbeWindow window;
-    window.setWindowTitle(QStringLiteral("Зерадеза probe"));
-    QVERIFY(!window.isVisible());
-    const auto hwnd = winsys::FindWindowA(className.constData(), title.constData());
-    QCOMPARE(hwnd == &window, found);
-    if (!found)
-        QCOMPARE(hwnd, nullptr);
-}
-
 void TestPlatform::sendMessageIsSynchronous()
 {
     TProbeWindow window;
-    QCOMPARE(winsys::SendMessageA(&window, winsys::WM_USER, 3, 0), winsys::LRESULT(7));
+    winsys::SendMessageA(&window, winsys::WM_USER);
     QCOMPARE(window.Messages, 1);
-    QCOMPARE(window.LastWParam, winsys::WPARAM(3));
-    QCOMPARE(winsys::SendMessageA(nullptr, winsys::WM_USER, 0, 0), winsys::LRESULT(0));
+    winsys::SendMessageA(nullptr, winsys::WM_USER);
 }
 
 void TestPlatform::sendCloseClosesTheWindow()
@@ -135,7 +103,7 @@ void TestPlatform::sendCloseClosesTheWindow()
     TProbeWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    winsys::SendMessageA(&window, winsys::WM_CLOSE, 0, 0);
+    winsys::SendMessageA(&window, winsys::WM_CLOSE);
     QVERIFY(!window.isVisible());
 }
 

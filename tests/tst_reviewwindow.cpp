@@ -307,7 +307,7 @@ void TestReviewWindow::holdsTheEndedGameUntilTheNextMove()
              QStringLiteral("Игрок: решений %1").arg(shown.Player.Decisions));
 
     // A refresh that is no move leaves it there too.
-    winsys::SendMessageA(Form.get(), winsys::WM_USER, 0, 0);
+    winsys::SendMessageA(Form.get(), winsys::WM_USER);
     QCOMPARE(review.GameBox->currentText(), QStringLiteral("Партия 2"));
 
     Play({next});

@@ -82,7 +82,7 @@ void TestStrength::Arrange(int partnerSum, int playerSum, int partnerTurn)
     g.Partner.CurrentScores = partnerTurn;
     g.Player.SumScores = playerSum;
     g.Player.CurrentScores = 0;
-    winsys::SendMessageA(Form.get(), winsys::WM_USER, 0, 0);
+    winsys::SendMessageA(Form.get(), winsys::WM_USER);
 }
 
 void TestStrength::theRule_data()

@@ -194,7 +194,7 @@ QStringList CrampedButtons(TMainForm& form, std::initializer_list<QWidget*> wind
     QStringList cramped;
     for (bool partner : {true, false}) {
         g.PartnerActive = partner;
-        winsys::SendMessageA(&form, winsys::WM_USER, 0, 0);
+        winsys::SendMessageA(&form, winsys::WM_USER);
         for (QWidget* window : windows) {
             for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
                 const QString text = QString(button->text()).remove(QLatin1Char('&'));
@@ -209,7 +209,7 @@ QStringList CrampedButtons(TMainForm& form, std::initializer_list<QWidget*> wind
         }
     }
     g.PartnerActive = holder;
-    winsys::SendMessageA(&form, winsys::WM_USER, 0, 0);
+    winsys::SendMessageA(&form, winsys::WM_USER);
     cramped.removeDuplicates();
     return cramped;
 }
@@ -357,7 +357,7 @@ void TestTranslations::everyText()
     g.GameCount = 25;
     g.Player.VictoryCount = 12;
     g.Partner.VictoryCount = 10;
-    winsys::SendMessageA(&form, winsys::WM_USER, 0, 0);
+    winsys::SendMessageA(&form, winsys::WM_USER);
 
     const QStringList texts = TextsOf(&form) + TextsOf(&about) + TextsOf(&rules);
     for (const QString& text : expected)
@@ -552,7 +552,7 @@ void TestTranslations::everyTextAtEveryScale()
     g.GameCount = 25;
     g.Player.VictoryCount = 12;
     g.Partner.VictoryCount = 10;
-    winsys::SendMessageA(&form, winsys::WM_USER, 0, 0);
+    winsys::SendMessageA(&form, winsys::WM_USER);
     QApplication::processEvents();
 
     QStringList misfits;

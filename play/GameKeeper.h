@@ -30,8 +30,9 @@ public:
 
     // The last of the game's records has just ended.
     void GameEnded();
-    // Writes every waiting game now: waits for the open, and for the solve if
-    // one is under way (tens of milliseconds), for the program is closing.
+    // Writes every waiting game now, reviewed: opens the history or waits for
+    // its opening, and solves the game first if a waiting game needs it. For
+    // the program's close, and for a window about to read the history.
     void Flush();
     // Games ended and not yet handed to the history.
     std::size_t Waiting() const { return Pending.size(); }
