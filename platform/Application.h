@@ -47,7 +47,8 @@ public:
 
     void ShowException(const Exception& failure);
 
-    // The executable's name up to its first dot, capitalised as a title.
+    // The executable's name up to its first dot, its first letter as it is and
+    // the rest in lower case: "ZERADEZA" gives "Zeradeza", "zeradeza" stays.
     QString Title() const;
 
     QWidget* MainForm() const { return Main; }
