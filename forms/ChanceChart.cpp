@@ -1,9 +1,10 @@
 #include "ChanceChart.h"
 
+#include "PercentNumber.h"
+
 #include <QCoreApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -15,9 +16,9 @@
 namespace {
 
 // The scale's percentages, written as the language writes a percentage.
-QString AxisLabel(int percent)
+QString AxisLabel(double share)
 {
-    return QCoreApplication::translate("TReviewWindow", "%1 %").arg(QLocale().toString(percent));
+    return QCoreApplication::translate("TReviewWindow", "%1 %").arg(PercentNumber(share, 0));
 }
 
 // Soft enough that the line and the marks stay the first thing one sees.
@@ -76,7 +77,7 @@ QSize TChanceChart::minimumSizeHint() const
 // The labels of the scale go left of the plot, as wide as the widest needs.
 double TChanceChart::LeftMargin() const
 {
-    return fontMetrics().horizontalAdvance(AxisLabel(100)) + 8;
+    return fontMetrics().horizontalAdvance(AxisLabel(1)) + 8;
 }
 
 QRectF TChanceChart::Plot() const
@@ -189,9 +190,9 @@ void TChanceChart::paintEvent(QPaintEvent*)
     painter.setPen(palette().text().color());
     const QFontMetrics metrics(font());
     const QRectF labels(0, 0, plot.left() - 4, metrics.height());
-    painter.drawText(labels.translated(0, plot.top() - 2), Qt::AlignRight | Qt::AlignTop, AxisLabel(100));
+    painter.drawText(labels.translated(0, plot.top() - 2), Qt::AlignRight | Qt::AlignTop, AxisLabel(1));
     painter.drawText(labels.translated(0, middle - metrics.height() / 2.0), Qt::AlignRight | Qt::AlignVCenter,
-                     AxisLabel(50));
+                     AxisLabel(0.5));
     painter.drawText(labels.translated(0, plot.bottom() - metrics.height() + 2), Qt::AlignRight | Qt::AlignBottom,
                      AxisLabel(0));
     if (count == 0)
