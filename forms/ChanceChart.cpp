@@ -2,7 +2,6 @@
 
 #include "PercentNumber.h"
 
-#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -18,7 +17,7 @@ namespace {
 // The scale's percentages, written as the language writes a percentage.
 QString AxisLabel(double share)
 {
-    return QCoreApplication::translate("TReviewWindow", "%1 %").arg(PercentNumber(share, 0));
+    return TChanceChart::tr("%1 %").arg(PercentNumber(share, 0));
 }
 
 // Soft enough that the line and the marks stay the first thing one sees.

@@ -2,7 +2,6 @@
 
 #include "PercentNumber.h"
 
-#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -38,7 +37,7 @@ QString PercentLabel(double share)
 {
     const double percent = 100 * share;
     const int decimals = std::abs(percent - std::round(percent)) < 0.01 ? 0 : 1;
-    return QCoreApplication::translate("TReviewWindow", "%1 %").arg(PercentNumber(share, decimals));
+    return TLossChart::tr("%1 %").arg(PercentNumber(share, decimals));
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "PercentNumber.h"
 #include "WinRate.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -111,9 +110,8 @@ void TStatisticsWindow::ShowSummaries()
             share = tr("%1 % (%2–%3 %)")
                         .arg(PercentNumber(rate.Share, 0), PercentNumber(rate.Low, 0), PercentNumber(rate.High, 0));
         }
-        const QString lost = s.MeanPlayerLost ? QCoreApplication::translate("TReviewWindow", "%1 %")
-                                                    .arg(PercentNumber(*s.MeanPlayerLost, 1))
-                                              : QStringLiteral("—");
+        const QString lost =
+            s.MeanPlayerLost ? tr("%1 %").arg(PercentNumber(*s.MeanPlayerLost, 1)) : QStringLiteral("—");
         SetRow(SummaryTable, row++,
                {ModeName(s.Mode), locale.toString(s.Finished), locale.toString(s.PlayerWins),
                 locale.toString(s.PartnerWins), locale.toString(s.Abandoned), share,
