@@ -1,6 +1,7 @@
 #include "ChanceChart.h"
 
 #include "PercentNumber.h"
+#include "SlipColours.h"
 
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -24,8 +25,6 @@ QString AxisLabel(double share)
 const QColor PlayerHolds(226, 236, 250);
 const QColor PartnerHolds(252, 238, 222);
 const QColor Line(40, 70, 130);
-const QColor Inaccuracy(240, 150, 30);
-const QColor Mistake(215, 40, 40);
 const QColor Highlight(20, 20, 20);
 
 constexpr double Margin = 6;
@@ -214,7 +213,7 @@ void TChanceChart::paintEvent(QPaintEvent*)
         const TSlip slip = Slip[static_cast<std::size_t>(i)];
         if (slip == TSlip::None)
             continue;
-        painter.setBrush(slip == TSlip::Mistake ? Mistake : Inaccuracy);
+        painter.setBrush(SlipColours(slip).Dot);
         painter.drawEllipse(points[static_cast<std::size_t>(i)], 3.5, 3.5);
     }
     if (Chosen >= 0) {

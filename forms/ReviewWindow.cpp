@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "PercentNumber.h"
 #include "SideWindowKeys.h"
+#include "SlipColours.h"
 #include "StrategySolver.h"
 
 #include <QHeaderView>
@@ -229,7 +230,7 @@ void TReviewWindow::AddRows(const TGameReview& review)
             else if (column == ScoreColumn)
                 item->setTextAlignment(Qt::AlignCenter);
             if (column == SlipColumn && d.Slip != TSlip::None)
-                item->setForeground(d.Slip == TSlip::Mistake ? QColor(190, 30, 30) : QColor(190, 110, 0));
+                item->setForeground(SlipColours(d.Slip).Words);
             Decisions->setItem(row, column, item);
         }
     }
