@@ -1,9 +1,10 @@
 #include "ChanceChart.h"
 
-#include <QCoreApplication>
+#include "PercentNumber.h"
+#include "SlipColours.h"
+
 #include <QHelpEvent>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -15,17 +16,15 @@
 namespace {
 
 // The scale's percentages, written as the language writes a percentage.
-QString AxisLabel(int percent)
+QString AxisLabel(double share)
 {
-    return QCoreApplication::translate("TReviewWindow", "%1 %").arg(QLocale().toString(percent));
+    return TChanceChart::tr("%1 %").arg(PercentNumber(share, 0));
 }
 
 // Soft enough that the line and the marks stay the first thing one sees.
 const QColor PlayerHolds(226, 236, 250);
 const QColor PartnerHolds(252, 238, 222);
 const QColor Line(40, 70, 130);
-const QColor Inaccuracy(240, 150, 30);
-const QColor Mistake(215, 40, 40);
 const QColor Highlight(20, 20, 20);
 
 constexpr double Margin = 6;
@@ -76,7 +75,7 @@ QSize TChanceChart::minimumSizeHint() const
 // The labels of the scale go left of the plot, as wide as the widest needs.
 double TChanceChart::LeftMargin() const
 {
-    return fontMetrics().horizontalAdvance(AxisLabel(100)) + 8;
+    return fontMetrics().horizontalAdvance(AxisLabel(1)) + 8;
 }
 
 QRectF TChanceChart::Plot() const
@@ -189,9 +188,9 @@ void TChanceChart::paintEvent(QPaintEvent*)
     painter.setPen(palette().text().color());
     const QFontMetrics metrics(font());
     const QRectF labels(0, 0, plot.left() - 4, metrics.height());
-    painter.drawText(labels.translated(0, plot.top() - 2), Qt::AlignRight | Qt::AlignTop, AxisLabel(100));
+    painter.drawText(labels.translated(0, plot.top() - 2), Qt::AlignRight | Qt::AlignTop, AxisLabel(1));
     painter.drawText(labels.translated(0, middle - metrics.height() / 2.0), Qt::AlignRight | Qt::AlignVCenter,
-                     AxisLabel(50));
+                     AxisLabel(0.5));
     painter.drawText(labels.translated(0, plot.bottom() - metrics.height() + 2), Qt::AlignRight | Qt::AlignBottom,
                      AxisLabel(0));
     if (count == 0)
@@ -214,7 +213,7 @@ void TChanceChart::paintEvent(QPaintEvent*)
         const TSlip slip = Slip[static_cast<std::size_t>(i)];
         if (slip == TSlip::None)
             continue;
-        painter.setBrush(slip == TSlip::Mistake ? Mistake : Inaccuracy);
+        painter.setBrush(SlipColours(slip).Dot);
         painter.drawEllipse(points[static_cast<std::size_t>(i)], 3.5, 3.5);
     }
     if (Chosen >= 0) {

@@ -1,7 +1,7 @@
 #include "LossChart.h"
 
-#include <QCoreApplication>
-#include <QLocale>
+#include "PercentNumber.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -37,7 +37,7 @@ QString PercentLabel(double share)
 {
     const double percent = 100 * share;
     const int decimals = std::abs(percent - std::round(percent)) < 0.01 ? 0 : 1;
-    return QCoreApplication::translate("TReviewWindow", "%1 %").arg(QLocale().toString(percent, 'f', decimals));
+    return TLossChart::tr("%1 %").arg(PercentNumber(share, decimals));
 }
 
 } // namespace
@@ -69,12 +69,11 @@ void TLossChart::SetLosses(std::vector<double> losses)
         setAccessibleDescription(tr("Нет разобранных партий против компьютера."));
     } else {
         const std::vector<double> average = MovingAverage();
-        const QLocale locale;
         setAccessibleDescription(tr("Партий: %1. Потеряно в последней: %2 %, в среднем за последние %3: %4 %.")
                                      .arg(Values.size())
-                                     .arg(locale.toString(100 * Values.back(), 'f', 1))
+                                     .arg(PercentNumber(Values.back(), 1))
                                      .arg(std::min<std::size_t>(Values.size(), AverageOver))
-                                     .arg(locale.toString(100 * average.back(), 'f', 1)));
+                                     .arg(PercentNumber(average.back(), 1)));
     }
     update();
 }

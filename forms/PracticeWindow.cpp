@@ -5,6 +5,7 @@
 #include "Game.h"
 #include "GameKeeper.h"
 #include "GameReview.h"
+#include "PercentNumber.h"
 #include "StrategySolver.h"
 
 #include <QDateTime>
@@ -15,11 +16,6 @@
 #include <stdexcept>
 
 namespace {
-
-QString Percent(double chance)
-{
-    return QLocale().toString(100 * chance, 'f', 1);
-}
 
 std::vector<TPracticeItem> Mistakes(const TStrategy& strategy, const TGameRecord& record, TPlayMode mode,
                                     std::int64_t ended)
@@ -145,7 +141,7 @@ void TPracticeWindow::Answer(bool thrown)
     const TPracticeVerdict verdict = Judge(*Strategy, Practice.Current().Position, thrown);
     AnswerLabel->setText((verdict.Right ? tr("Верно. Бросить — %1 %, передать — %2 %.")
                                         : tr("Неверно. Бросить — %1 %, передать — %2 %."))
-                             .arg(Percent(verdict.ThrowChance), Percent(verdict.PassChance)));
+                             .arg(PercentNumber(verdict.ThrowChance, 1), PercentNumber(verdict.PassChance, 1)));
     Practice.Answer(verdict.Right);
     Save();
     Answered = true;

@@ -1,34 +1,20 @@
 #include "ReviewWindow.h"
 
 #include "Game.h"
+#include "PercentNumber.h"
 #include "SideWindowKeys.h"
+#include "SlipColours.h"
 #include "StrategySolver.h"
 
 #include <QHeaderView>
-#include <QLocale>
 #include <QSignalBlocker>
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 namespace {
 
 enum TColumn { NumberColumn, SideColumn, ScoreColumn, TurnColumn, MoveColumn, BetterColumn, LostColumn, SlipColumn };
-
-// A share of winning chance as percent with one decimal, the language's way.
-QString Percent(double share)
-{
-    return QLocale().toString(std::round(1000 * share) / 10 + 0.0, 'f', 1);
-}
-
-// Luck reads as a gain or a loss, so it always carries its sign.
-QString SignedPercent(double share)
-{
-    const double percent = std::round(1000 * share) / 10 + 0.0; // no "-0,0"
-    const QString text = QLocale().toString(percent, 'f', 1);
-    return percent >= 0 ? QLocale().positiveSign() + text : text;
-}
 
 } // namespace
 
@@ -234,7 +220,7 @@ void TReviewWindow::AddRows(const TGameReview& review)
             QString::number(d.Move.Turn),
             moveWords[static_cast<int>(d.Move.Kind)],
             d.Best ? QString() : moveWords[static_cast<int>(d.BetterMove)],
-            tr("%1 %").arg(Percent(d.ChanceLost)),
+            tr("%1 %").arg(PercentNumber(d.ChanceLost, 1)),
             slip,
         };
         for (int column = 0; column < SlipColumn + 1; ++column) {
@@ -244,7 +230,7 @@ void TReviewWindow::AddRows(const TGameReview& review)
             else if (column == ScoreColumn)
                 item->setTextAlignment(Qt::AlignCenter);
             if (column == SlipColumn && d.Slip != TSlip::None)
-                item->setForeground(d.Slip == TSlip::Mistake ? QColor(190, 30, 30) : QColor(190, 110, 0));
+                item->setForeground(SlipColours(d.Slip).Words);
             Decisions->setItem(row, column, item);
         }
     }
@@ -258,12 +244,13 @@ QString TReviewWindow::Summary(TSide side, const TSideReview& figures) const
     return tr("%1: %2, %3, потеряно %4 %, удача %5 %")
         .arg(side == TSide::Player ? tr("Игрок") : tr("Партнер"),
              tr("решений %n", nullptr, figures.Decisions), tr("лучших %n", nullptr, figures.BestDecisions),
-             Percent(figures.ChanceLost), SignedPercent(figures.Luck));
+             PercentNumber(figures.ChanceLost, 1), SignedPercentNumber(figures.Luck, 1));
 }
 
 QString TReviewWindow::TipOf(int point) const
 {
-    const QString chance = tr("Шанс Игрока: %1 %").arg(Percent(Shown.PlayerChance.at(static_cast<std::size_t>(point))));
+    const QString chance =
+        tr("Шанс Игрока: %1 %").arg(PercentNumber(Shown.PlayerChance.at(static_cast<std::size_t>(point)), 1));
     if (point == 0)
         return tr("Начало партии") + QLatin1Char('\n') + chance;
     const int row = point - 1;

@@ -1,8 +1,8 @@
 #include "StatisticsWindow.h"
 
+#include "PercentNumber.h"
 #include "WinRate.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -11,16 +11,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace {
 
 constexpr std::array ComputerModes {TPlayMode::ComputerNovice, TPlayMode::ComputerAmateur, TPlayMode::ComputerMaster};
-
-QString Percent(double share)
-{
-    return QString::number(qRound(100 * share));
-}
 
 // Words to the left, the columns from `figures` on to the right.
 void SetRow(QTableWidget* table, int row, const QStringList& texts, int figures)
@@ -113,10 +107,11 @@ void TStatisticsWindow::ShowSummaries()
         QString share = QStringLiteral("—");
         if (s.Finished > 0) {
             const TWinRate rate = WinRate(s.PlayerWins, s.Finished);
-            share = tr("%1 % (%2–%3 %)").arg(Percent(rate.Share), Percent(rate.Low), Percent(rate.High));
+            share = tr("%1 % (%2–%3 %)")
+                        .arg(PercentNumber(rate.Share, 0), PercentNumber(rate.Low, 0), PercentNumber(rate.High, 0));
         }
-        const QString lost = s.MeanPlayerLost ? QCoreApplication::translate("TReviewWindow", "%1 %").arg(locale.toString(100 * *s.MeanPlayerLost, 'f', 1))
-                                              : QStringLiteral("—");
+        const QString lost =
+            s.MeanPlayerLost ? tr("%1 %").arg(PercentNumber(*s.MeanPlayerLost, 1)) : QStringLiteral("—");
         SetRow(SummaryTable, row++,
                {ModeName(s.Mode), locale.toString(s.Finished), locale.toString(s.PlayerWins),
                 locale.toString(s.PartnerWins), locale.toString(s.Abandoned), share,

@@ -1,29 +1,17 @@
 #include "StrategyWindow.h"
 
 #include "Game.h"
+#include "PercentNumber.h"
 #include "PolicyChance.h"
 #include "SideWindowKeys.h"
 #include "StrategySolver.h"
 #include "Strength.h"
 
-#include <QLocale>
 #include <QtConcurrent/QtConcurrentRun>
-
-#include <cmath>
-
-namespace {
-
-// A share of winning chance as percent with one decimal, the language's way.
-QString Percent(double share)
-{
-    return QLocale().toString(std::round(1000 * share) / 10 + 0.0, 'f', 1);
-}
-
-} // namespace
 
 QString PositionText(std::int32_t own, std::int32_t other, const TMapCell& cell)
 {
-    const QString chance = Percent(cell.Chance);
+    const QString chance = PercentNumber(cell.Chance, 1);
     if (cell.ToGoal())
         return TStrategyWindow::tr("Свои %1, у соперника %2: бросать до победы; шанс на победу в начале хода %3 %")
             .arg(own)
@@ -51,9 +39,9 @@ QString RuleText(const TPassRule& rule, double ruleChance, std::int32_t mark, do
         .arg(rule.Race)
         .arg(rule.Hold)
         .arg(rule.Divisor)
-        .arg(Percent(ruleChance))
+        .arg(PercentNumber(ruleChance, 1))
         .arg(mark)
-        .arg(Percent(markChance));
+        .arg(PercentNumber(markChance, 1));
 }
 
 TStrategyWindow::TStrategyWindow(const TGame& game, TStrategySolver& solver, QWidget* owner)

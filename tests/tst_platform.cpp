@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "Dialogs.h"
 #include "FusionStyle.h"
+#include "PercentNumber.h"
 #include "TestSupport.h"
 #include "WindowSystem.h"
 
@@ -47,6 +48,8 @@ private slots:
     void guardReportsAFailureAndGoesOn();
     void styleIconsAreFusions_data();
     void styleIconsAreFusions();
+    void percentNumber_data();
+    void percentNumber();
 };
 
 void TestPlatform::errorBoxText_data()
@@ -209,6 +212,45 @@ void TestPlatform::styleIconsAreFusions()
     QCOMPARE(shown.availableSizes(), wanted.availableSizes());
     for (const QSize& size : wanted.availableSizes())
         QCOMPARE(shown.pixmap(size).toImage(), wanted.pixmap(size).toImage());
+}
+
+void TestPlatform::percentNumber_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<double>("share");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<QString>("withSign");
+    QTest::newRow("a tenth, Russian") << "ru" << 0.1234 << 1 << "12,3" << "+12,3";
+    QTest::newRow("a tenth, English") << "en" << 0.1234 << 1 << "12.3" << "+12.3";
+    QTest::newRow("a tenth, German") << "de" << 1.0 << 1 << "100,0" << "+100,0";
+    QTest::newRow("half-way up, though its double is below") << "ru" << 0.0015 << 1 << "0,2" << "+0,2";
+    QTest::newRow("half-way up, whole percent") << "ru" << 0.005 << 0 << "1" << "+1";
+    QTest::newRow("just under half-way") << "ru" << 0.0049 << 0 << "0" << "+0";
+    QTest::newRow("two thirds") << "ru" << 2.0 / 3 << 0 << "67" << "+67";
+    QTest::newRow("the whole") << "en" << 1.0 << 0 << "100" << "+100";
+    QTest::newRow("nothing") << "ru" << 0.0 << 1 << "0,0" << "+0,0";
+    QTest::newRow("a loss too small to show has no minus") << "ru" << -0.0004 << 1 << "0,0" << "+0,0";
+    QTest::newRow("a loss") << "ru" << -0.1234 << 1 << "-12,3" << "-12,3";
+    QTest::newRow("a loss half-way, away from zero") << "en" << -0.0005 << 1 << "-0.1" << "-0.1";
+}
+
+// The one way every window writes a chance: rounded in decimals, in the
+// language's digits, never "-0", the plus only when asked for.
+void TestPlatform::percentNumber()
+{
+    QFETCH(QString, locale);
+    QFETCH(double, share);
+    QFETCH(int, decimals);
+    QFETCH(QString, plain);
+    QFETCH(QString, withSign);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    const QString shown = PercentNumber(share, decimals);
+    const QString signedShown = SignedPercentNumber(share, decimals);
+    QLocale::setDefault(before);
+    QCOMPARE(shown, plain);
+    QCOMPARE(signedShown, withSign);
 }
 
 ZERADEZA_TEST_MAIN(TestPlatform)

@@ -1,6 +1,7 @@
 #include "History.h"
 #include "MainForm.h"
 #include "ReviewWindow.h"
+#include "SlipColours.h"
 #include "StatisticsWindow.h"
 #include "Strategy.h"
 #include "TestSupport.h"
@@ -198,6 +199,20 @@ void TestReviewWindow::reviewsTheGameAsItIsPlayed()
     // nothing gained is a slip too.
     QCOMPARE(Row(review.Decisions, 8).at(7), QStringLiteral("ошибка"));
     QVERIFY(!Row(review.Decisions, 7).at(5).isEmpty());
+    // A slip is marked alike in both: its word in the table, its dot on the chart.
+    QCOMPARE(review.Chart->Selected(), -1);
+    const QImage chart = review.Chart->grab().toImage();
+    for (int row = 0; row < 9; ++row) {
+        const TDecisionReview& d = expected.Decisions[static_cast<std::size_t>(row)];
+        const QTableWidgetItem* word = review.Decisions->item(row, 7);
+        if (d.Slip == TSlip::None) {
+            QCOMPARE(word->foreground().style(), Qt::NoBrush);
+            continue;
+        }
+        QCOMPARE(word->foreground().color(), SlipColours(d.Slip).Words);
+        const QPointF dot = review.Chart->PointAt(static_cast<int>(d.MoveIndex) + 1) * chart.devicePixelRatio();
+        QCOMPARE(chart.pixelColor(dot.toPoint()), SlipColours(d.Slip).Dot);
+    }
 
     QCOMPARE(expected.Player.Decisions, 6);
     QCOMPARE(expected.Partner.Decisions, 3);

@@ -1,10 +1,12 @@
 #include "AboutBox.h"
+#include "History.h"
 #include "MainForm.h"
 #include "PracticeWindow.h"
 #include "ParametersDialog.h"
 #include "Preferences.h"
 #include "ProgramRun.h"
 #include "RulesBox.h"
+#include "StatisticsWindow.h"
 #include "Strategy.h"
 #include "StrategyWindow.h"
 #include "TestSupport.h"
@@ -37,6 +39,8 @@ private slots:
     void everyText();
     void practiceWindow_data();
     void practiceWindow();
+    void percentagesInTheStatistics_data();
+    void percentagesInTheStatistics();
     void everyTextAtEveryScale_data();
     void everyTextAtEveryScale();
     void buttonsFitAfterEveryChangeOfScale_data();
@@ -508,6 +512,46 @@ void TestTranslations::practiceWindow()
     const QRegularExpression foreign(QStringLiteral("[^%1]").arg(own) + QStringLiteral("(?<=\\p{L})"));
     for (const QString& text : TextsOf(window))
         QVERIFY2(!text.contains(foreign), qPrintable(text));
+}
+
+void TestTranslations::percentagesInTheStatistics_data()
+{
+    QTest::addColumn<QString>("language");
+    // A loss of 4.3 % in the summary, and the loss chart's scale under it.
+    QTest::addColumn<QString>("lost");
+    QTest::addColumn<QStringList>("scale");
+    QTest::newRow("ru") << "ru" << "4,3 %" << QStringList{"0 %", "1 %", "2 %", "3 %", "4 %", "5 %"};
+    QTest::newRow("en") << "en" << "4.3 %" << QStringList{"0 %", "1 %", "2 %", "3 %", "4 %", "5 %"};
+    QTest::newRow("de") << "de" << "4,3\u00a0%"
+                        << QStringList{"0\u00a0%", "1\u00a0%", "2\u00a0%", "3\u00a0%", "4\u00a0%", "5\u00a0%"};
+    QTest::newRow("fr") << "fr" << "4,3\u202f%"
+                        << QStringList{"0\u202f%", "1\u202f%", "2\u202f%", "3\u202f%", "4\u202f%", "5\u202f%"};
+    QTest::newRow("it") << "it" << "4,3%" << QStringList{"0%", "1%", "2%", "3%", "4%", "5%"};
+    QTest::newRow("tr") << "tr" << "%4,3" << QStringList{"%0", "%1", "%2", "%3", "%4", "%5"};
+}
+
+// The summary and the chart write a percentage as the language does, each
+// from its own catalogue entry.
+void TestTranslations::percentagesInTheStatistics()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, lost);
+    QFETCH(QStringList, scale);
+    UseLanguage(language);
+    QTemporaryDir dir;
+    THistory history(dir.filePath(QStringLiteral("history.sqlite")));
+    TStoredGame game;
+    game.Ended = QDateTime::currentDateTimeUtc();
+    game.Mode = TPlayMode::ComputerMaster;
+    game.Record = TGameRecord(1, TSide::Player, FinishScores);
+    game.Record.AddThrow(4);
+    game.Record.AddGiveUp(TSide::Player);
+    game.PlayerLost = 0.043;
+    QVERIFY(history.Add(game));
+    TStatisticsWindow window(history);
+    QCOMPARE(window.SummaryTable->rowCount(), 1);
+    QCOMPARE(window.SummaryTable->item(0, window.SummaryTable->columnCount() - 1)->text(), lost);
+    QCOMPARE(window.LossChart->ScaleLabels(), scale);
 }
 
 void TestTranslations::everyTextAtEveryScale_data()

@@ -33,6 +33,13 @@
     </message>
 </context>
 <context>
+    <name>TChanceChart</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
     <name>TCommandLine</name>
     <message>
         <source>Показать эту справку и выйти.</source>
@@ -238,6 +245,10 @@ of the current folder, or, where it has none, from the first of these folders th
     <message>
         <source>позже</source>
         <translation>later</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -912,6 +923,10 @@ of the current folder, or, where it has none, from the first of these folders th
     <message>
         <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
         <translation>The game history file “%1” can only be read: new games are not kept in it.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,13 @@
     </message>
 </context>
 <context>
+    <name>TChanceChart</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+</context>
+<context>
     <name>TCommandLine</name>
     <message>
         <source>Показать эту справку и выйти.</source>
@@ -238,6 +245,10 @@ de la carpeta actual o, si allí no está, de la primera de estas carpetas que l
     <message>
         <source>позже</source>
         <translation>después</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -912,6 +923,10 @@ de la carpeta actual o, si allí no está, de la primera de estas carpetas que l
     <message>
         <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
         <translation>El archivo del historial «%1» solo se puede leer: los juegos nuevos no se guardan en él.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
