@@ -6,31 +6,26 @@
 #include "ComputerLabel.h"
 #include "ComputerPartner.h"
 #include "Dialogs.h"
+#include "DisabledButtonMenu.h"
+#include "FormLooks.h"
 #include "GameEndText.h"
 #include "GameKeeper.h"
 #include "Glyph.h"
 #include "KeepWarning.h"
 #include "MenuBarKeys.h"
-#include "PracticeWindow.h"
 #include "ParametersDialog.h"
-#include "ReviewWindow.h"
+#include "PercentNumber.h"
 #include "RulesBox.h"
-#include "StatisticsWindow.h"
-#include "StrategyWindow.h"
-#include "WindowPlace.h"
 #include "WindowMessage.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
-#include <QContextMenuEvent>
 #include <QDir>
 #include <QLayout>
 #include <QMenu>
 #include <QScreen>
 
 #include <chrono>
-#include <functional>
-#include <utility>
 
 TMainForm* MainForm = nullptr;
 
@@ -43,114 +38,14 @@ QString PicturePath(const QString& fileName)
     return QDir::toNativeSeparators(TApplication::Instance()->PicturesFolder() + QLatin1Char('/') + fileName);
 }
 
-// A disabled side panel still refuses input but must not look greyed: the
-// bold face of the active panel is meant to be the only difference.
-void DrawDisabledAsEnabled(QWidget* panel)
-{
-    QPalette palette = panel->palette();
-    for (int role = 0; role < QPalette::NColorRoles; ++role) {
-        const auto r = static_cast<QPalette::ColorRole>(role);
-        palette.setColor(QPalette::Disabled, r, palette.color(QPalette::Active, r));
-    }
-    panel->setPalette(palette);
-}
-
-// Labels size themselves to their text, as the layout's labels are meant to.
-void FitLabels(QWidget* parent)
-{
-    for (QLabel* label : parent->findChildren<QLabel*>())
-        label->adjustSize();
-}
-
-void SetBold(QWidget* widget, bool bold)
-{
-    QFont font = widget->font();
-    font.setBold(bold);
-    font.setItalic(false);
-    font.setUnderline(false);
-    font.setStrikeOut(false);
-    // Most refreshes leave the thrower as it was; refitting costs a relayout.
-    if (font == widget->font())
-        return;
-    widget->setFont(font);
-    FitLabels(widget);
-}
-
-// The style keeps its pictures of a control by its palette's key, and a widget
-// given a palette with any colour left to inherit gets a copy with a key never
-// seen before: new pictures at every change. A palette that sets every colour
-// is taken as it is, key and all, and also hides the panel's colours.
-QPalette EveryColourSet(QPalette palette)
-{
-    for (int group = 0; group < QPalette::NColorGroups; ++group) {
-        for (int role = 0; role < QPalette::NColorRoles; ++role) {
-            const auto g = static_cast<QPalette::ColorGroup>(group);
-            const auto r = static_cast<QPalette::ColorRole>(role);
-            palette.setBrush(g, r, palette.brush(g, r));
-        }
-    }
-    return palette;
-}
-
-// A second command brings a window back from wherever the person left it,
-// minimised too.
-void BringForward(QWidget* window)
-{
-    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-
-// A label takes its text's width and its own font's line height: the taller
-// line of a fallback font for Chinese or Japanese is mostly empty room, and
-// would push the lower row out of the scoreboard.
-void SetCaption(QLabel* label, const QString& text)
-{
-    label->setText(text);
-    label->resize(label->sizeHint().width(), label->fontMetrics().height());
-}
-
-// Disabled buttons take right-clicks for themselves and drop them; over a
-// disabled side panel the form's menu must still open.
-class TDisabledButtonMenu : public QObject
-{
-public:
-    TDisabledButtonMenu(QObject* parent, std::function<void(const QPoint&)> popup)
-        : QObject(parent), Popup(std::move(popup))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::ContextMenu || static_cast<QWidget*>(watched)->isEnabled())
-            return false;
-        Popup(static_cast<QContextMenuEvent*>(event)->globalPos());
-        return true;
-    }
-
-private:
-    std::function<void(const QPoint&)> Popup;
-};
-
 } // namespace
 
 TMainForm::TMainForm(QWidget* owner)
-    : QMainWindow(owner), Play(CurrentGame)
+    : QMainWindow(owner), Play(CurrentGame), Beside(*this, CurrentGame, Play, [this] { return InSight(); })
 {
     BuildView();
     ConnectPlay();
     Begin();
-}
-
-TMainForm::~TMainForm()
-{
-    // The statistics and practice windows read the keeper's history.
-    delete Statistics;
-    delete Practice;
-    // The strategy window may be reading the solver's strategy.
-    delete Strategy;
 }
 
 void TMainForm::BuildView()
@@ -227,6 +122,7 @@ void TMainForm::ConnectPlay()
     BindKeys();
     ListenToGame();
     BindComputer();
+    connect(this, &TMainForm::Refreshed, &Beside, &TSideWindows::Refreshed);
     connect(&Play, &TGameInPlay::HintReady, this,
             [this](const TStrategy& strategy) { TApplication::Guard([&] { ShowHint(strategy); }); });
     ShowKeptChoices();
@@ -517,11 +413,6 @@ void TMainForm::ApplyScale()
         winsys::SendMessageA(this, winsys::WM_USER);
 }
 
-TStatisticsWindow* TMainForm::StatisticsWindow() const
-{
-    return Statistics;
-}
-
 QRect TMainForm::InSight() const
 {
     const QWidget* side = CurrentGame.PartnerActive ? PartnerGroupBox : PlayerGroupBox;
@@ -533,44 +424,17 @@ QRect TMainForm::InSight() const
 
 void TMainForm::StatisticsItemClick(QObject*)
 {
-    if (!Statistics) {
-        Statistics = new TStatisticsWindow(Play.Keeper().History(), this);
-        connect(Statistics, &TStatisticsWindow::ReviewWanted, this, &TMainForm::ShowStoredGameReview);
-        new TWindowPlace(*Statistics, *this, QStringLiteral("Statistics"), [this] { return InSight(); });
-    } else {
-        Statistics->Reload();
-    }
-    connect(&Play.Keeper(), &TGameKeeper::Stored, Statistics, &TStatisticsWindow::Reload, Qt::UniqueConnection);
-    if (Practice)
-        connect(Statistics, &TStatisticsWindow::Cleared, Practice, &TPracticeWindow::Reset, Qt::UniqueConnection);
-    BringForward(Statistics);
-}
-
-TPracticeWindow* TMainForm::PracticeWindow() const
-{
-    return Practice;
+    Beside.OpenStatistics();
 }
 
 void TMainForm::PracticeItemClick(QObject*)
 {
-    if (!Practice) {
-        Practice = new TPracticeWindow(Play.Keeper(), Play.Solver(), CurrentGame, Play.Computer(), this);
-        new TWindowPlace(*Practice, *this, QStringLiteral("Practice"), [this] { return InSight(); });
-    }
-    if (Statistics)
-        connect(Statistics, &TStatisticsWindow::Cleared, Practice, &TPracticeWindow::Reset, Qt::UniqueConnection);
-    BringForward(Practice);
+    Beside.OpenPractice();
 }
 
-// Built the first time it is wanted, so start-up never pays for it.
 void TMainForm::StrategyItemClick(QObject*)
 {
-    if (!Strategy) {
-        Strategy = new TStrategyWindow(CurrentGame, Play.Solver(), this);
-        new TWindowPlace(*Strategy, *this, QStringLiteral("Strategy"), [this] { return InSight(); });
-        connect(this, &TMainForm::Refreshed, Strategy, &TStrategyWindow::Refresh);
-    }
-    BringForward(Strategy);
+    Beside.OpenStrategy();
 }
 
 void TMainForm::HintItemClick(QObject*)
@@ -585,7 +449,7 @@ void TMainForm::ShowHint(const TStrategy& strategy)
     const TPlayer& mover = partner ? CurrentGame.Partner : CurrentGame.Player;
     const TPlayer& other = partner ? CurrentGame.Player : CurrentGame.Partner;
     const auto own = mover.GetSumScores(), opponent = other.GetSumScores(), turn = mover.GetCurrentScores();
-    const int percent = qRound(100 * strategy.WinChance(own, opponent, turn));
+    const QString percent = PercentNumber(strategy.WinChance(own, opponent, turn), 0);
     // The chance is named by its side: asked during the computer's turn, it is
     // the computer's, not the person's.
     const bool roll = strategy.ShouldThrow(own, opponent, turn);
@@ -605,23 +469,12 @@ void TMainForm::RulesItemClick(QObject*)
 
 void TMainForm::ReviewItemClick(QObject*)
 {
-    OpenReview();
+    Beside.OpenReview();
 }
 
 void TMainForm::ShowStoredGameReview(const TGameRecord& record, const QString& label)
 {
-    OpenReview().ShowStored(record, label);
-}
-
-TReviewWindow& TMainForm::OpenReview()
-{
-    if (!Review) {
-        Review = new TReviewWindow(CurrentGame, Play.Solver(), this);
-        connect(this, &TMainForm::Refreshed, Review, &TReviewWindow::Refresh);
-        new TWindowPlace(*Review, *this, QStringLiteral("Review"), [this] { return InSight(); });
-    }
-    BringForward(Review);
-    return *Review;
+    Beside.ShowStoredGameReview(record, label);
 }
 
 void TMainForm::UpdateDisplay(TMessage&)

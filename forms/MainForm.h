@@ -4,22 +4,18 @@
 #include "GameInPlay.h"
 #include "JPEGImage.h"
 #include "ScaledForm.h"
+#include "SideWindows.h"
 #include "ui_MainForm.h"
 
 #include <QMainWindow>
 
-#include <QPointer>
 
 #include <memory>
 #include <optional>
 
 class QMenu;
 class TKeepWarning;
-class TStatisticsWindow;
-class TStrategyWindow;
 class TMessage;
-class TPracticeWindow;
-class TReviewWindow;
 
 // The game's one working window: both sides' scores, whose turn it is, the
 // game number, the tally of wins and the die, and every command.
@@ -28,11 +24,8 @@ class TMainForm : public QMainWindow, public Ui::TMainForm
     Q_OBJECT
 public:
     explicit TMainForm(QWidget* owner = nullptr);
-    ~TMainForm() override;
 
     TGame CurrentGame;
-    // The computer, the solver, the keeper of ended games and the kept choices.
-    TGameInPlay Play;
 
     void StepClick(QObject* sender);
     void PartnerStepClick(QObject* sender);
@@ -61,14 +54,11 @@ public:
     TComputerPartner& ComputerPartner() { return Play.Computer(); }
     // Keeps every game that ends in the history of games.
     TGameKeeper& GameKeeper() { return Play.Keeper(); }
-    // The review window, once it has been opened; null before.
-    TReviewWindow* ReviewWindow() const { return Review; }
-    // Null until Статистика is first opened.
-    TStatisticsWindow* StatisticsWindow() const;
-    // Null until Тренировка is first opened.
-    TPracticeWindow* PracticeWindow() const;
-    // Null until Стратегия is first opened.
-    TStrategyWindow* StrategyWindow() const { return Strategy; }
+    // The windows beside the game, each null until it is first opened.
+    TReviewWindow* ReviewWindow() const { return Beside.Review(); }
+    TStatisticsWindow* StatisticsWindow() const { return Beside.Statistics(); }
+    TPracticeWindow* PracticeWindow() const { return Beside.Practice(); }
+    TStrategyWindow* StrategyWindow() const { return Beside.Strategy(); }
     // What a window beside the game must leave in sight, in screen
     // coordinates: the die and the controls of the side that holds it.
     QRect InSight() const;
@@ -111,18 +101,16 @@ private:
     void LoadPicture(const QString& path, const QString& spokenFace);
     void ShowHint(const TStrategy& strategy);
     void LockPartnerControls(bool lock);
-    // Built the first time it is wanted, so start-up never pays for it.
-    TReviewWindow& OpenReview();
     void ApplyScale();
     int FittingPercent(int wanted) const;
 
     std::unique_ptr<TJPEGImage> PictureObject;
     QMenu* PopupMenu = nullptr;
-    TReviewWindow* Review = nullptr;
     TKeepWarning* KeepWarning = nullptr;
-    QPointer<TStatisticsWindow> Statistics;
-    QPointer<TPracticeWindow> Practice;
-    TStrategyWindow* Strategy = nullptr;
+    // The computer, the solver, the keeper of ended games and the kept choices.
+    TGameInPlay Play;
+    // After the game in play, so its windows go first.
+    TSideWindows Beside;
     QPalette RefusedButton;
     QPalette UsualButton;
     std::optional<TScaledForm> Scaling;
