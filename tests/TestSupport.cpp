@@ -88,38 +88,29 @@ bool WriteSettingsFile(const QByteArray& content)
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
-TModalAnswerer::TModalAnswerer(Qt::Key key)
+TBoxAnswer::TBoxAnswer(Qt::Key key)
+    : Answer([this, key](QMessageBox& box) {
+        Remember(box);
+        QTest::keyClick(&box, key);
+    })
 {
-    QObject::connect(&Timer, &QTimer::timeout, [this, key] { Poll(key); });
-    Timer.start(10);
-}
-
-void TModalAnswerer::Poll(Qt::Key key)
-{
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible())
-        return;
-    Timer.stop();
-    Caption = box->windowTitle();
-    Text = box->text();
-    HadIcon = box->icon() != QMessageBox::NoIcon;
-    const auto buttons = box->buttons();
-    ButtonText = buttons.size() == 1 ? buttons.first()->text() : QString();
-    QTest::keyClick(box, key);
-    Answered = true;
 }
 
 TBoxAnswer::TBoxAnswer(QMessageBox::StandardButton button)
+    : Answer([this, button](QMessageBox& box) {
+        Remember(box);
+        QTest::mouseClick(box.button(button), Qt::LeftButton);
+    })
 {
-    QObject::connect(&Timer, &QTimer::timeout, [this, button] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        Timer.stop();
-        Text = box->text();
-        QTest::mouseClick(box->button(button), Qt::LeftButton);
-    });
-    Timer.start(10);
+}
+
+void TBoxAnswer::Remember(const QMessageBox& box)
+{
+    Caption = box.windowTitle();
+    Text = box.text();
+    HadIcon = box.icon() != QMessageBox::NoIcon;
+    const auto buttons = box.buttons();
+    ButtonText = buttons.size() == 1 ? buttons.first()->text() : QString();
 }
 
 #include "DisplayCheck.h"
@@ -163,21 +154,13 @@ void Select(QComboBox* box, const QString& text)
 
 bool ChooseParameters(TMainForm& form, const std::function<void(TParametersDialog&)>& choose, bool ok)
 {
-    bool seen = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<TParametersDialog*>(QApplication::activeModalWidget());
-        if (seen || !dialog || !dialog->isVisible())
-            return;
-        seen = true;
-        poll.stop();
-        choose(*dialog);
-        QTest::mouseClick(dialog->Buttons->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel),
+    TModalAnswer<TParametersDialog> answer([&](TParametersDialog& dialog) {
+        choose(dialog);
+        QTest::mouseClick(dialog.Buttons->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel),
                           Qt::LeftButton);
     });
-    poll.start(10);
     form.ParametersItem->trigger();
-    return seen;
+    return answer.Answered > 0;
 }
 
 void UseLanguage(const QString& language)

@@ -3,6 +3,8 @@
 #include "Application.h"
 #include "GameRecord.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QList>
 #include <QMessageBox>
 #include <QSettings>
@@ -62,22 +64,54 @@ struct TTable
     TDialogLog Log{*TApplication::Instance()};
 };
 
-// Answers the next real modal box that comes up by pressing the given key,
-// and remembers what it showed.
-class TModalAnswerer
+// Answers the next real modal window of the class that comes up (any dialog
+// unless told) by `answer`, which closes it; with `every`, each one that
+// comes up for as long as this lives.
+template <typename Window = QDialog>
+class TModalAnswer
 {
 public:
-    explicit TModalAnswerer(Qt::Key key = Qt::Key_Return);
+    explicit TModalAnswer(std::function<void(Window&)> answer, bool every = false)
+    {
+        QObject::connect(&Timer, &QTimer::timeout, [this, answer = std::move(answer), every] {
+            auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
+            if (!window || !window->isVisible())
+                return;
+            // The answer may run the event loop: no second look at the same window meanwhile.
+            Timer.stop();
+            ++Answered;
+            answer(*window);
+            if (every)
+                Timer.start();
+        });
+        Timer.start(10);
+    }
+
+    int Answered = 0;
+
+private:
+    QTimer Timer;
+};
+
+// Answers the next real message box by a key, or by a click on one of its
+// buttons, and remembers what it showed.
+class TBoxAnswer
+{
+public:
+    explicit TBoxAnswer(Qt::Key key = Qt::Key_Return);
+    explicit TBoxAnswer(QMessageBox::StandardButton button);
+
+    bool Answered() const { return Answer.Answered > 0; }
 
     QString Caption;
     QString Text;
-    bool Answered = false;
     bool HadIcon = false;
-    QString ButtonText;
+    QString ButtonText; // its only button's, if it has one
 
 private:
-    void Poll(Qt::Key key);
-    QTimer Timer;
+    void Remember(const QMessageBox& box);
+
+    TModalAnswer<QMessageBox> Answer;
 };
 
 // A combo box set as a person does with the keyboard.
@@ -123,18 +157,6 @@ public:
 private:
     QString Name;
     QSqlDatabase Db;
-};
-
-// Clicks a button of the next real message box, and remembers its text.
-class TBoxAnswer
-{
-public:
-    explicit TBoxAnswer(QMessageBox::StandardButton button);
-
-    QString Text;
-
-private:
-    QTimer Timer;
 };
 
 // A game played out at random by a side that banks at 20, about a hundred moves.

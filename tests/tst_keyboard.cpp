@@ -77,14 +77,12 @@ struct TKey
 QString Press(const QList<TKey>& keys)
 {
     QString opened;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()); modal && modal->isVisible()) {
-            opened = QString::fromLatin1(modal->metaObject()->className());
-            modal->reject();
-        }
-    });
-    poll.start(20);
+    TModalAnswer<> answer(
+        [&](QDialog& modal) {
+            opened = QString::fromLatin1(modal.metaObject()->className());
+            modal.reject();
+        },
+        true);
     for (const TKey& k : keys) {
         QWidget* target = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
                           : QApplication::focusWidget()     ? QApplication::focusWidget()
@@ -456,20 +454,13 @@ void TestKeyboard::aModalBoxKeepsTheGameKeys()
     if (QTest::currentTestFailed())
         return;
     const int games = g.GetGameCount();
-    bool pressed = false;
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || pressed)
-            return;
-        pressed = true;
+    TModalAnswer<> answer([](QDialog& box) {
         for (Qt::Key key : {Qt::Key_N, Qt::Key_T, Qt::Key_R, Qt::Key_M})
-            QTest::keyClick(box, key, Qt::ControlModifier);
-        box->reject();
+            QTest::keyClick(&box, key, Qt::ControlModifier);
+        box.reject();
     });
-    poll.start(20);
     form.RulesItem->trigger();
-    QVERIFY(pressed);
+    QVERIFY(answer.Answered);
     QCOMPARE(g.GetGameCount(), games);
     QVERIFY(!form.StatisticsWindow());
     QVERIFY(!form.ReviewWindow());

@@ -165,25 +165,19 @@ void TestParameters::theDialog()
     // After the computer's items in the Game menu.
     const QList<QAction*> items = Form->N1->actions();
     QCOMPARE(items.indexOf(Form->ParametersItem), items.indexOf(Form->StrengthMenu->menuAction()) + 1);
-    bool opened = false;
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<TParametersDialog*>(QApplication::activeModalWidget());
-        if (opened || !dialog || !dialog->isVisible())
-            return;
-        opened = true;
-        QCOMPARE(dialog->windowTitle(), QStringLiteral("Параметры"));
-        QVERIFY(dialog->isModal());
-        QCOMPARE(dialog->Buttons->standardButtons(), QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    TModalAnswer<TParametersDialog> answer([](TParametersDialog& dialog) {
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Параметры"));
+        QVERIFY(dialog.isModal());
+        QCOMPARE(dialog.Buttons->standardButtons(), QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
         // Every control by the name a screen reader reads, at the design's default.
-        const auto combo = [dialog](const QString& name) -> QComboBox* {
-            for (auto* box : dialog->findChildren<QComboBox*>())
+        const auto combo = [&dialog](const QString& name) -> QComboBox* {
+            for (auto* box : dialog.findChildren<QComboBox*>())
                 if (box->accessibleName() == name)
                     return box;
             return nullptr;
         };
-        const auto check = [dialog](const QString& name) -> QCheckBox* {
-            for (auto* box : dialog->findChildren<QCheckBox*>())
+        const auto check = [&dialog](const QString& name) -> QCheckBox* {
+            for (auto* box : dialog.findChildren<QCheckBox*>())
                 if (box->accessibleName() == name && box->text() == name)
                     return box;
             return nullptr;
@@ -204,15 +198,14 @@ void TestParameters::theDialog()
         }
         QVERIFY(check(QStringLiteral("Звук")));
         QVERIFY(check(QStringLiteral("Звук"))->isChecked());
-        QVERIFY(dialog->ScaleNote->isHidden());
+        QVERIFY(dialog.ScaleNote->isHidden());
         // Esc is Cancel.
-        QTest::keyClick(dialog, Qt::Key_Escape);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
     });
-    poll.start(10);
     // The key shown in the menu opens it from the game's window.
     QVERIFY(QTest::qWaitForWindowActive(Form.get()));
     QTest::keyClick(Form.get(), Qt::Key_Comma, Qt::ControlModifier);
-    QTRY_VERIFY(opened);
+    QTRY_VERIFY(answer.Answered);
     QCOMPARE(Form->Parameters(), TParameters());
 }
 
@@ -488,20 +481,17 @@ void TestParameters::windowsAtEachScale()
     QSize aboutSize;
     QSize rulesSize;
     int rulesWidth = 0;
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, [&] {
-        auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!modal || !modal->isVisible())
-            return;
-        if (auto* rules = qobject_cast<TRulesBox*>(modal)) {
-            rulesSize = rules->size();
-            rulesWidth = rules->Rules->width();
-        } else {
-            aboutSize = modal->size();
-        }
-        modal->reject();
-    });
-    poll.start(10);
+    TModalAnswer<> answer(
+        [&](QDialog& modal) {
+            if (auto* rules = qobject_cast<TRulesBox*>(&modal)) {
+                rulesSize = rules->size();
+                rulesWidth = rules->Rules->width();
+            } else {
+                aboutSize = modal.size();
+            }
+            modal.reject();
+        },
+        true);
     Form->AboutItem->trigger();
     QCOMPARE(aboutSize, QSize(qRound(298 * about), qRound(148 * about)));
     Form->RulesItem->trigger();
@@ -584,23 +574,17 @@ void TestParameters::giveUpQuestion()
     QString text;
     bool noIsDefault = false;
     bool noIsEscape = false;
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        poll.stop();
-        text = box->text();
-        noIsDefault = box->defaultButton() == box->button(QMessageBox::No);
-        noIsEscape = box->escapeButton() == box->button(QMessageBox::No);
+    TModalAnswer<QMessageBox> reply([&](QMessageBox& box) {
+        text = box.text();
+        noIsDefault = box.defaultButton() == box.button(QMessageBox::No);
+        noIsEscape = box.escapeButton() == box.button(QMessageBox::No);
         if (answer == "escape")
-            QTest::keyClick(box, Qt::Key_Escape);
+            QTest::keyClick(&box, Qt::Key_Escape);
         else if (answer == "enter")
-            QTest::keyClick(box, Qt::Key_Return);
+            QTest::keyClick(&box, Qt::Key_Return);
         else
-            QTest::mouseClick(box->button(answer == "yes" ? QMessageBox::Yes : QMessageBox::No), Qt::LeftButton);
+            QTest::mouseClick(box.button(answer == "yes" ? QMessageBox::Yes : QMessageBox::No), Qt::LeftButton);
     });
-    poll.start(10);
     QTest::mouseClick(Form->PartyBtn, Qt::LeftButton);
     QCOMPARE(text, QStringLiteral("Сдаться и отдать партию?"));
     QVERIFY(noIsDefault);
