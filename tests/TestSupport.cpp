@@ -4,6 +4,7 @@
 #include "MainForm.h"
 #include "ParametersDialog.h"
 #include "Translations.h"
+#include "WindowSystem.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -172,13 +173,30 @@ void UseLanguage(const QString& language)
     InstallTranslations(*QCoreApplication::instance(), language);
 }
 
+bool ShowActive(QWidget& window)
+{
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
+void Arrange(TMainForm& form, const TArrangement& arrangement)
+{
+    TGame& g = form.CurrentGame;
+    g.PartnerActive = arrangement.partnerActive;
+    g.Partner.SumScores = arrangement.partnerSum;
+    g.Partner.CurrentScores = arrangement.partnerCurrent;
+    g.Player.SumScores = arrangement.playerSum;
+    g.Player.CurrentScores = arrangement.playerCurrent;
+    winsys::SendMessageA(&form, winsys::WM_USER, 0, 0);
+}
+
 TGameWindowFixture::TGameWindowFixture() = default;
 
 TGameWindowFixture::~TGameWindowFixture() = default;
 
 void TGameWindowFixture::SetUp()
 {
-    UseLanguage(QStringLiteral("ru"));
     Table = std::make_unique<TTable>();
 }
 
@@ -189,14 +207,12 @@ void TGameWindowFixture::TearDown()
     QSettings().clear();
 }
 
-TMainForm& TGameWindowFixture::Open()
+bool TGameWindowFixture::Open(const std::function<void(TMainForm&)>& prepare)
 {
     Form = std::make_unique<TMainForm>();
-    Form->show();
-    Form->activateWindow();
-    if (!QTest::qWaitForWindowActive(Form.get()))
-        qWarning("the window did not become active");
-    return *Form;
+    if (prepare)
+        prepare(*Form);
+    return ShowActive(*Form);
 }
 
 TDirect::TDirect(const QString& path)

@@ -119,14 +119,27 @@ void Select(QComboBox* box, const QString& text);
 
 // Opens Параметры from the form's menu item, lets `choose` work the real
 // controls and presses OK, or Cancel. False if the dialog never came.
-bool ChooseParameters(TMainForm& form, const std::function<void(TParametersDialog&)>& choose, bool ok = true);
+[[nodiscard]] bool ChooseParameters(TMainForm& form, const std::function<void(TParametersDialog&)>& choose, bool ok = true);
 
 // Drops whatever catalogues an earlier case installed, then installs the language's.
 void UseLanguage(const QString& language);
 
-// The game's window for the tests of a window opened from it: each test
-// begins in Russian on a table of its own, and ends with the window, the
-// table and the settings gone.
+// Shows the window and makes it the active one. False if the window system
+// never made it so.
+[[nodiscard]] bool ShowActive(QWidget& window);
+
+// Where the game stands, set straight into a window's game by a test.
+struct TArrangement
+{
+    bool partnerActive = false;
+    int partnerSum = 0, playerSum = 0, partnerCurrent = 0, playerCurrent = 0;
+};
+
+// Puts the window's game where the arrangement says, and shows it there.
+void Arrange(TMainForm& form, const TArrangement& arrangement);
+
+// The game's window for a test of its own: each test begins on a table of
+// its own, and ends with the window, the table and the settings gone.
 class TGameWindowFixture
 {
 protected:
@@ -135,8 +148,9 @@ protected:
 
     void SetUp();
     void TearDown();
-    // Shows the game's window and makes it the active one.
-    TMainForm& Open();
+    // Makes the game's window, lets `prepare` set it up before it shows,
+    // shows it and makes it the active one. False if it never became active.
+    [[nodiscard]] bool Open(const std::function<void(TMainForm&)>& prepare = {});
 
     std::unique_ptr<TTable> Table;
     std::unique_ptr<TMainForm> Form;
@@ -164,7 +178,7 @@ TGameRecord Played(int number, std::uint32_t seed);
 
 // Puts this content in the settings file; "<dir>" puts a folder there instead.
 // False if it could not.
-bool WriteSettingsFile(const QByteArray& content);
+[[nodiscard]] bool WriteSettingsFile(const QByteArray& content);
 
 // QTEST_MAIN, with our application object in place of the plain one, and
 // preferences and the history of games kept in scratch folders rather than the user's.

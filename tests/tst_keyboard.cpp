@@ -8,7 +8,6 @@
 #include "StatisticsWindow.h"
 #include "StrategyWindow.h"
 #include "TestSupport.h"
-#include "WindowSystem.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -98,19 +97,15 @@ QString Press(const QList<TKey>& keys)
 }
 
 // The Player holds the die on 40 banked and 7 this turn, the window is active
-// and the focus in the Player's victory box.
-void ShowWithPlayerTurn(TMainForm& form)
+// and the focus in the Player's victory box. False if the window system never
+// made it so.
+[[nodiscard]] bool ShowWithPlayerTurn(TMainForm& form)
 {
-    TGame& g = form.CurrentGame;
-    g.PartnerActive = false;
-    g.Player.SumScores = 40;
-    g.Player.CurrentScores = 7;
-    winsys::SendMessageA(&form, winsys::WM_USER, 0, 0);
-    form.show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    Arrange(form, {.partnerActive = false, .playerSum = 40, .playerCurrent = 7});
+    if (!ShowActive(form))
+        return false;
     form.PlayerVictoryCount->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form.PlayerVictoryCount));
+    return QTest::qWaitFor([&form] { return QApplication::focusWidget() == form.PlayerVictoryCount; });
 }
 
 } // namespace
@@ -146,9 +141,7 @@ void TestKeyboard::keys()
 
     TMainForm form;
     TGame& g = form.CurrentGame;
-    ShowWithPlayerTurn(form);
-    if (QTest::currentTestFailed())
-        return;
+    QVERIFY(ShowWithPlayerTurn(form));
     g.Dice.ScriptThrows({5, 2});
     const int games = g.GetGameCount();
 
@@ -276,9 +269,7 @@ void TestKeyboard::everyPressActsAfterAMenu()
         form.NoviceItem->trigger();
         form.ComputerPartnerItem->trigger();
     }
-    ShowWithPlayerTurn(form);
-    if (QTest::currentTestFailed())
-        return;
+    QVERIFY(ShowWithPlayerTurn(form));
     // No one in the faces: the turns end by passing only, and nobody reaches 120.
     g.Dice.ScriptThrows({5, 2, 3, 4, 2, 3, 2, 2, 3, 2, 4, 2, 3, 2, 2, 3, 2, 2, 3, 2, 2, 3, 2, 2, 3, 2});
 
@@ -398,9 +389,7 @@ void TestKeyboard::gameKeysFromEveryWindow()
 
     TMainForm form;
     TGame& g = form.CurrentGame;
-    ShowWithPlayerTurn(form);
-    if (QTest::currentTestFailed())
-        return;
+    QVERIFY(ShowWithPlayerTurn(form));
     g.Dice.ScriptThrows({5, 2});
     const int games = g.GetGameCount();
     const std::size_t moves = g.Records().back().MoveCount();
@@ -450,9 +439,7 @@ void TestKeyboard::aModalBoxKeepsTheGameKeys()
 {
     TMainForm form;
     TGame& g = form.CurrentGame;
-    ShowWithPlayerTurn(form);
-    if (QTest::currentTestFailed())
-        return;
+    QVERIFY(ShowWithPlayerTurn(form));
     const int games = g.GetGameCount();
     TModalAnswer<> answer([](QDialog& box) {
         for (Qt::Key key : {Qt::Key_N, Qt::Key_T, Qt::Key_R, Qt::Key_M})

@@ -7,7 +7,6 @@
 #include "RulesBox.h"
 #include "ScaledForm.h"
 #include "TestSupport.h"
-#include "WindowSystem.h"
 
 #include <QElapsedTimer>
 #include <QMenu>
@@ -62,7 +61,6 @@ private:
     // Opens Параметры from its menu item, lets `choose` work the real controls
     // and presses OK, or Cancel.
     bool Choose(const std::function<void(TParametersDialog&)>& choose, bool ok = true);
-    void Arrange(TSide holder, int playerSum, int partnerSum);
 
     std::unique_ptr<TPicturesFolder> Folder;
     std::unique_ptr<TDialogLog> Log;
@@ -147,16 +145,6 @@ bool TestParameters::Choose(const std::function<void(TParametersDialog&)>& choos
     return ChooseParameters(*Form, choose, ok);
 }
 
-void TestParameters::Arrange(TSide holder, int playerSum, int partnerSum)
-{
-    TGame& g = Form->CurrentGame;
-    g.PartnerActive = holder == TSide::Partner;
-    g.Player.SumScores = playerSum;
-    g.Partner.SumScores = partnerSum;
-    g.Player.CurrentScores = g.Partner.CurrentScores = 0;
-    winsys::SendMessageA(Form.get(), winsys::WM_USER, 0, 0);
-}
-
 void TestParameters::theDialog()
 {
     Open();
@@ -234,7 +222,7 @@ void TestParameters::eachChoiceOnAndOff()
     Log->Clear();
     if (control == "AskBox") {
         QCOMPARE(p.AskBeforeGivingUp, on);
-        Arrange(TSide::Player, 30, 40);
+        Arrange(*Form, {.partnerActive = false, .partnerSum = 40, .playerSum = 30});
         QTest::mouseClick(Form->PartyBtn, Qt::LeftButton);
         // The recorded question is answered Нет.
         QCOMPARE(Log->Texts(TDialogRecord::Question),
@@ -243,7 +231,7 @@ void TestParameters::eachChoiceOnAndOff()
         QCOMPARE(g.Player.GetSumScores(), on ? 30 : 0);
     } else if (control == "WinnerBox" || control == "SoundBox") {
         QCOMPARE(control == "WinnerBox" ? p.NameWinner : p.Sound, on);
-        Arrange(TSide::Player, 115, 98);
+        Arrange(*Form, {.partnerActive = false, .partnerSum = 98, .playerSum = 115});
         g.Dice.ScriptThrows({6, 2});
         QTest::mouseClick(Form->Step, Qt::LeftButton);
         QCOMPARE(g.Player.GetVictoryCount(), 1);
@@ -256,7 +244,7 @@ void TestParameters::eachChoiceOnAndOff()
         }
     } else {
         QCOMPARE(p.ShowEveryThrow, on);
-        Arrange(TSide::Player, 0, 0);
+        Arrange(*Form, {.partnerActive = false});
         // The game's first draw left some face on the die: a 4 first, so the
         // 3 that follows is a new face whatever that was.
         g.Dice.ScriptThrows({4, 3, 3});
@@ -294,7 +282,7 @@ void TestParameters::paceOfTheComputer()
     QCOMPARE(Form->ComputerPartner().Pace(), std::chrono::milliseconds(ms));
     // The computer plays at that pace: one step after the refresh, not before.
     Form->ComputerPartnerItem->trigger();
-    Arrange(TSide::Partner, 0, 0);
+    Arrange(*Form, {.partnerActive = true});
     Form->CurrentGame.Dice.ScriptThrows({4});
     QElapsedTimer clock;
     clock.start();
@@ -448,7 +436,7 @@ void TestParameters::windowsAtEachScale()
     // The border stays a line of the style's width.
     QCOMPARE(Form->PanelInfo->lineWidth(), 1);
     // The same window as a start at this scale, the same side throwing.
-    Arrange(TSide::Player, 0, 0);
+    Arrange(*Form, {.partnerActive = false});
     const QSize size = Form->size();
     QList<QRect> geometries;
     for (QWidget* w : Form->centralwidget->findChildren<QWidget*>())
@@ -457,7 +445,7 @@ void TestParameters::windowsAtEachScale()
     Form.reset();
     Form = std::make_unique<TMainForm>();
     Form->show();
-    Arrange(TSide::Player, 0, 0);
+    Arrange(*Form, {.partnerActive = false});
     QCOMPARE(Form->size(), size);
     QList<QRect> restarted;
     for (QWidget* w : Form->centralwidget->findChildren<QWidget*>())
@@ -567,9 +555,7 @@ void TestParameters::giveUpQuestion()
     Open(ask);
     Log.reset();
     TGame& g = Form->CurrentGame;
-    Arrange(TSide::Partner, 30, 40);
-    g.Partner.CurrentScores = 12;
-    winsys::SendMessageA(Form.get(), winsys::WM_USER, 0, 0);
+    Arrange(*Form, {.partnerActive = true, .partnerSum = 40, .playerSum = 30, .partnerCurrent = 12});
     const std::size_t moves = g.Records().back().MoveCount();
     QString text;
     bool noIsDefault = false;
@@ -645,7 +631,7 @@ void TestParameters::winnerText()
         Form->ComputerPartner().SetPace(givesUp ? 1h : 5ms);
     }
     g.Dice.ScriptThrows({6, 2});
-    Arrange(holder, playerSum, partnerSum);
+    Arrange(*Form, {.partnerActive = holder == TSide::Partner, .partnerSum = partnerSum, .playerSum = playerSum});
     if (givesUp)
         QTest::mouseClick(Form->PartyBtn, Qt::LeftButton);
     else if (!computer)
@@ -664,7 +650,7 @@ void TestParameters::everyThrowSeen()
         every.ShowEveryThrow = on;
         Open(every);
         TGame& g = Form->CurrentGame;
-        Arrange(TSide::Player, 0, 0);
+        Arrange(*Form, {.partnerActive = false});
         QTest::mouseClick(Form->ClearImageBtn, Qt::LeftButton);
         const QImage blank = Form->Image->grab().toImage();
         g.Dice.ScriptThrows({4, 4, 5});
