@@ -4,6 +4,7 @@
 #include "MainForm.h"
 #include "ParametersDialog.h"
 #include "Translations.h"
+#include "WindowSystem.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -88,38 +89,29 @@ bool WriteSettingsFile(const QByteArray& content)
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
-TModalAnswerer::TModalAnswerer(Qt::Key key)
+TBoxAnswer::TBoxAnswer(Qt::Key key)
+    : Answer([this, key](QMessageBox& box) {
+        Remember(box);
+        QTest::keyClick(&box, key);
+    })
 {
-    QObject::connect(&Timer, &QTimer::timeout, [this, key] { Poll(key); });
-    Timer.start(10);
-}
-
-void TModalAnswerer::Poll(Qt::Key key)
-{
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible())
-        return;
-    Timer.stop();
-    Caption = box->windowTitle();
-    Text = box->text();
-    HadIcon = box->icon() != QMessageBox::NoIcon;
-    const auto buttons = box->buttons();
-    ButtonText = buttons.size() == 1 ? buttons.first()->text() : QString();
-    QTest::keyClick(box, key);
-    Answered = true;
 }
 
 TBoxAnswer::TBoxAnswer(QMessageBox::StandardButton button)
+    : Answer([this, button](QMessageBox& box) {
+        Remember(box);
+        QTest::mouseClick(box.button(button), Qt::LeftButton);
+    })
 {
-    QObject::connect(&Timer, &QTimer::timeout, [this, button] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        Timer.stop();
-        Text = box->text();
-        QTest::mouseClick(box->button(button), Qt::LeftButton);
-    });
-    Timer.start(10);
+}
+
+void TBoxAnswer::Remember(const QMessageBox& box)
+{
+    Caption = box.windowTitle();
+    Text = box.text();
+    HadIcon = box.icon() != QMessageBox::NoIcon;
+    const auto buttons = box.buttons();
+    ButtonText = buttons.size() == 1 ? buttons.first()->text() : QString();
 }
 
 #include "DisplayCheck.h"
@@ -163,21 +155,13 @@ void Select(QComboBox* box, const QString& text)
 
 bool ChooseParameters(TMainForm& form, const std::function<void(TParametersDialog&)>& choose, bool ok)
 {
-    bool seen = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<TParametersDialog*>(QApplication::activeModalWidget());
-        if (seen || !dialog || !dialog->isVisible())
-            return;
-        seen = true;
-        poll.stop();
-        choose(*dialog);
-        QTest::mouseClick(dialog->Buttons->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel),
+    TModalAnswer<TParametersDialog> answer([&](TParametersDialog& dialog) {
+        choose(dialog);
+        QTest::mouseClick(dialog.Buttons->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel),
                           Qt::LeftButton);
     });
-    poll.start(10);
     form.ParametersItem->trigger();
-    return seen;
+    return answer.Answered > 0;
 }
 
 void UseLanguage(const QString& language)
@@ -189,13 +173,30 @@ void UseLanguage(const QString& language)
     InstallTranslations(*QCoreApplication::instance(), language);
 }
 
+bool ShowActive(QWidget& window)
+{
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
+void Arrange(TMainForm& form, const TArrangement& arrangement)
+{
+    TGame& g = form.CurrentGame;
+    g.PartnerActive = arrangement.partnerActive;
+    g.Partner.SumScores = arrangement.partnerSum;
+    g.Partner.CurrentScores = arrangement.partnerCurrent;
+    g.Player.SumScores = arrangement.playerSum;
+    g.Player.CurrentScores = arrangement.playerCurrent;
+    winsys::SendMessageA(&form, winsys::WM_USER);
+}
+
 TGameWindowFixture::TGameWindowFixture() = default;
 
 TGameWindowFixture::~TGameWindowFixture() = default;
 
 void TGameWindowFixture::SetUp()
 {
-    UseLanguage(QStringLiteral("ru"));
     Table = std::make_unique<TTable>();
 }
 
@@ -206,14 +207,12 @@ void TGameWindowFixture::TearDown()
     QSettings().clear();
 }
 
-TMainForm& TGameWindowFixture::Open()
+bool TGameWindowFixture::Open(const std::function<void(TMainForm&)>& prepare)
 {
     Form = std::make_unique<TMainForm>();
-    Form->show();
-    Form->activateWindow();
-    if (!QTest::qWaitForWindowActive(Form.get()))
-        qWarning("the window did not become active");
-    return *Form;
+    if (prepare)
+        prepare(*Form);
+    return ShowActive(*Form);
 }
 
 TDirect::TDirect(const QString& path)

@@ -3,6 +3,8 @@
 #include "Application.h"
 #include "GameRecord.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QList>
 #include <QMessageBox>
 #include <QSettings>
@@ -62,22 +64,54 @@ struct TTable
     TDialogLog Log{*TApplication::Instance()};
 };
 
-// Answers the next real modal box that comes up by pressing the given key,
-// and remembers what it showed.
-class TModalAnswerer
+// Answers the next real modal window of the class that comes up (any dialog
+// unless told) by `answer`, which closes it; with `every`, each one that
+// comes up for as long as this lives.
+template <typename Window = QDialog>
+class TModalAnswer
 {
 public:
-    explicit TModalAnswerer(Qt::Key key = Qt::Key_Return);
+    explicit TModalAnswer(std::function<void(Window&)> answer, bool every = false)
+    {
+        QObject::connect(&Timer, &QTimer::timeout, [this, answer = std::move(answer), every] {
+            auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
+            if (!window || !window->isVisible())
+                return;
+            // The answer may run the event loop: no second look at the same window meanwhile.
+            Timer.stop();
+            ++Answered;
+            answer(*window);
+            if (every)
+                Timer.start();
+        });
+        Timer.start(10);
+    }
+
+    int Answered = 0;
+
+private:
+    QTimer Timer;
+};
+
+// Answers the next real message box by a key, or by a click on one of its
+// buttons, and remembers what it showed.
+class TBoxAnswer
+{
+public:
+    explicit TBoxAnswer(Qt::Key key = Qt::Key_Return);
+    explicit TBoxAnswer(QMessageBox::StandardButton button);
+
+    bool Answered() const { return Answer.Answered > 0; }
 
     QString Caption;
     QString Text;
-    bool Answered = false;
     bool HadIcon = false;
-    QString ButtonText;
+    QString ButtonText; // its only button's, if it has one
 
 private:
-    void Poll(Qt::Key key);
-    QTimer Timer;
+    void Remember(const QMessageBox& box);
+
+    TModalAnswer<QMessageBox> Answer;
 };
 
 // A combo box set as a person does with the keyboard.
@@ -85,14 +119,27 @@ void Select(QComboBox* box, const QString& text);
 
 // Opens Параметры from the form's menu item, lets `choose` work the real
 // controls and presses OK, or Cancel. False if the dialog never came.
-bool ChooseParameters(TMainForm& form, const std::function<void(TParametersDialog&)>& choose, bool ok = true);
+[[nodiscard]] bool ChooseParameters(TMainForm& form, const std::function<void(TParametersDialog&)>& choose, bool ok = true);
 
 // Drops whatever catalogues an earlier case installed, then installs the language's.
 void UseLanguage(const QString& language);
 
-// The game's window for the tests of a window opened from it: each test
-// begins in Russian on a table of its own, and ends with the window, the
-// table and the settings gone.
+// Shows the window and makes it the active one. False if the window system
+// never made it so.
+[[nodiscard]] bool ShowActive(QWidget& window);
+
+// Where the game stands, set straight into a window's game by a test.
+struct TArrangement
+{
+    bool partnerActive = false;
+    int partnerSum = 0, playerSum = 0, partnerCurrent = 0, playerCurrent = 0;
+};
+
+// Puts the window's game where the arrangement says, and shows it there.
+void Arrange(TMainForm& form, const TArrangement& arrangement);
+
+// The game's window for a test of its own: each test begins on a table of
+// its own, and ends with the window, the table and the settings gone.
 class TGameWindowFixture
 {
 protected:
@@ -101,8 +148,9 @@ protected:
 
     void SetUp();
     void TearDown();
-    // Shows the game's window and makes it the active one.
-    TMainForm& Open();
+    // Makes the game's window, lets `prepare` set it up before it shows,
+    // shows it and makes it the active one. False if it never became active.
+    [[nodiscard]] bool Open(const std::function<void(TMainForm&)>& prepare = {});
 
     std::unique_ptr<TTable> Table;
     std::unique_ptr<TMainForm> Form;
@@ -125,24 +173,12 @@ private:
     QSqlDatabase Db;
 };
 
-// Clicks a button of the next real message box, and remembers its text.
-class TBoxAnswer
-{
-public:
-    explicit TBoxAnswer(QMessageBox::StandardButton button);
-
-    QString Text;
-
-private:
-    QTimer Timer;
-};
-
 // A game played out at random by a side that banks at 20, about a hundred moves.
 TGameRecord Played(int number, std::uint32_t seed);
 
 // Puts this content in the settings file; "<dir>" puts a folder there instead.
 // False if it could not.
-bool WriteSettingsFile(const QByteArray& content);
+[[nodiscard]] bool WriteSettingsFile(const QByteArray& content);
 
 // QTEST_MAIN, with our application object in place of the plain one, and
 // preferences and the history of games kept in scratch folders rather than the user's.

@@ -229,19 +229,12 @@ QStringList Unexposed(QWidget* window)
 QStringList UnexposedInBox(const std::function<void()>& show)
 {
     QStringList missing;
-    bool seen = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        seen = true;
-        missing = Unexposed(box);
-        box->accept();
+    TModalAnswer<QMessageBox> answer([&](QMessageBox& box) {
+        missing = Unexposed(&box);
+        box.accept();
     });
-    poll.start(20);
     show();
-    if (!seen)
+    if (!answer.Answered)
         missing << QStringLiteral("no box came up");
     return missing;
 }

@@ -1,7 +1,6 @@
 #include "DisplayCheck.h"
 #include "MainForm.h"
 #include "TestSupport.h"
-#include "WindowSystem.h"
 
 #include <QPushButton>
 #include <QToolButton>
@@ -146,16 +145,11 @@ void TestCommands::commands_data()
 static void Arrange(TMainForm& form, const TSides& s)
 {
     TGame& g = form.CurrentGame;
-    g.PartnerActive = s.partnerActive;
-    g.Player.CurrentScores = s.playerCurrent;
-    g.Player.SumScores = s.playerSum;
-    g.Partner.CurrentScores = s.partnerCurrent;
-    g.Partner.SumScores = s.partnerSum;
     g.Player.VictoryCount = s.playerWins;
     g.Partner.VictoryCount = s.partnerWins;
-    // A face that no case expects afterwards, shown by a refresh of its own.
+    // A face that no case expects afterwards, shown by the arrangement's refresh.
     g.Dice.Value = 6;
-    winsys::SendMessageA(&form, winsys::WM_USER);
+    Arrange(form, TArrangement{s.partnerActive, s.partnerSum, s.playerSum, s.partnerCurrent, s.playerCurrent});
 }
 
 void TestCommands::commands()
@@ -248,9 +242,7 @@ void TestCommands::disabledPanelRefusesClicks()
 void TestCommands::typingIntoAVictoryBoxChangesNothing()
 {
     TMainForm form;
-    form.show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(ShowActive(form));
     QLineEdit* box = form.CurrentGame.PartnerActive ? form.PartnerVictoryCount : form.PlayerVictoryCount;
     box->setFocus();
     QTest::keyClicks(box, QStringLiteral("99"));

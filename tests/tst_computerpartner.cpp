@@ -18,12 +18,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-struct TArrangement
-{
-    bool partnerActive;
-    int partnerSum, playerSum, partnerCurrent = 0, playerCurrent = 0;
-};
-
 // What the Partner's turn should come to when the strategy plays it with these throws.
 struct TTurnOutcome
 {
@@ -59,7 +53,7 @@ TTurnOutcome PlayByTheBook(const TStrategy& strategy, const TArrangement& from, 
 Q_DECLARE_METATYPE(TArrangement)
 
 // The computer playing the Partner's side, driven through the real window.
-class TestComputerPartner : public QObject
+class TestComputerPartner : public QObject, private TGameWindowFixture
 {
     Q_OBJECT
 private slots:
@@ -83,13 +77,12 @@ private slots:
     void hint();
 
 private:
-    TMainForm& Open(bool computer, std::chrono::milliseconds pace);
+    [[nodiscard]] bool Open(bool computer, std::chrono::milliseconds pace);
+    // Arranges the game and remembers where, for PartnerHasNotMoved.
     void Arrange(const TArrangement& p);
     bool PartnerHasNotMoved() const;
 
     std::optional<TStrategy> Strategy;
-    std::unique_ptr<TTable> Table;
-    std::unique_ptr<TMainForm> Form;
     TArrangement Arranged{};
 };
 
@@ -100,39 +93,27 @@ void TestComputerPartner::initTestCase()
 
 void TestComputerPartner::init()
 {
-    Table = std::make_unique<TTable>();
+    SetUp();
 }
 
 void TestComputerPartner::cleanup()
 {
-    Form.reset();
-    Table.reset();
-    QSettings().clear();
+    TearDown();
 }
 
-TMainForm& TestComputerPartner::Open(bool computer, std::chrono::milliseconds pace)
+bool TestComputerPartner::Open(bool computer, std::chrono::milliseconds pace)
 {
-    Form = std::make_unique<TMainForm>();
-    Form->ComputerPartner().SetPace(pace);
-    if (Form->ComputerPartnerItem->isChecked() != computer)
-        Form->ComputerPartnerItem->trigger();
-    Form->show();
-    Form->activateWindow();
-    if (!QTest::qWaitForWindowActive(Form.get()))
-        qWarning("the window did not become active");
-    return *Form;
+    return TGameWindowFixture::Open([&](TMainForm& form) {
+        form.ComputerPartner().SetPace(pace);
+        if (form.ComputerPartnerItem->isChecked() != computer)
+            form.ComputerPartnerItem->trigger();
+    });
 }
 
 void TestComputerPartner::Arrange(const TArrangement& p)
 {
-    TGame& g = Form->CurrentGame;
-    g.PartnerActive = p.partnerActive;
-    g.Partner.SumScores = p.partnerSum;
-    g.Partner.CurrentScores = p.partnerCurrent;
-    g.Player.SumScores = p.playerSum;
-    g.Player.CurrentScores = p.playerCurrent;
     Arranged = p;
-    winsys::SendMessageA(Form.get(), winsys::WM_USER);
+    ::Arrange(*Form, p);
 }
 
 bool TestComputerPartner::PartnerHasNotMoved() const
@@ -159,7 +140,8 @@ void TestComputerPartner::playsItsTurnByTheStrategy()
 {
     QFETCH(TArrangement, from);
     QFETCH(QList<int>, throws);
-    TMainForm& form = Open(true, 5ms);
+    QVERIFY(Open(true, 5ms));
+    TMainForm& form = *Form;
     const TTurnOutcome expected = PlayByTheBook(*Strategy, from, throws);
     QStringList dieNames;
     connect(&form, &TMainForm::Refreshed, this, [&] { dieNames << form.Image->accessibleName(); });
@@ -195,23 +177,27 @@ void TestComputerPartner::playsItsTurnByTheStrategy()
 // the same as for two people, however often the die changes hands.
 void TestComputerPartner::partnerButtonsLookRefusedOnlyWhileItHoldsThem()
 {
-    const auto looks = [this](bool computer, bool partnerActive) {
-        Open(computer, 1h);
+    // How the Partner's buttons look; false if the window never became active.
+    const auto looks = [this](bool computer, bool partnerActive, QList<QImage>& images) {
+        if (!Open(computer, 1h))
+            return false;
         Arrange({partnerActive, 30, 20});
-        QList<QImage> images;
         for (QPushButton* button : {Form->Button1, Form->PartnerStep})
             images << button->grab().toImage();
         Form.reset();
-        return images;
+        return true;
     };
-    const QList<QImage> twoPeoplePartner = looks(false, true);
-    const QList<QImage> twoPeoplePlayer = looks(false, false);
-    QCOMPARE(looks(true, false), twoPeoplePlayer);
-    const QList<QImage> held = looks(true, true);
+    QList<QImage> twoPeoplePartner, twoPeoplePlayer, computerPlayer, held;
+    QVERIFY(looks(false, true, twoPeoplePartner));
+    QVERIFY(looks(false, false, twoPeoplePlayer));
+    QVERIFY(looks(true, false, computerPlayer));
+    QCOMPARE(computerPlayer, twoPeoplePlayer);
+    QVERIFY(looks(true, true, held));
     for (int i = 0; i < held.size(); ++i)
         QVERIFY2(held[i] != twoPeoplePartner[i] && held[i] != twoPeoplePlayer[i], "greyed while the computer holds it");
 
-    TMainForm& form = Open(true, 1h);
+    QVERIFY(Open(true, 1h));
+    TMainForm& form = *Form;
     for (int i = 0; i < 3; ++i) {
         Arrange({true, 30, 20});
         QCOMPARE(form.Button1->grab().toImage(), held[0]);
@@ -224,7 +210,8 @@ void TestComputerPartner::partnerButtonsLookRefusedOnlyWhileItHoldsThem()
 
 void TestComputerPartner::refusesThePersonsCommandsForThePartner()
 {
-    TMainForm& form = Open(true, 1h);
+    QVERIFY(Open(true, 1h));
+    TMainForm& form = *Form;
     Arrange({true, 30, 20, 8});
     form.CurrentGame.Dice.ScriptThrows({5, 5, 5});
     form.Button1->setFocus();
@@ -257,7 +244,8 @@ void TestComputerPartner::givingUpAlwaysMeansThePerson_data()
 void TestComputerPartner::givingUpAlwaysMeansThePerson()
 {
     QFETCH(bool, partnerHoldsTheDie);
-    TMainForm& form = Open(true, 1h);
+    QVERIFY(Open(true, 1h));
+    TMainForm& form = *Form;
     Arrange({partnerHoldsTheDie, 30, 20});
     form.CurrentGame.Dice.ScriptThrows({2});
     QTest::mouseClick(form.PartyBtn, Qt::LeftButton);
@@ -282,7 +270,8 @@ void TestComputerPartner::commandsDuringItsTurn()
     QFETCH(QString, command);
     QFETCH(int, draw);
     QFETCH(bool, computerGoesOn);
-    TMainForm& form = Open(true, 150ms);
+    QVERIFY(Open(true, 150ms));
+    TMainForm& form = *Form;
     Arrange({true, 30, 20, 8});
     if (command == QLatin1String("new game")) {
         form.CurrentGame.Dice.ScriptThrows({draw, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 2});
@@ -303,7 +292,8 @@ void TestComputerPartner::commandsDuringItsTurn()
 
 void TestComputerPartner::switchingOnHandsItTheDie()
 {
-    TMainForm& form = Open(false, 5ms);
+    QVERIFY(Open(false, 5ms));
+    TMainForm& form = *Form;
     Arrange({true, 30, 20, 8});
     form.CurrentGame.Dice.ScriptThrows({1});
     QTest::qWait(100);
@@ -316,7 +306,8 @@ void TestComputerPartner::switchingOnHandsItTheDie()
 
 void TestComputerPartner::aModalMessageHoldsIt()
 {
-    TMainForm& form = Open(true, 20ms);
+    QVERIFY(Open(true, 20ms));
+    TMainForm& form = *Form;
     form.CurrentGame.Dice.ScriptThrows({1});
     TApplication::Instance()->SetDialogRecorder({}); // a real box this time
     Arrange({true, 30, 20, 8});
@@ -334,7 +325,8 @@ void TestComputerPartner::aModalMessageHoldsIt()
 
 void TestComputerPartner::theChoiceSurvivesARestart()
 {
-    QVERIFY(!Open(false, 1h).ComputerPartner().IsOn());
+    QVERIFY(Open(false, 1h));
+    QVERIFY(!Form->ComputerPartner().IsOn());
     Form->ComputerPartnerItem->trigger();
     QVERIFY(Form->ComputerPartner().IsOn());
     for (bool expected : {true, false}) {
@@ -389,7 +381,8 @@ void TestComputerPartner::hint()
 {
     QFETCH(bool, computer);
     QFETCH(TArrangement, position);
-    TMainForm& form = Open(computer, 1h);
+    QVERIFY(Open(computer, 1h));
+    TMainForm& form = *Form;
     Arrange(position);
     Table->Log.Clear();
     form.HintItem->trigger();

@@ -16,7 +16,7 @@ using namespace std::chrono_literals;
 
 // Every game that ends in the window is in the history of games, after a
 // restart too, under the mode it was played in.
-class TestGameKeeper : public QObject
+class TestGameKeeper : public QObject, private TGameWindowFixture
 {
     Q_OBJECT
 private slots:
@@ -32,39 +32,29 @@ private slots:
     void gamesNotKeptAreToldFromTheGame();
 
 private:
-    TMainForm& Open();
+    [[nodiscard]] bool Open();
     void PlayerWinsByClicks(TMainForm& form);
     std::vector<TStoredGame> Kept();
 
     std::unique_ptr<QTemporaryDir> Home;
-    std::unique_ptr<TTable> Table;
-    std::unique_ptr<TMainForm> Form;
 };
 
 void TestGameKeeper::init()
 {
     Home = std::make_unique<QTemporaryDir>();
     qputenv("XDG_DATA_HOME", QFile::encodeName(Home->path()));
-    Table = std::make_unique<TTable>();
+    SetUp();
 }
 
 void TestGameKeeper::cleanup()
 {
-    Form.reset();
-    Table.reset();
+    TearDown();
     Home.reset();
-    QSettings().clear();
 }
 
-TMainForm& TestGameKeeper::Open()
+bool TestGameKeeper::Open()
 {
-    Form = std::make_unique<TMainForm>();
-    Form->ComputerPartner().SetPace(5ms);
-    Form->show();
-    Form->activateWindow();
-    if (!QTest::qWaitForWindowActive(Form.get()))
-        qWarning("the window did not become active");
-    return *Form;
+    return TGameWindowFixture::Open([](TMainForm& form) { form.ComputerPartner().SetPace(5ms); });
 }
 
 // A new game the Player begins, then twenty throws of six.
@@ -113,7 +103,8 @@ void TestGameKeeper::theHistoryOpensWhenFirstNeeded()
 {
     QFETCH(QString, need);
     const QString path = Home->filePath(QStringLiteral("Zeradeza/history.sqlite"));
-    TMainForm& form = Open();
+    QVERIFY(Open());
+    TMainForm& form = *Form;
     form.CurrentGame.Dice.ScriptThrows({2, 4});
     QTest::mouseClick(form.NewGameItemBtn, Qt::LeftButton);
     QTest::mouseClick(form.Step, Qt::LeftButton);
@@ -137,7 +128,8 @@ void TestGameKeeper::theHistoryOpensWhenFirstNeeded()
 void TestGameKeeper::gamesPlayedSurviveARestart()
 {
     {
-        TMainForm& form = Open();
+        QVERIFY(Open());
+        TMainForm& form = *Form;
         QCOMPARE(form.GameKeeper().History().Path(), Home->filePath(QStringLiteral("Zeradeza/history.sqlite")));
         PlayerWinsByClicks(form);
         // Left after a throw by a new game: abandoned.
@@ -178,7 +170,8 @@ void TestGameKeeper::gamesPlayedSurviveARestart()
     }
 
     // A new window reads them in its statistics.
-    TMainForm& form = Open();
+    QVERIFY(Open());
+    TMainForm& form = *Form;
     form.StatisticsItem->trigger();
     TStatisticsWindow* window = form.StatisticsWindow();
     QVERIFY(window);
@@ -242,7 +235,8 @@ void TestGameKeeper::aFaultyHistoryNeverStopsTheGame()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(2048, '\x7f'));
     }
-    TMainForm& form = Open();
+    QVERIFY(Open());
+    TMainForm& form = *Form;
     PlayerWinsByClicks(form);
     QCOMPARE(form.CurrentGame.Player.GetVictoryCount(), 1);
     QCOMPARE(form.CurrentGame.GetGameCount(), 3);
@@ -266,7 +260,8 @@ void TestGameKeeper::gamesNotKeptAreToldFromTheGame()
 {
     // A folder where the file should be: no game can be kept.
     QVERIFY(QDir().mkpath(Home->filePath(QStringLiteral("Zeradeza/history.sqlite"))));
-    TMainForm& form = Open();
+    QVERIFY(Open());
+    TMainForm& form = *Form;
     PlayerWinsByClicks(form);
     QTRY_COMPARE(KeepMessages(Table->Log).size(), 1);
     const QString first = KeepMessages(Table->Log).front();

@@ -74,12 +74,12 @@ QByteArray Bytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void Write(const QString& path, const QByteArray& bytes)
+// False if the bytes could not all be written there.
+[[nodiscard]] bool Write(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
 // The bytes of an SQLite file built by `build`, closed and complete.
@@ -677,7 +677,7 @@ void TestHistory::damagedFileIsPutAside()
 {
     QFETCH(QByteArray, content);
     TDataFolder data;
-    Write(data.File(), content);
+    QVERIFY(Write(data.File(), content));
 
     THistory history(data.File());
     QVERIFY2(history.Open(), qPrintable(history.Status().Problem));
@@ -707,10 +707,10 @@ void TestHistory::damagedFileIsPutAside()
 void TestHistory::journalFilesGoAlongWithTheDamagedFile()
 {
     TDataFolder data;
-    Write(data.File(), QByteArray("not a database at all, but long enough to have a header of a hundred bytes")
-                           .repeated(3));
-    Write(data.File() + QStringLiteral("-wal"), QByteArray("a journal of something"));
-    Write(data.File() + QStringLiteral("-shm"), QByteArray(32768, '\x01'));
+    QVERIFY(Write(data.File(),
+                  QByteArray("not a database at all, but long enough to have a header of a hundred bytes").repeated(3)));
+    QVERIFY(Write(data.File() + QStringLiteral("-wal"), QByteArray("a journal of something")));
+    QVERIFY(Write(data.File() + QStringLiteral("-shm"), QByteArray(32768, '\x01')));
     QString aside;
     {
         THistory history(data.File());
@@ -723,7 +723,7 @@ void TestHistory::journalFilesGoAlongWithTheDamagedFile()
     }
 
     // Damaged again within the same second: the second one gets a name of its own.
-    Write(data.File(), QByteArray(4096, 'x'));
+    QVERIFY(Write(data.File(), QByteArray(4096, 'x')));
     THistory history(data.File());
     QVERIFY(history.Open());
     QVERIFY(!history.Status().SetAside.isEmpty());
@@ -736,7 +736,7 @@ void TestHistory::emptyFileBeginsAHistory()
 {
     // SQLite takes an empty file for a new database; so does the history.
     TDataFolder data;
-    Write(data.File(), QByteArray());
+    QVERIFY(Write(data.File(), QByteArray()));
     THistory history(data.File());
     QVERIFY(history.Open());
     QVERIFY(history.Status().SetAside.isEmpty());
@@ -752,7 +752,7 @@ void TestHistory::failedSetAsideLeavesTheFileAlone()
     TDataFolder data;
     const QString path = data.Folder() + QLatin1Char('/') + QString(240, QLatin1Char('h'));
     const QByteArray content(3000, '\x7f');
-    Write(path, content);
+    QVERIFY(Write(path, content));
     THistory history(path);
     // Qt's own complaint when it looks whether the dated name is free.
     QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("File name too long")));
@@ -787,7 +787,7 @@ void TestHistory::unusablePlaceFailsSoftly()
     QFETCH(QString, expected);
     TDataFolder data;
     if (layout == QLatin1String("folder-is-file"))
-        Write(data.Folder(), QByteArray("a file where the folder should be"));
+        QVERIFY(Write(data.Folder(), QByteArray("a file where the folder should be")));
     else
         QVERIFY(QDir().mkpath(data.File()));
 
@@ -904,7 +904,7 @@ void TestHistory::olderPagesReachEveryGame()
     for (int i = 1; i <= 25; ++i)
         QVERIFY(history.Add(Stored(i % 4 ? Won(i, TSide::Player) : Abandoned(i))));
     // Game 7's record cannot be read: the page skips it, counts it, and goes on below it.
-    TDirect(data.File()).Run(QStringLiteral("UPDATE game SET moves = 'nonsense' WHERE number = 7"));
+    QVERIFY(TDirect(data.File()).Run(QStringLiteral("UPDATE game SET moves = 'nonsense' WHERE number = 7")));
     std::vector<int> numbers;
     int unreadable = 0;
     int pages = 0;
@@ -1172,7 +1172,7 @@ void TestHistory::filesArePrivate()
             QVERIFY(QFile::setPermissions(made, QFileDevice::Permissions(0x7755)));
         QVERIFY(QFile::setPermissions(file, QFileDevice::Permissions(0x6644)));
         // A journal left by a crash, empty: SQLite leaves it be.
-        Write(file + QStringLiteral("-journal"), QByteArray());
+        QVERIFY(Write(file + QStringLiteral("-journal"), QByteArray()));
         QVERIFY(QFile::setPermissions(file + QStringLiteral("-journal"), QFileDevice::Permissions(0x6644)));
         QCOMPARE(Mode(file), 0644);
     }

@@ -8,7 +8,6 @@
 #include "StatisticsWindow.h"
 #include "StrategyWindow.h"
 #include "TestSupport.h"
-#include "WindowSystem.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -33,8 +32,6 @@ private slots:
     void menusShowTheKeys();
     void everyPressActsAfterAMenu_data();
     void everyPressActsAfterAMenu();
-    void gameKeysFromEveryWindow_data();
-    void gameKeysFromEveryWindow();
     void aModalBoxKeepsTheGameKeys();
     void rulesNameEveryKey_data();
     void rulesNameEveryKey();
@@ -77,14 +74,12 @@ struct TKey
 QString Press(const QList<TKey>& keys)
 {
     QString opened;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()); modal && modal->isVisible()) {
-            opened = QString::fromLatin1(modal->metaObject()->className());
-            modal->reject();
-        }
-    });
-    poll.start(20);
+    TModalAnswer<> answer(
+        [&](QDialog& modal) {
+            opened = QString::fromLatin1(modal.metaObject()->className());
+            modal.reject();
+        },
+        true);
     for (const TKey& k : keys) {
         QWidget* target = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
                           : QApplication::focusWidget()     ? QApplication::focusWidget()
@@ -100,19 +95,15 @@ QString Press(const QList<TKey>& keys)
 }
 
 // The Player holds the die on 40 banked and 7 this turn, the window is active
-// and the focus in the Player's victory box.
-void ShowWithPlayerTurn(TMainForm& form)
+// and the focus in the Player's victory box. False if the window system never
+// made it so.
+[[nodiscard]] bool ShowWithPlayerTurn(TMainForm& form)
 {
-    TGame& g = form.CurrentGame;
-    g.PartnerActive = false;
-    g.Player.SumScores = 40;
-    g.Player.CurrentScores = 7;
-    winsys::SendMessageA(&form, winsys::WM_USER);
-    form.show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    Arrange(form, {.partnerActive = false, .playerSum = 40, .playerCurrent = 7});
+    if (!ShowActive(form))
+        return false;
     form.PlayerVictoryCount->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form.PlayerVictoryCount));
+    return QTest::qWaitFor([&form] { return QApplication::focusWidget() == form.PlayerVictoryCount; });
 }
 
 } // namespace
@@ -121,38 +112,80 @@ Q_DECLARE_METATYPE(TKey)
 
 void TestKeyboard::keys_data()
 {
+    QTest::addColumn<QString>("window"); // where the keys are pressed
     QTest::addColumn<QList<TKey>>("keys");
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("opens"); // the modal window's class, if any
 
-    QTest::newRow("Enter throws") << QList<TKey>{{Qt::Key_Return}} << "throw" << "";
-    QTest::newRow("keypad Enter throws") << QList<TKey>{{Qt::Key_Enter, Qt::KeypadModifier}} << "throw" << "";
-    QTest::newRow("Esc passes") << QList<TKey>{{Qt::Key_Escape}} << "pass" << "";
-    QTest::newRow("Ctrl+N new game") << QList<TKey>{{Qt::Key_N, Qt::ControlModifier}} << "new game" << "";
-    QTest::newRow("Ctrl+Q exit") << QList<TKey>{{Qt::Key_Q, Qt::ControlModifier}} << "exit" << "";
-    QTest::newRow("Ctrl+H hint") << QList<TKey>{{Qt::Key_H, Qt::ControlModifier}} << "hint" << "";
-    QTest::newRow("Ctrl+M computer") << QList<TKey>{{Qt::Key_M, Qt::ControlModifier}} << "computer" << "";
-    QTest::newRow("F1 rules") << QList<TKey>{{Qt::Key_F1}} << "none" << "TRulesBox";
+    const QString game = QStringLiteral("game");
+    QTest::newRow("Enter throws") << game << QList<TKey>{{Qt::Key_Return}} << "throw" << "";
+    QTest::newRow("keypad Enter throws") << game << QList<TKey>{{Qt::Key_Enter, Qt::KeypadModifier}} << "throw" << "";
+    QTest::newRow("Esc passes") << game << QList<TKey>{{Qt::Key_Escape}} << "pass" << "";
+    QTest::newRow("Ctrl+N new game") << game << QList<TKey>{{Qt::Key_N, Qt::ControlModifier}} << "new game" << "";
+    QTest::newRow("Ctrl+Q exit") << game << QList<TKey>{{Qt::Key_Q, Qt::ControlModifier}} << "exit" << "";
+    QTest::newRow("Ctrl+H hint") << game << QList<TKey>{{Qt::Key_H, Qt::ControlModifier}} << "hint" << "";
+    QTest::newRow("Ctrl+M computer") << game << QList<TKey>{{Qt::Key_M, Qt::ControlModifier}} << "computer" << "";
+    QTest::newRow("F1 rules") << game << QList<TKey>{{Qt::Key_F1}} << "none" << "TRulesBox";
     // The Help menu by its mnemonic, then its second item.
     QTest::newRow("Alt+С, Down, Enter: About")
-        << QList<TKey>{{0x0421, Qt::AltModifier}, {Qt::Key_Down}, {Qt::Key_Return}} << "none" << "TAboutBox";
-    QTest::newRow("Alt+С, Enter: rules") << QList<TKey>{{0x0421, Qt::AltModifier}, {Qt::Key_Return}} << "none"
-                                         << "TRulesBox";
+        << game << QList<TKey>{{0x0421, Qt::AltModifier}, {Qt::Key_Down}, {Qt::Key_Return}} << "none" << "TAboutBox";
+    QTest::newRow("Alt+С, Enter: rules") << game << QList<TKey>{{0x0421, Qt::AltModifier}, {Qt::Key_Return}}
+                                         << "none" << "TRulesBox";
+
+    // The game's own keys act from the review and the statistics as from the
+    // game's window; Enter and Esc keep their meaning there.
+    for (const char* window : {"review", "statistics"}) {
+        QTest::addRow("%s: Ctrl+N new game", window) << window << QList<TKey>{{Qt::Key_N, Qt::ControlModifier}}
+                                                     << "new game" << "";
+        QTest::addRow("%s: Ctrl+Q exit", window) << window << QList<TKey>{{Qt::Key_Q, Qt::ControlModifier}} << "exit"
+                                                 << "";
+        QTest::addRow("%s: Ctrl+H hint", window) << window << QList<TKey>{{Qt::Key_H, Qt::ControlModifier}} << "hint"
+                                                 << "";
+        QTest::addRow("%s: Ctrl+M computer", window) << window << QList<TKey>{{Qt::Key_M, Qt::ControlModifier}}
+                                                     << "computer" << "";
+        QTest::addRow("%s: Ctrl+R review", window) << window << QList<TKey>{{Qt::Key_R, Qt::ControlModifier}}
+                                                   << "review" << "";
+        QTest::addRow("%s: Ctrl+T statistics", window) << window << QList<TKey>{{Qt::Key_T, Qt::ControlModifier}}
+                                                       << "statistics" << "";
+        QTest::addRow("%s: Ctrl+P practice", window) << window << QList<TKey>{{Qt::Key_P, Qt::ControlModifier}}
+                                                     << "practice" << "";
+        QTest::addRow("%s: Ctrl+G strategy", window) << window << QList<TKey>{{Qt::Key_G, Qt::ControlModifier}}
+                                                     << "strategy" << "";
+        QTest::addRow("%s: Ctrl+, parameters", window) << window << QList<TKey>{{Qt::Key_Comma, Qt::ControlModifier}}
+                                                       << "none" << "TParametersDialog";
+        QTest::addRow("%s: F1 rules", window) << window << QList<TKey>{{Qt::Key_F1}} << "none" << "TRulesBox";
+        // Esc keeps its meaning there: it closes the window and passes nothing.
+        QTest::addRow("%s: Esc closes", window) << window << QList<TKey>{{Qt::Key_Escape}} << "close" << "";
+    }
+    QTest::addRow("review: Enter does nothing") << "review" << QList<TKey>{{Qt::Key_Return}} << "none" << "";
+    QTest::addRow("review: keypad Enter does nothing")
+        << "review" << QList<TKey>{{Qt::Key_Enter, Qt::KeypadModifier}} << "none" << "";
 }
 
 void TestKeyboard::keys()
 {
+    QFETCH(QString, window);
     QFETCH(QList<TKey>, keys);
     QFETCH(QString, command);
     QFETCH(QString, opens);
 
     TMainForm form;
     TGame& g = form.CurrentGame;
-    ShowWithPlayerTurn(form);
-    if (QTest::currentTestFailed())
-        return;
+    QVERIFY(ShowWithPlayerTurn(form));
     g.Dice.ScriptThrows({5, 2});
     const int games = g.GetGameCount();
+    const std::size_t moves = g.Records().back().MoveCount();
+
+    // The review or the statistics, opened and active, where the keys go instead.
+    QWidget* other = nullptr;
+    if (window != QLatin1String("game")) {
+        const bool review = window == QLatin1String("review");
+        (review ? form.ReviewItem : form.StatisticsItem)->trigger();
+        other = review ? static_cast<QWidget*>(form.ReviewWindow()) : form.StatisticsWindow();
+        QVERIFY(other);
+        other->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), other);
+    }
 
     QCOMPARE(Press(keys), opens);
 
@@ -171,13 +204,34 @@ void TestKeyboard::keys()
     } else if (command == QLatin1String("computer")) {
         QVERIFY(form.ComputerPartnerItem->isChecked());
         QVERIFY(form.ComputerPartner().IsOn());
+    } else if (command == QLatin1String("review")) {
+        QVERIFY(form.ReviewWindow() && form.ReviewWindow()->isVisible());
+    } else if (command == QLatin1String("statistics")) {
+        QVERIFY(form.StatisticsWindow() && form.StatisticsWindow()->isVisible());
+    } else if (command == QLatin1String("practice")) {
+        QVERIFY(form.PracticeWindow() && form.PracticeWindow()->isVisible());
+    } else if (command == QLatin1String("strategy")) {
+        QVERIFY(form.StrategyWindow() && form.StrategyWindow()->isVisible());
+    } else if (command == QLatin1String("close")) {
+        QVERIFY(!other->isVisible());
     }
-    if (command != QLatin1String("throw") && command != QLatin1String("pass") && command != QLatin1String("new game"))
-        QVERIFY2(g.Player.GetCurrentScores() == 7 && g.GetGameCount() == games, "no other command ran");
+    if (!other) {
+        if (command != QLatin1String("throw") && command != QLatin1String("pass")
+            && command != QLatin1String("new game"))
+            QVERIFY2(g.Player.GetCurrentScores() == 7 && g.GetGameCount() == games, "no other command ran");
+    } else {
+        if (command != QLatin1String("close") && command != QLatin1String("exit"))
+            QVERIFY(other->isVisible());
+        if (command != QLatin1String("new game"))
+            QVERIFY2(g.Player.GetCurrentScores() == 7 && !g.PartnerActive && g.GetGameCount() == games
+                         && g.Records().back().MoveCount() == moves,
+                     "neither a throw nor a pass, nor any other command");
+    }
     if (command != QLatin1String("hint"))
         QVERIFY(Table->Log.Records.isEmpty());
     // The keys went to their commands, not into the box.
-    QCOMPARE(DisplayMismatches(form), QStringList());
+    if (!other)
+        QCOMPARE(DisplayMismatches(form), QStringList());
 }
 
 void TestKeyboard::menusShowTheKeys_data()
@@ -278,9 +332,7 @@ void TestKeyboard::everyPressActsAfterAMenu()
         form.NoviceItem->trigger();
         form.ComputerPartnerItem->trigger();
     }
-    ShowWithPlayerTurn(form);
-    if (QTest::currentTestFailed())
-        return;
+    QVERIFY(ShowWithPlayerTurn(form));
     // No one in the faces: the turns end by passing only, and nobody reaches 120.
     g.Dice.ScriptThrows({5, 2, 3, 4, 2, 3, 2, 2, 3, 2, 4, 2, 3, 2, 2, 3, 2, 2, 3, 2, 2, 3, 2, 2, 3, 2});
 
@@ -355,121 +407,20 @@ void TestKeyboard::everyPressActsAfterAMenu()
     QVERIFY(Table->Log.Records.isEmpty());
 }
 
-void TestKeyboard::gameKeysFromEveryWindow_data()
-{
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QList<TKey>>("keys");
-    QTest::addColumn<QString>("command");
-    QTest::addColumn<QString>("opens");
-    for (const char* window : {"review", "statistics"}) {
-        QTest::addRow("%s: Ctrl+N new game", window) << window << QList<TKey>{{Qt::Key_N, Qt::ControlModifier}}
-                                                     << "new game" << "";
-        QTest::addRow("%s: Ctrl+Q exit", window) << window << QList<TKey>{{Qt::Key_Q, Qt::ControlModifier}} << "exit"
-                                                 << "";
-        QTest::addRow("%s: Ctrl+H hint", window) << window << QList<TKey>{{Qt::Key_H, Qt::ControlModifier}} << "hint"
-                                                 << "";
-        QTest::addRow("%s: Ctrl+M computer", window) << window << QList<TKey>{{Qt::Key_M, Qt::ControlModifier}}
-                                                     << "computer" << "";
-        QTest::addRow("%s: Ctrl+R review", window) << window << QList<TKey>{{Qt::Key_R, Qt::ControlModifier}}
-                                                   << "review" << "";
-        QTest::addRow("%s: Ctrl+T statistics", window) << window << QList<TKey>{{Qt::Key_T, Qt::ControlModifier}}
-                                                       << "statistics" << "";
-        QTest::addRow("%s: Ctrl+P practice", window) << window << QList<TKey>{{Qt::Key_P, Qt::ControlModifier}}
-                                                     << "practice" << "";
-        QTest::addRow("%s: Ctrl+G strategy", window) << window << QList<TKey>{{Qt::Key_G, Qt::ControlModifier}}
-                                                     << "strategy" << "";
-        QTest::addRow("%s: Ctrl+, parameters", window) << window << QList<TKey>{{Qt::Key_Comma, Qt::ControlModifier}}
-                                                       << "none" << "TParametersDialog";
-        QTest::addRow("%s: F1 rules", window) << window << QList<TKey>{{Qt::Key_F1}} << "none" << "TRulesBox";
-        // Esc keeps its meaning there: it closes the window and passes nothing.
-        QTest::addRow("%s: Esc closes", window) << window << QList<TKey>{{Qt::Key_Escape}} << "close" << "";
-    }
-    QTest::addRow("review: Enter does nothing") << "review" << QList<TKey>{{Qt::Key_Return}} << "none" << "";
-    QTest::addRow("review: keypad Enter does nothing")
-        << "review" << QList<TKey>{{Qt::Key_Enter, Qt::KeypadModifier}} << "none" << "";
-}
-
-// The game's own keys act from the review and the statistics as from the
-// game's window; Enter and Esc keep their meaning there.
-void TestKeyboard::gameKeysFromEveryWindow()
-{
-    QFETCH(QString, window);
-    QFETCH(QList<TKey>, keys);
-    QFETCH(QString, command);
-    QFETCH(QString, opens);
-
-    TMainForm form;
-    TGame& g = form.CurrentGame;
-    ShowWithPlayerTurn(form);
-    if (QTest::currentTestFailed())
-        return;
-    g.Dice.ScriptThrows({5, 2});
-    const int games = g.GetGameCount();
-    const std::size_t moves = g.Records().back().MoveCount();
-
-    const bool review = window == QLatin1String("review");
-    (review ? form.ReviewItem : form.StatisticsItem)->trigger();
-    QWidget* other = review ? static_cast<QWidget*>(form.ReviewWindow()) : form.StatisticsWindow();
-    QVERIFY(other);
-    other->activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), other);
-
-    QCOMPARE(Press(keys), opens);
-
-    if (command == QLatin1String("new game")) {
-        QCOMPARE(g.GetGameCount(), games + 1);
-    } else if (command == QLatin1String("exit")) {
-        QVERIFY(!form.isVisible());
-    } else if (command == QLatin1String("hint")) {
-        QTRY_COMPARE_WITH_TIMEOUT(Table->Log.Count(TDialogRecord::Message), 1, 20000);
-        QVERIFY(Table->Log.Texts(TDialogRecord::Message).first().startsWith(QStringLiteral("Шанс Игрока на победу: ")));
-    } else if (command == QLatin1String("computer")) {
-        QVERIFY(form.ComputerPartnerItem->isChecked());
-        QVERIFY(form.ComputerPartner().IsOn());
-    } else if (command == QLatin1String("review")) {
-        QVERIFY(form.ReviewWindow() && form.ReviewWindow()->isVisible());
-    } else if (command == QLatin1String("statistics")) {
-        QVERIFY(form.StatisticsWindow() && form.StatisticsWindow()->isVisible());
-    } else if (command == QLatin1String("practice")) {
-        QVERIFY(form.PracticeWindow() && form.PracticeWindow()->isVisible());
-    } else if (command == QLatin1String("strategy")) {
-        QVERIFY(form.StrategyWindow() && form.StrategyWindow()->isVisible());
-    } else if (command == QLatin1String("close")) {
-        QVERIFY(!other->isVisible());
-    }
-    if (command != QLatin1String("close") && command != QLatin1String("exit"))
-        QVERIFY(other->isVisible());
-    if (command != QLatin1String("new game"))
-        QVERIFY2(g.Player.GetCurrentScores() == 7 && !g.PartnerActive && g.GetGameCount() == games
-                     && g.Records().back().MoveCount() == moves,
-                 "neither a throw nor a pass, nor any other command");
-    if (command != QLatin1String("hint"))
-        QVERIFY(Table->Log.Records.isEmpty());
-}
-
 // A modal box holds the game: the game's keys pressed in it do nothing.
 void TestKeyboard::aModalBoxKeepsTheGameKeys()
 {
     TMainForm form;
     TGame& g = form.CurrentGame;
-    ShowWithPlayerTurn(form);
-    if (QTest::currentTestFailed())
-        return;
+    QVERIFY(ShowWithPlayerTurn(form));
     const int games = g.GetGameCount();
-    bool pressed = false;
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || pressed)
-            return;
-        pressed = true;
+    TModalAnswer<> answer([](QDialog& box) {
         for (Qt::Key key : {Qt::Key_N, Qt::Key_T, Qt::Key_R, Qt::Key_M})
-            QTest::keyClick(box, key, Qt::ControlModifier);
-        box->reject();
+            QTest::keyClick(&box, key, Qt::ControlModifier);
+        box.reject();
     });
-    poll.start(20);
     form.RulesItem->trigger();
-    QVERIFY(pressed);
+    QVERIFY(answer.Answered);
     QCOMPARE(g.GetGameCount(), games);
     QVERIFY(!form.StatisticsWindow());
     QVERIFY(!form.ReviewWindow());

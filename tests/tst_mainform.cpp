@@ -285,9 +285,7 @@ void TestMainForm::focusStartsInTheBeginningSidesVictoryBox()
             continue;
         }
         seen[partner] = true;
-        form.show();
-        form.activateWindow(); // what the window manager does for a new window
-        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QVERIFY(ShowActive(form)); // activated, as the window manager does a new window
         QLineEdit* expected = partner ? form.PartnerVictoryCount : form.PlayerVictoryCount;
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(expected));
     }

@@ -7,7 +7,6 @@
 #include "RulesBox.h"
 #include "ScaledForm.h"
 #include "TestSupport.h"
-#include "WindowSystem.h"
 
 #include <QElapsedTimer>
 #include <QMenu>
@@ -62,7 +61,6 @@ private:
     // Opens Параметры from its menu item, lets `choose` work the real controls
     // and presses OK, or Cancel.
     bool Choose(const std::function<void(TParametersDialog&)>& choose, bool ok = true);
-    void Arrange(TSide holder, int playerSum, int partnerSum);
 
     std::unique_ptr<TPicturesFolder> Folder;
     std::unique_ptr<TDialogLog> Log;
@@ -147,16 +145,6 @@ bool TestParameters::Choose(const std::function<void(TParametersDialog&)>& choos
     return ChooseParameters(*Form, choose, ok);
 }
 
-void TestParameters::Arrange(TSide holder, int playerSum, int partnerSum)
-{
-    TGame& g = Form->CurrentGame;
-    g.PartnerActive = holder == TSide::Partner;
-    g.Player.SumScores = playerSum;
-    g.Partner.SumScores = partnerSum;
-    g.Player.CurrentScores = g.Partner.CurrentScores = 0;
-    winsys::SendMessageA(Form.get(), winsys::WM_USER);
-}
-
 void TestParameters::theDialog()
 {
     Open();
@@ -165,25 +153,19 @@ void TestParameters::theDialog()
     // After the computer's items in the Game menu.
     const QList<QAction*> items = Form->N1->actions();
     QCOMPARE(items.indexOf(Form->ParametersItem), items.indexOf(Form->StrengthMenu->menuAction()) + 1);
-    bool opened = false;
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<TParametersDialog*>(QApplication::activeModalWidget());
-        if (opened || !dialog || !dialog->isVisible())
-            return;
-        opened = true;
-        QCOMPARE(dialog->windowTitle(), QStringLiteral("Параметры"));
-        QVERIFY(dialog->isModal());
-        QCOMPARE(dialog->Buttons->standardButtons(), QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    TModalAnswer<TParametersDialog> answer([](TParametersDialog& dialog) {
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Параметры"));
+        QVERIFY(dialog.isModal());
+        QCOMPARE(dialog.Buttons->standardButtons(), QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
         // Every control by the name a screen reader reads, at the design's default.
-        const auto combo = [dialog](const QString& name) -> QComboBox* {
-            for (auto* box : dialog->findChildren<QComboBox*>())
+        const auto combo = [&dialog](const QString& name) -> QComboBox* {
+            for (auto* box : dialog.findChildren<QComboBox*>())
                 if (box->accessibleName() == name)
                     return box;
             return nullptr;
         };
-        const auto check = [dialog](const QString& name) -> QCheckBox* {
-            for (auto* box : dialog->findChildren<QCheckBox*>())
+        const auto check = [&dialog](const QString& name) -> QCheckBox* {
+            for (auto* box : dialog.findChildren<QCheckBox*>())
                 if (box->accessibleName() == name && box->text() == name)
                     return box;
             return nullptr;
@@ -204,15 +186,14 @@ void TestParameters::theDialog()
         }
         QVERIFY(check(QStringLiteral("Звук")));
         QVERIFY(check(QStringLiteral("Звук"))->isChecked());
-        QVERIFY(dialog->ScaleNote->isHidden());
+        QVERIFY(dialog.ScaleNote->isHidden());
         // Esc is Cancel.
-        QTest::keyClick(dialog, Qt::Key_Escape);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
     });
-    poll.start(10);
     // The key shown in the menu opens it from the game's window.
     QVERIFY(QTest::qWaitForWindowActive(Form.get()));
     QTest::keyClick(Form.get(), Qt::Key_Comma, Qt::ControlModifier);
-    QTRY_VERIFY(opened);
+    QTRY_VERIFY(answer.Answered);
     QCOMPARE(Form->Parameters(), TParameters());
 }
 
@@ -241,7 +222,7 @@ void TestParameters::eachChoiceOnAndOff()
     Log->Clear();
     if (control == "AskBox") {
         QCOMPARE(p.AskBeforeGivingUp, on);
-        Arrange(TSide::Player, 30, 40);
+        Arrange(*Form, {.partnerActive = false, .partnerSum = 40, .playerSum = 30});
         QTest::mouseClick(Form->PartyBtn, Qt::LeftButton);
         // The recorded question is answered Нет.
         QCOMPARE(Log->Texts(TDialogRecord::Question),
@@ -250,7 +231,7 @@ void TestParameters::eachChoiceOnAndOff()
         QCOMPARE(g.Player.GetSumScores(), on ? 30 : 0);
     } else if (control == "WinnerBox" || control == "SoundBox") {
         QCOMPARE(control == "WinnerBox" ? p.NameWinner : p.Sound, on);
-        Arrange(TSide::Player, 115, 98);
+        Arrange(*Form, {.partnerActive = false, .partnerSum = 98, .playerSum = 115});
         g.Dice.ScriptThrows({6, 2});
         QTest::mouseClick(Form->Step, Qt::LeftButton);
         QCOMPARE(g.Player.GetVictoryCount(), 1);
@@ -263,7 +244,7 @@ void TestParameters::eachChoiceOnAndOff()
         }
     } else {
         QCOMPARE(p.ShowEveryThrow, on);
-        Arrange(TSide::Player, 0, 0);
+        Arrange(*Form, {.partnerActive = false});
         // The game's first draw left some face on the die: a 4 first, so the
         // 3 that follows is a new face whatever that was.
         g.Dice.ScriptThrows({4, 3, 3});
@@ -301,7 +282,7 @@ void TestParameters::paceOfTheComputer()
     QCOMPARE(Form->ComputerPartner().Pace(), std::chrono::milliseconds(ms));
     // The computer plays at that pace: one step after the refresh, not before.
     Form->ComputerPartnerItem->trigger();
-    Arrange(TSide::Partner, 0, 0);
+    Arrange(*Form, {.partnerActive = true});
     Form->CurrentGame.Dice.ScriptThrows({4});
     QElapsedTimer clock;
     clock.start();
@@ -455,7 +436,7 @@ void TestParameters::windowsAtEachScale()
     // The border stays a line of the style's width.
     QCOMPARE(Form->PanelInfo->lineWidth(), 1);
     // The same window as a start at this scale, the same side throwing.
-    Arrange(TSide::Player, 0, 0);
+    Arrange(*Form, {.partnerActive = false});
     const QSize size = Form->size();
     QList<QRect> geometries;
     for (QWidget* w : Form->centralwidget->findChildren<QWidget*>())
@@ -464,7 +445,7 @@ void TestParameters::windowsAtEachScale()
     Form.reset();
     Form = std::make_unique<TMainForm>();
     Form->show();
-    Arrange(TSide::Player, 0, 0);
+    Arrange(*Form, {.partnerActive = false});
     QCOMPARE(Form->size(), size);
     QList<QRect> restarted;
     for (QWidget* w : Form->centralwidget->findChildren<QWidget*>())
@@ -488,20 +469,17 @@ void TestParameters::windowsAtEachScale()
     QSize aboutSize;
     QSize rulesSize;
     int rulesWidth = 0;
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, [&] {
-        auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!modal || !modal->isVisible())
-            return;
-        if (auto* rules = qobject_cast<TRulesBox*>(modal)) {
-            rulesSize = rules->size();
-            rulesWidth = rules->Rules->width();
-        } else {
-            aboutSize = modal->size();
-        }
-        modal->reject();
-    });
-    poll.start(10);
+    TModalAnswer<> answer(
+        [&](QDialog& modal) {
+            if (auto* rules = qobject_cast<TRulesBox*>(&modal)) {
+                rulesSize = rules->size();
+                rulesWidth = rules->Rules->width();
+            } else {
+                aboutSize = modal.size();
+            }
+            modal.reject();
+        },
+        true);
     Form->AboutItem->trigger();
     QCOMPARE(aboutSize, QSize(qRound(298 * about), qRound(148 * about)));
     Form->RulesItem->trigger();
@@ -577,30 +555,22 @@ void TestParameters::giveUpQuestion()
     Open(ask);
     Log.reset();
     TGame& g = Form->CurrentGame;
-    Arrange(TSide::Partner, 30, 40);
-    g.Partner.CurrentScores = 12;
-    winsys::SendMessageA(Form.get(), winsys::WM_USER);
+    Arrange(*Form, {.partnerActive = true, .partnerSum = 40, .playerSum = 30, .partnerCurrent = 12});
     const std::size_t moves = g.Records().back().MoveCount();
     QString text;
     bool noIsDefault = false;
     bool noIsEscape = false;
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        poll.stop();
-        text = box->text();
-        noIsDefault = box->defaultButton() == box->button(QMessageBox::No);
-        noIsEscape = box->escapeButton() == box->button(QMessageBox::No);
+    TModalAnswer<QMessageBox> reply([&](QMessageBox& box) {
+        text = box.text();
+        noIsDefault = box.defaultButton() == box.button(QMessageBox::No);
+        noIsEscape = box.escapeButton() == box.button(QMessageBox::No);
         if (answer == "escape")
-            QTest::keyClick(box, Qt::Key_Escape);
+            QTest::keyClick(&box, Qt::Key_Escape);
         else if (answer == "enter")
-            QTest::keyClick(box, Qt::Key_Return);
+            QTest::keyClick(&box, Qt::Key_Return);
         else
-            QTest::mouseClick(box->button(answer == "yes" ? QMessageBox::Yes : QMessageBox::No), Qt::LeftButton);
+            QTest::mouseClick(box.button(answer == "yes" ? QMessageBox::Yes : QMessageBox::No), Qt::LeftButton);
     });
-    poll.start(10);
     QTest::mouseClick(Form->PartyBtn, Qt::LeftButton);
     QCOMPARE(text, QStringLiteral("Сдаться и отдать партию?"));
     QVERIFY(noIsDefault);
@@ -661,7 +631,7 @@ void TestParameters::winnerText()
         Form->ComputerPartner().SetPace(givesUp ? 1h : 5ms);
     }
     g.Dice.ScriptThrows({6, 2});
-    Arrange(holder, playerSum, partnerSum);
+    Arrange(*Form, {.partnerActive = holder == TSide::Partner, .partnerSum = partnerSum, .playerSum = playerSum});
     if (givesUp)
         QTest::mouseClick(Form->PartyBtn, Qt::LeftButton);
     else if (!computer)
@@ -680,7 +650,7 @@ void TestParameters::everyThrowSeen()
         every.ShowEveryThrow = on;
         Open(every);
         TGame& g = Form->CurrentGame;
-        Arrange(TSide::Player, 0, 0);
+        Arrange(*Form, {.partnerActive = false});
         QTest::mouseClick(Form->ClearImageBtn, Qt::LeftButton);
         const QImage blank = Form->Image->grab().toImage();
         g.Dice.ScriptThrows({4, 4, 5});

@@ -33,7 +33,8 @@ private slots:
     void anyPictureFillsTheDieArea();
 
 private:
-    void Make(BadFile kind, const QString& name, const QByteArray& content = {});
+    // A bad picture in place of the named one; false if it could not be made.
+    [[nodiscard]] bool Make(BadFile kind, const QString& name, const QByteArray& content = {});
     QImage Face(int face);
 
     std::unique_ptr<TTable> Table;
@@ -56,10 +57,10 @@ QImage TestPictures::Face(int face)
     return picture->Picture();
 }
 
-void TestPictures::Make(BadFile kind, const QString& name, const QByteArray& content)
+bool TestPictures::Make(BadFile kind, const QString& name, const QByteArray& content)
 {
     Table->Folder.Remove(name);
-    QVERIFY(MakeBadFile(kind, Table->Folder.PicturePath(name), content));
+    return MakeBadFile(kind, Table->Folder.PicturePath(name), content);
 }
 
 void TestPictures::badFaceIsReportedAndPlayGoesOn_data()
@@ -86,7 +87,7 @@ void TestPictures::badFaceIsReportedAndPlayGoesOn()
 {
     QFETCH(BadFile, kind);
     QFETCH(QByteArray, content);
-    Make(kind, QStringLiteral("3.jpg"), content);
+    QVERIFY(Make(kind, QStringLiteral("3.jpg"), content));
 
     TMainForm form;
     Table->Log.Clear();

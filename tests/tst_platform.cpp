@@ -121,7 +121,7 @@ void TestPlatform::showMessageIsAPlainBoxAnsweredByEnterOrEsc()
 {
     QFETCH(int, key);
     const QString longText = QString(QStringLiteral("очень длинное сообщение ")).repeated(40);
-    TModalAnswerer answerer(static_cast<Qt::Key>(key));
+    TBoxAnswer answerer(static_cast<Qt::Key>(key));
     QRect shownAt;
     int labelWidth = 0;
     QTimer peek;
@@ -135,7 +135,7 @@ void TestPlatform::showMessageIsAPlainBoxAnsweredByEnterOrEsc()
     peek.start(1);
     ShowMessage(longText);
     peek.stop();
-    QVERIFY(answerer.Answered);
+    QVERIFY(answerer.Answered());
     QCOMPARE(answerer.Caption, TApplication::Instance()->Title());
     QCOMPARE(answerer.Text, longText);
     QVERIFY(!answerer.HadIcon);
@@ -148,9 +148,9 @@ void TestPlatform::showMessageIsAPlainBoxAnsweredByEnterOrEsc()
 
 void TestPlatform::showExceptionIsAStopBox()
 {
-    TModalAnswerer answerer;
+    TBoxAnswer answerer;
     ShowException(EFOpenError("Cannot open file Pictures/0.jpg"));
-    QVERIFY(answerer.Answered);
+    QVERIFY(answerer.Answered());
     QVERIFY(answerer.HadIcon);
     QCOMPARE(answerer.Caption, TApplication::Instance()->Title());
     QCOMPARE(answerer.Text, QStringLiteral("Cannot open file Pictures/0.jpg."));

@@ -40,9 +40,7 @@ void TestPopupMenu::init()
 {
     Folder = std::make_unique<TPicturesFolder>();
     Form = std::make_unique<TMainForm>();
-    Form->show();
-    Form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    QVERIFY(ShowActive(*Form));
 }
 
 void TestPopupMenu::cleanup()

@@ -44,10 +44,14 @@ private slots:
     void withoutAHistoryThisRunsGamesArePractised();
 
 private:
-    // A game between two people: the Player and then the Partner each pass
-    // with 6 in the turn, both mistakes; then the Player gives up.
-    void PlayWithMistakes(TMainForm& form);
-    TPracticeWindow* Open(TMainForm& form);
+    // A game between two people in the shown window: the Player and then the
+    // Partner each pass with 6 in the turn, both mistakes; then the Player
+    // gives up. False if the window never became active or the game went
+    // otherwise.
+    [[nodiscard]] bool PlayWithMistakes(TMainForm& form);
+    // Opens the practice from the game's window, ready and active. False if
+    // it never came so far.
+    [[nodiscard]] bool Open(TMainForm& form);
 
     std::unique_ptr<TStrategy> Strategy;
 };
@@ -71,40 +75,39 @@ void TestPracticeWindow::cleanup()
     QLocale::setDefault(QLocale::c());
 }
 
-void TestPracticeWindow::PlayWithMistakes(TMainForm& form)
+bool TestPracticeWindow::PlayWithMistakes(TMainForm& form)
 {
-    form.show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    if (!ShowActive(form))
+        return false;
     form.CurrentGame.Dice.ScriptThrows({2, 6, 6});
     form.NewGameItem->trigger();
-    QCOMPARE(form.CurrentGame.Holder(), TSide::Player);
+    if (form.CurrentGame.Holder() != TSide::Player)
+        return false;
     QTest::keyClick(&form, Qt::Key_Return);
     QTest::keyClick(&form, Qt::Key_Escape);
     QTest::keyClick(&form, Qt::Key_Return);
     QTest::keyClick(&form, Qt::Key_Escape);
-    QCOMPARE(form.CurrentGame.Position(), (TPosition {6, 6, 0, TSide::Player}));
+    if (form.CurrentGame.Position() != TPosition{6, 6, 0, TSide::Player})
+        return false;
     QTest::mouseClick(form.PartyBtn, Qt::LeftButton);
     const auto& records = form.CurrentGame.Records();
-    QCOMPARE(records[records.size() - 2].Outcome(), TOutcome::GivenUp);
+    return records[records.size() - 2].Outcome() == TOutcome::GivenUp;
 }
 
-TPracticeWindow* TestPracticeWindow::Open(TMainForm& form)
+bool TestPracticeWindow::Open(TMainForm& form)
 {
     form.activateWindow();
     if (!QTest::qWaitForWindowActive(&form))
-        return nullptr;
+        return false;
     QTest::keyClick(&form, Qt::Key_P, Qt::ControlModifier);
     TPracticeWindow* window = form.PracticeWindow();
     if (!window || !QTest::qWaitForWindowExposed(window))
-        return nullptr;
+        return false;
     // The strategy is solved on a worker thread; the window shows and waits.
     if (!QTest::qWaitFor([window] { return window->Ready(); }, 10000))
-        return nullptr;
+        return false;
     window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window))
-        return nullptr;
-    return window;
+    return QTest::qWaitForWindowActive(window);
 }
 
 void TestPracticeWindow::openedFromTheGameMenu()
@@ -118,8 +121,8 @@ void TestPracticeWindow::openedFromTheGameMenu()
     // Nothing of it is built before it is wanted.
     QVERIFY(!form.PracticeWindow());
     QVERIFY(!form.findChild<TPracticeWindow*>());
-    TPracticeWindow* window = Open(form);
-    QVERIFY(window);
+    QVERIFY(Open(form));
+    TPracticeWindow* window = form.PracticeWindow();
     QCOMPARE(window->windowTitle(), QStringLiteral("Тренировка"));
     QVERIFY(!window->isModal());
     QVERIFY(!QApplication::activeModalWidget());
@@ -141,10 +144,10 @@ void TestPracticeWindow::deliberateMistakesArePractised()
 {
     TTable table;
     TMainForm form;
-    PlayWithMistakes(form);
+    QVERIFY(PlayWithMistakes(form));
     const TPosition inPlay = form.CurrentGame.Position();
-    TPracticeWindow* window = Open(form);
-    QVERIFY(window);
+    QVERIFY(Open(form));
+    TPracticeWindow* window = form.PracticeWindow();
     QVERIFY(window->NoteLabel->isHidden());
 
     // The costlier of the two mistakes comes first.
@@ -201,9 +204,9 @@ void TestPracticeWindow::thePracticeIsKeptBetweenRuns()
     TTable table;
     {
         TMainForm form;
-        PlayWithMistakes(form);
-        TPracticeWindow* window = Open(form);
-        QVERIFY(window);
+        QVERIFY(PlayWithMistakes(form));
+        QVERIFY(Open(form));
+        TPracticeWindow* window = form.PracticeWindow();
         QTest::keyClick(window, Qt::Key_Return);
         QTest::keyClick(window, Qt::Key_Return);
         QCOMPARE(window->TallyLabel->text(), QStringLiteral("Осталось: 2. Верно: 1 из 1."));
@@ -211,8 +214,8 @@ void TestPracticeWindow::thePracticeIsKeptBetweenRuns()
     }
     TMainForm form;
     form.show();
-    TPracticeWindow* window = Open(form);
-    QVERIFY(window);
+    QVERIFY(Open(form));
+    TPracticeWindow* window = form.PracticeWindow();
     // The one answered went to the back; the same game is not taken in twice.
     QCOMPARE(window->TallyLabel->text(), QStringLiteral("Осталось: 2. Верно: 1 из 1."));
     QTest::keyClick(window, Qt::Key_Return);
@@ -228,8 +231,8 @@ void TestPracticeWindow::withoutMistakesPositionsAreDrawn()
     TTable table;
     TMainForm form;
     form.show();
-    TPracticeWindow* window = Open(form);
-    QVERIFY(window);
+    QVERIFY(Open(form));
+    TPracticeWindow* window = form.PracticeWindow();
     QVERIFY(window->NoteLabel->isVisible());
     QCOMPARE(window->NoteLabel->text(), QStringLiteral("Своих ошибок для тренировки пока нет: вот позиции, где неверный "
                                                        "выбор стоит 2 % и больше."));
@@ -250,9 +253,9 @@ void TestPracticeWindow::clearingTheHistoryClearsThePractice()
 {
     TTable table;
     TMainForm form;
-    PlayWithMistakes(form);
-    TPracticeWindow* window = Open(form);
-    QVERIFY(window);
+    QVERIFY(PlayWithMistakes(form));
+    QVERIFY(Open(form));
+    TPracticeWindow* window = form.PracticeWindow();
     QCOMPARE(window->OriginLabel->text().left(9), QStringLiteral("из партии"));
     form.activateWindow();
     form.StatisticsItem->trigger();
@@ -280,9 +283,9 @@ void TestPracticeWindow::withoutAHistoryThisRunsGamesArePractised()
     });
     TTable table;
     TMainForm form;
-    PlayWithMistakes(form);
-    TPracticeWindow* window = Open(form);
-    QVERIFY(window);
+    QVERIFY(PlayWithMistakes(form));
+    QVERIFY(Open(form));
+    TPracticeWindow* window = form.PracticeWindow();
     QCOMPARE(form.GameKeeper().History().Status().State, THistoryStatus::TState::Unavailable);
     QVERIFY(window->NoteLabel->isHidden());
     QCOMPARE(window->TallyLabel->text(), QStringLiteral("Осталось: 2. Верно: 0 из 0."));

@@ -91,7 +91,7 @@ private slots:
     void textsFit();
 
 private:
-    TReviewWindow& OpenReview();
+    [[nodiscard]] bool OpenReview();
     // Begins a game with the given side throwing first.
     void Begin(TSide starter);
     // Plays by the holder's buttons: "6" throws a six, "p" passes, "g" gives up.
@@ -108,6 +108,8 @@ void TestReviewWindow::initTestCase()
 
 void TestReviewWindow::init()
 {
+    // Some cases change the language; each begins in Russian.
+    UseLanguage(QStringLiteral("ru"));
     SetUp();
 }
 
@@ -116,14 +118,13 @@ void TestReviewWindow::cleanup()
     TearDown();
 }
 
-TReviewWindow& TestReviewWindow::OpenReview()
+bool TestReviewWindow::OpenReview()
 {
     Form->ReviewItem->trigger();
     TReviewWindow* review = Form->ReviewWindow();
     // The strategy is solved on first use; meanwhile the window says so briefly.
-    if (!QTest::qWaitFor([review] { return review->PlayerSummary->text() != QStringLiteral("…"); }, 60000))
-        qWarning("the review did not come");
-    return *review;
+    return review
+        && QTest::qWaitFor([review] { return review->PlayerSummary->text() != QStringLiteral("…"); }, 60000);
 }
 
 void TestReviewWindow::Begin(TSide starter)
@@ -149,7 +150,7 @@ void TestReviewWindow::Play(const QStringList& steps)
 
 void TestReviewWindow::reviewsTheGameAsItIsPlayed()
 {
-    Open();
+    QVERIFY(Open());
     QVERIFY(!Form->ReviewWindow()); // nothing of it before it is first wanted
     Begin(TSide::Player);
     Play({"6", "5", "p", "4", "1"});
@@ -242,10 +243,11 @@ void TestReviewWindow::reviewsTheGameAsItIsPlayed()
 
 void TestReviewWindow::aFinishedGameFromTheList()
 {
-    Open();
+    QVERIFY(Open());
     Begin(TSide::Partner);
     Play({"2", "g", "6"}); // the Partner gives up; game 2 begins with the Partner's draw
-    TReviewWindow& review = OpenReview();
+    QVERIFY(OpenReview());
+    TReviewWindow& review = *Form->ReviewWindow();
     // The game the window opened with was left before a throw: it is not listed.
     QCOMPARE(Items(review.GameBox), (QStringList{"Партия 2", "Партия 3 (идёт)"}));
     // Picking the earlier game holds it while play goes on.
@@ -295,9 +297,10 @@ void TestReviewWindow::holdsTheEndedGameUntilTheNextMove()
     QFETCH(QStringList, game);
     QFETCH(QString, result);
     QFETCH(QString, next);
-    Open();
+    QVERIFY(Open());
     Begin(TSide::Player);
-    TReviewWindow& review = OpenReview();
+    QVERIFY(OpenReview());
+    TReviewWindow& review = *Form->ReviewWindow();
     Activate(Form.get());
     for (const QString& step : game) {
         if (step == QLatin1String("n"))
@@ -333,7 +336,7 @@ void TestReviewWindow::holdsTheEndedGameUntilTheNextMove()
 
 void TestReviewWindow::aGameKeptFromAnEarlierRun()
 {
-    Open();
+    QVERIFY(Open());
     Begin(TSide::Player);
     Play({"5"});
     TGameRecord kept(3, TSide::Player, FinishScores);
@@ -373,10 +376,11 @@ void TestReviewWindow::aGameKeptFromAnEarlierRun()
 
 void TestReviewWindow::rowsAndPointsSelectEachOther()
 {
-    Open();
+    QVERIFY(Open());
     Begin(TSide::Player);
     Play({"6", "6", "6", "p", "3", "1", "2", "2"});
-    TReviewWindow& review = OpenReview();
+    QVERIFY(OpenReview());
+    TReviewWindow& review = *Form->ReviewWindow();
     QCOMPARE(review.Chart->PointCount(), 9);
     QVERIFY(review.Chart->width() >= 200);
 
@@ -417,7 +421,7 @@ void TestReviewWindow::rowsAndPointsSelectEachOther()
 
 void TestReviewWindow::openedOnceAndRaisedAfter()
 {
-    Open();
+    QVERIFY(Open());
     QCOMPARE(Form->findChildren<TReviewWindow*>().size(), 0);
     QCOMPARE(Form->ReviewItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
     // After the computer's items and the parameters that follow them.
@@ -445,9 +449,10 @@ void TestReviewWindow::openedOnceAndRaisedAfter()
 
 void TestReviewWindow::keysInEitherWindow()
 {
-    Open();
+    QVERIFY(Open());
     Begin(TSide::Player);
-    TReviewWindow& review = OpenReview();
+    QVERIFY(OpenReview());
+    TReviewWindow& review = *Form->ReviewWindow();
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&review));
     // Enter and Esc in the review do not play.
     Form->CurrentGame.Dice.ScriptThrows({5});
@@ -489,7 +494,7 @@ void TestReviewWindow::aRecordTheRulesRefuse()
 {
     QFETCH(TPosition, position);
     QFETCH(QString, move);
-    Open();
+    QVERIFY(Open());
     Begin(TSide::Player);
     TGameRecord record(7, TSide::Player, FinishScores);
     record.AddArranged(position);
@@ -542,7 +547,7 @@ void TestReviewWindow::aDamagedKeptGameIsNotListed()
     }
     QSqlDatabase::removeDatabase(QStringLiteral("by-hand"));
 
-    Open();
+    QVERIFY(Open());
     QTest::keyClick(Form.get(), Qt::Key_T, Qt::ControlModifier);
     TStatisticsWindow* statistics = Form->StatisticsWindow();
     QVERIFY(statistics);
@@ -565,7 +570,7 @@ void TestReviewWindow::theRefusalFitsInEveryLanguage()
     record.AddGiveUp(TSide::Player);
     for (const QString& language : GameLanguages()) {
         UseLanguage(language);
-        Open();
+        QVERIFY(Open());
         Form->ShowStoredGameReview(record, QStringLiteral("7"));
         TReviewWindow& review = *Form->ReviewWindow();
         QTRY_VERIFY_WITH_TIMEOUT(review.PlayerSummary->text() != QStringLiteral("…"), 60000);
@@ -598,10 +603,11 @@ void TestReviewWindow::textsFit()
     QFETCH(QString, partnerSummary);
     QFETCH(QStringList, lastRow);
     UseLanguage(language);
-    Open();
+    QVERIFY(Open());
     Begin(TSide::Player);
     Play({"3", "4", "p", "g"});
-    TReviewWindow& review = OpenReview();
+    QVERIFY(OpenReview());
+    TReviewWindow& review = *Form->ReviewWindow();
     QTest::keyClick(review.GameBox, Qt::Key_Up);
     QCOMPARE(review.Decisions->rowCount(), 4);
     QCOMPARE(Row(review.Decisions, 3).mid(0, 5), lastRow);

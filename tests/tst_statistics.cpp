@@ -419,9 +419,7 @@ void TestStatistics::openedFromTheGameMenu()
 {
     TTable table;
     TMainForm form;
-    form.show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(ShowActive(form));
     QStringList order;
     for (QAction* action : form.N1->actions())
         order << (action->menu() ? action->menu()->objectName() : action->objectName());
@@ -475,9 +473,7 @@ void TestStatistics::closedByEscOrItsButton()
     QFETCH(int, key);
     TTable table;
     TMainForm form;
-    form.show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(ShowActive(form));
     form.CurrentGame.Dice.ScriptThrows({2, 5});
     QTest::mouseClick(form.Step, Qt::LeftButton);
     QTest::mouseClick(form.PartyBtn, Qt::LeftButton);

@@ -53,7 +53,7 @@ private slots:
     void textsFit();
 
 private:
-    TStrategyWindow& OpenStrategy();
+    [[nodiscard]] bool OpenStrategy();
 
     std::optional<TStrategy> Strategy;
 };
@@ -66,6 +66,8 @@ void TestStrategyWindow::initTestCase()
 
 void TestStrategyWindow::init()
 {
+    // Some cases change the language; each begins in Russian.
+    UseLanguage(QStringLiteral("ru"));
     SetUp();
 }
 
@@ -74,25 +76,23 @@ void TestStrategyWindow::cleanup()
     TearDown();
 }
 
-TStrategyWindow& TestStrategyWindow::OpenStrategy()
+bool TestStrategyWindow::OpenStrategy()
 {
     QTest::keyClick(Form.get(), Qt::Key_G, Qt::ControlModifier);
     TStrategyWindow* window = Form->StrategyWindow();
-    if (!window || !QTest::qWaitFor([window] { return window->Map->Solved(); }, 60000))
-        qWarning("the strategy did not come");
-    if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }))
-        qWarning("the strategy window did not become active");
-    return *window;
+    return window && QTest::qWaitFor([window] { return window->Map->Solved(); }, 60000)
+        && QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
 }
 
 void TestStrategyWindow::openedOnceAndRaisedAfter()
 {
-    Open();
+    QVERIFY(Open());
     QVERIFY(!Form->StrategyWindow()); // nothing of it before it is first wanted
     QCOMPARE(Form->findChildren<TStrategyWindow*>().size(), 0);
     QCOMPARE(Form->StrategyItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
     QCOMPARE(Form->N1->actions().indexOf(Form->StrategyItem), Form->N1->actions().indexOf(Form->StatisticsItem) + 1);
-    TStrategyWindow& window = OpenStrategy();
+    QVERIFY(OpenStrategy());
+    TStrategyWindow& window = *Form->StrategyWindow();
     QCOMPARE(window.windowTitle(), QStringLiteral("Стратегия"));
     QVERIFY(!window.isModal());
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window.Map));
@@ -122,7 +122,7 @@ void TestStrategyWindow::openedOnceAndRaisedAfter()
 // the window shows at once and says the strategy is being worked out.
 void TestStrategyWindow::waitsForTheStrategy()
 {
-    Open();
+    QVERIFY(Open());
     Form->StrategyItem->trigger();
     TStrategyWindow* window = Form->StrategyWindow();
     QVERIFY(window->isVisible());
@@ -159,8 +159,9 @@ void TestStrategyWindow::cursorByKeys()
     QFETCH(int, key);
     QFETCH(bool, control);
     QFETCH(QPoint, end);
-    Open();
-    TStrategyWindow& window = OpenStrategy();
+    QVERIFY(Open());
+    QVERIFY(OpenStrategy());
+    TStrategyWindow& window = *Form->StrategyWindow();
     // It starts on the live position: the Player to move at 0 : 0.
     QCOMPARE(window.Map->Cursor(), QPoint(0, 0));
     window.Map->SetCursor(start.x(), start.y());
@@ -172,8 +173,9 @@ void TestStrategyWindow::cursorByKeys()
 
 void TestStrategyWindow::cursorByMouse()
 {
-    Open();
-    TStrategyWindow& window = OpenStrategy();
+    QVERIFY(Open());
+    QVERIFY(OpenStrategy());
+    TStrategyWindow& window = *Form->StrategyWindow();
     TStrategyMapView* map = window.Map;
     QTest::mouseMove(map, map->CellRect(35, 60).center());
     QTRY_COMPARE(map->Cursor(), QPoint(35, 60));
@@ -216,8 +218,9 @@ void TestStrategyWindow::cellTexts()
 {
     QFETCH(QPoint, cell);
     QFETCH(QString, text);
-    Open();
-    TStrategyWindow& window = OpenStrategy();
+    QVERIFY(Open());
+    QVERIFY(OpenStrategy());
+    TStrategyWindow& window = *Form->StrategyWindow();
     window.Map->SetCursor(cell.x(), cell.y());
     QCOMPARE(window.PositionLabel->text(), text);
     // At a small goal: throwing again 11 short of 40 is not near the goal.
@@ -232,8 +235,9 @@ void TestStrategyWindow::cellTexts()
 
 void TestStrategyWindow::theRule()
 {
-    Open();
-    TStrategyWindow& window = OpenStrategy();
+    QVERIFY(Open());
+    QVERIFY(OpenStrategy());
+    TStrategyWindow& window = *Form->StrategyWindow();
     const TAgainstPerfect perfect(*Strategy);
     const double rule = perfect.Chance([](std::int32_t own, std::int32_t other, std::int32_t turn) {
         return BestRule.Throws(own, other, turn);
@@ -246,8 +250,9 @@ void TestStrategyWindow::theRule()
 
 void TestStrategyWindow::ruleBoundaryToggled()
 {
-    Open();
-    TStrategyWindow& window = OpenStrategy();
+    QVERIFY(Open());
+    QVERIFY(OpenStrategy());
+    TStrategyWindow& window = *Form->StrategyWindow();
     window.Map->SetCursor(119, 119);
     QVERIFY(!window.RuleBox->isChecked());
     const QImage perfect = window.Map->grab().toImage();
@@ -269,8 +274,9 @@ void TestStrategyWindow::ruleBoundaryToggled()
 
 void TestStrategyWindow::followsTheGame()
 {
-    Open();
-    TStrategyWindow& window = OpenStrategy();
+    QVERIFY(Open());
+    QVERIFY(OpenStrategy());
+    TStrategyWindow& window = *Form->StrategyWindow();
     QCOMPARE(window.Map->Live(), QPoint(0, 0));
     Form->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Form.get()));
@@ -299,8 +305,9 @@ void TestStrategyWindow::followsTheGame()
 
 void TestStrategyWindow::keysDoNotPlay()
 {
-    Open();
-    TStrategyWindow& window = OpenStrategy();
+    QVERIFY(Open());
+    QVERIFY(OpenStrategy());
+    TStrategyWindow& window = *Form->StrategyWindow();
     Form->CurrentGame.Dice.ScriptThrows({5});
     QTest::keyClick(window.Map, Qt::Key_Return);
     QCOMPARE(Form->CurrentGame.Player.GetCurrentScores() + Form->CurrentGame.Partner.GetCurrentScores(), 0);
@@ -324,8 +331,9 @@ void TestStrategyWindow::textsFit()
     QFETCH(QString, title);
     QFETCH(QString, position);
     UseLanguage(language);
-    Open();
-    TStrategyWindow& window = OpenStrategy();
+    QVERIFY(Open());
+    QVERIFY(OpenStrategy());
+    TStrategyWindow& window = *Form->StrategyWindow();
     window.Map->SetCursor(0, 78);
     QCOMPARE(window.windowTitle(), title);
     QVERIFY2(window.PositionLabel->text().startsWith(position), qPrintable(window.PositionLabel->text()));

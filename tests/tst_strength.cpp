@@ -4,7 +4,6 @@
 #include "Strategy.h"
 #include "Strength.h"
 #include "TestSupport.h"
-#include "WindowSystem.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,7 +36,6 @@ private slots:
 private:
     TMainForm& Open(TStrength strength, std::chrono::milliseconds pace);
     QAction* Item(TStrength strength) const;
-    void Arrange(int partnerSum, int playerSum, int partnerTurn);
 
     std::optional<TStrategy> Strategy;
     std::unique_ptr<TTable> Table;
@@ -72,17 +70,6 @@ TMainForm& TestStrength::Open(TStrength strength, std::chrono::milliseconds pace
         Form->ComputerPartnerItem->trigger();
     Form->show();
     return *Form;
-}
-
-void TestStrength::Arrange(int partnerSum, int playerSum, int partnerTurn)
-{
-    TGame& g = Form->CurrentGame;
-    g.PartnerActive = true;
-    g.Partner.SumScores = partnerSum;
-    g.Partner.CurrentScores = partnerTurn;
-    g.Player.SumScores = playerSum;
-    g.Player.CurrentScores = 0;
-    winsys::SendMessageA(Form.get(), winsys::WM_USER);
 }
 
 void TestStrength::theRule_data()
@@ -152,7 +139,7 @@ void TestStrength::playsItsTurnAtItsStrength()
     for (int t : throws)
         form.CurrentGame.Dice.ScriptThrows({t});
     form.CurrentGame.Dice.ScriptThrows({2}); // a won game's next one: the Player begins
-    Arrange(partnerSum, playerSum, turn);
+    Arrange(form, {true, partnerSum, playerSum, turn});
     QTRY_VERIFY_WITH_TIMEOUT(!form.CurrentGame.PartnerActive, 20000);
     if (banked < 0) {
         QCOMPARE(form.CurrentGame.Partner.GetVictoryCount(), 1);
@@ -169,7 +156,7 @@ void TestStrength::aChangeCountsAtTheNextDecision()
     QVERIFY(Strategy->ShouldThrow(30, 20, 12));
     TMainForm& form = Open(TStrength::Master, 300ms);
     form.CurrentGame.Dice.ScriptThrows({1});
-    Arrange(30, 20, 12);
+    Arrange(form, {true, 30, 20, 12});
     form.NoviceItem->trigger();
     QCOMPARE(form.ComputerPartner().Strength(), TStrength::Novice);
     QTRY_VERIFY_WITH_TIMEOUT(!form.CurrentGame.PartnerActive, 20000);

@@ -189,6 +189,18 @@ QStringList Overlaps(QList<QWidget*> row)
     return out;
 }
 
+// The panel the texts are read from: the Player throws in the 25th game,
+// with 12 games won to the Partner's 10.
+void ShowScores(TMainForm& form)
+{
+    TGame& g = form.CurrentGame;
+    g.PartnerActive = false;
+    g.GameCount = 25;
+    g.Player.VictoryCount = 12;
+    g.Partner.VictoryCount = 10;
+    winsys::SendMessageA(&form, winsys::WM_USER);
+}
+
 // The buttons whose text would come nearer an edge than the style's margin,
 // on both sides of the panel whichever holds the die (its buttons are bold).
 QStringList CrampedButtons(TMainForm& form, std::initializer_list<QWidget*> windows)
@@ -356,12 +368,7 @@ void TestTranslations::everyText()
     TMainForm form;
     TAboutBox about;
     TRulesBox rules;
-    TGame& g = form.CurrentGame;
-    g.PartnerActive = false;
-    g.GameCount = 25;
-    g.Player.VictoryCount = 12;
-    g.Partner.VictoryCount = 10;
-    winsys::SendMessageA(&form, winsys::WM_USER);
+    ShowScores(form);
 
     const QStringList texts = TextsOf(&form) + TextsOf(&about) + TextsOf(&rules);
     for (const QString& text : expected)
@@ -407,6 +414,7 @@ void TestTranslations::everyText()
     form.HintItem->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(table.Log.Count(TDialogRecord::Message), 1, 20000);
     table.Folder.Remove(QStringLiteral("4.jpg"));
+    TGame& g = form.CurrentGame;
     g.Dice.ScriptThrows({4, 6, 2});
     form.UseDiceItem->trigger();
     g.Player.SumScores = 115;
@@ -591,12 +599,7 @@ void TestTranslations::everyTextAtEveryScale()
     form.show();
     dialog.show();
     rules.show();
-    TGame& g = form.CurrentGame;
-    g.PartnerActive = false;
-    g.GameCount = 25;
-    g.Player.VictoryCount = 12;
-    g.Partner.VictoryCount = 10;
-    winsys::SendMessageA(&form, winsys::WM_USER);
+    ShowScores(form);
     QApplication::processEvents();
 
     QStringList misfits;

@@ -11,7 +11,7 @@
 // The review and the statistics opened from the game's menu beside the game,
 // on a screen run by a real window manager, which draws the frames and may
 // place windows itself.
-class TestWindowsBeside : public QObject
+class TestWindowsBeside : public QObject, private TGameWindowFixture
 {
     Q_OBJECT
 private slots:
@@ -28,12 +28,13 @@ private slots:
 
 private:
     // The game with its frame's corner at the given place of the screen.
-    void OpenGameAt(const QString& corner);
-    QWidget* OpenWindow(const QString& window);
+    // False if the window manager never framed it there.
+    [[nodiscard]] bool OpenGameAt(const QString& corner);
+    // The review or the statistics, opened from the game's menu once the
+    // window manager has framed and placed it; null if it never did.
+    [[nodiscard]] QWidget* OpenWindow(const QString& window);
 
     QProcess WindowManager;
-    std::unique_ptr<TTable> Table;
-    std::unique_ptr<TMainForm> Form;
 };
 
 namespace {
@@ -116,22 +117,20 @@ void TestWindowsBeside::cleanupTestCase()
 
 void TestWindowsBeside::init()
 {
-    Table = std::make_unique<TTable>();
+    SetUp();
 }
 
 void TestWindowsBeside::cleanup()
 {
-    Form.reset();
-    Table.reset();
-    QSettings().clear();
+    TearDown();
 }
 
-void TestWindowsBeside::OpenGameAt(const QString& corner)
+bool TestWindowsBeside::OpenGameAt(const QString& corner)
 {
     Form = std::make_unique<TMainForm>();
     Form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
-    QTRY_VERIFY(Framed(Form.get()));
+    if (!QTest::qWaitForWindowExposed(Form.get()) || !QTest::qWaitFor([this] { return Framed(Form.get()); }))
+        return false;
     const QRect screen = Available();
     const QSize frame = XFrame(Form.get()).size();
     const int left = screen.left(), right = screen.right() + 1 - frame.width();
@@ -142,7 +141,7 @@ void TestWindowsBeside::OpenGameAt(const QString& corner)
                       : corner == QLatin1String("bottom right") ? QPoint(right, bottom)
                                                                 : QPoint((left + right) / 2, (top + bottom) / 2);
     Form->move(at);
-    QTRY_COMPARE(XFrame(Form.get()).topLeft(), at);
+    return QTest::qWaitFor([this, at] { return XFrame(Form.get()).topLeft() == at; });
 }
 
 QWidget* TestWindowsBeside::OpenWindow(const QString& window)
@@ -158,10 +157,11 @@ QWidget* TestWindowsBeside::OpenWindow(const QString& window)
     if (!opened || !QTest::qWaitForWindowExposed(opened))
         return nullptr;
     // Let the window manager frame it and have its say about the place.
-    QTest::qWaitFor([opened] { return Framed(opened); }, 10000);
+    const auto framed = [opened] { return Framed(opened); };
+    if (!QTest::qWaitFor(framed, 10000))
+        return nullptr;
     QTest::qWait(300);
-    QTest::qWaitFor([opened] { return Framed(opened); }, 10000);
-    return opened;
+    return QTest::qWaitFor(framed, 10000) ? opened : nullptr;
 }
 
 void TestWindowsBeside::besideTheGame_data()
@@ -186,7 +186,7 @@ void TestWindowsBeside::besideTheGame()
     QFETCH(QString, corner);
     QFETCH(QString, window);
     QFETCH(bool, partner);
-    OpenGameAt(corner);
+    QVERIFY(OpenGameAt(corner));
     const QRect game = XFrame(Form.get());
     Form->CurrentGame.Dice.ScriptThrows({partner ? 5 : 2});
     Form->NewGameItem->trigger();
@@ -222,7 +222,7 @@ void TestWindowsBeside::whereItWasLeft_data()
 void TestWindowsBeside::whereItWasLeft()
 {
     QFETCH(QString, window);
-    OpenGameAt(QStringLiteral("middle"));
+    QVERIFY(OpenGameAt(QStringLiteral("middle")));
     QWidget* opened = OpenWindow(window);
     QVERIFY(opened);
     const QRect wanted(QPoint(40, 50), QSize(640, 480));
@@ -236,7 +236,7 @@ void TestWindowsBeside::whereItWasLeft()
     QVERIFY(!TPreferences().WindowFrame(window == QLatin1String("review") ? "Review" : "Statistics").isNull());
 
     Form.reset();
-    OpenGameAt(QStringLiteral("bottom right"));
+    QVERIFY(OpenGameAt(QStringLiteral("bottom right")));
     opened = OpenWindow(window);
     QVERIFY(opened);
     QTRY_COMPARE(opened->geometry(), inside);
@@ -244,7 +244,7 @@ void TestWindowsBeside::whereItWasLeft()
     opened->move(opened->pos() + QPoint(100, 10));
     QTRY_COMPARE(opened->geometry(), inside.translated(100, 10));
     opened->close();
-    OpenWindow(window);
+    QVERIFY(OpenWindow(window));
     QTRY_COMPARE(opened->geometry(), inside.translated(100, 10));
 }
 
@@ -265,7 +265,7 @@ void TestWindowsBeside::aKeptPlaceBroughtOntoTheScreen()
     QFETCH(QRect, expected);
     for (const char* window : {"Review", "Statistics"}) {
         QVERIFY(WriteSettingsFile("[Windows]\nReview=" + kept + "\nStatistics=" + kept + "\n"));
-        OpenGameAt(QStringLiteral("top left"));
+        QVERIFY(OpenGameAt(QStringLiteral("top left")));
         const QRect game = XFrame(Form.get());
         const QWidget* opened = OpenWindow(QString::fromLatin1(window).toLower());
         QVERIFY(opened);
