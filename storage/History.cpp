@@ -389,64 +389,103 @@ bool THistory::Open()
                     .arg(Shown(FilePath)));
 }
 
+// One attempt at the file, step by step: a file that is not ours is found
+// damaged before anything is written to it.
 THistory::TOpenResult THistory::Attach()
 {
     MakePrivateDatabase(FilePath);
+    if (const TStop stop = CheckHeader())
+        return *stop;
+    // Only reading until the file is known to be ours: a file to be put aside
+    // stays byte for byte as it was.
+    if (!Connect())
+        return Judge(LastError);
+    TFileVersion version;
+    if (const TStop stop = CheckFile(version))
+        return *stop;
+    if (State.ReadOnly) {
+        if (version.Number != HistorySchema::Version)
+            return Unavailable(tr("Файл истории игр «%1» нельзя изменить.").arg(Shown(FilePath)));
+    } else {
+        if (const TStop stop = SwitchToWal())
+            return *stop;
+        if (version.Number != HistorySchema::Version) {
+            if (const TStop stop = BringUpToDate())
+                return *stop;
+        }
+    }
+    State.State = THistoryStatus::TState::Ready;
+    return TOpenResult::Ready;
+}
+
+THistory::TOpenResult THistory::Judge(const QSqlError& error)
+{
+    if (Damage(error))
+        return TOpenResult::Damaged;
+    return Unavailable(Explain(error, FilePath));
+}
+
+THistory::TOpenResult THistory::Unavailable(const QString& problem)
+{
+    Fail(problem);
+    return TOpenResult::Failed;
+}
+
+THistory::TStop THistory::CheckHeader()
+{
     switch (ReadHeader(FilePath)) {
     case THeader::Foreign:
         return TOpenResult::Damaged;
     case THeader::Unreadable:
-        Fail(tr("Файл истории игр «%1» не удалось прочесть.").arg(Shown(FilePath)));
-        return TOpenResult::Failed;
+        return Unavailable(tr("Файл истории игр «%1» не удалось прочесть.").arg(Shown(FilePath)));
     default:
-        break;
+        return std::nullopt;
     }
+}
 
-    const auto failed = [this](const QSqlError& error) {
-        if (Damage(error))
-            return TOpenResult::Damaged;
-        Fail(Explain(error, FilePath));
-        return TOpenResult::Failed;
-    };
-    // Only reading until the file is known to be ours: a file to be put aside
-    // stays byte for byte as it was.
-    if (!Connect())
-        return failed(LastError);
+THistory::TStop THistory::CheckFile(TFileVersion& version)
+{
     // One read transaction, so that the checks see the file in one state
     // while another copy of the game may be creating or upgrading it.
-    std::optional<TFileVersion> version;
-    {
-        TTransaction reading(Db, TTransaction::Read);
-        if (!reading.Begun())
-            return failed(reading.Error);
-        QSqlQuery check(Db);
-        if (!check.exec(QStringLiteral("PRAGMA quick_check")))
-            return failed(check.lastError());
-        if (!check.next() || check.value(0).toString() != QLatin1String("ok"))
-            return TOpenResult::Damaged;
-        check.finish();
-        version = ReadVersion();
-        if (!version)
-            return failed(LastError);
-        if (version->Number > HistorySchema::Version || (version->Number == 0 && version->Tables))
-            return TOpenResult::Damaged;
-        if (version->Number > 0) {
-            if (const QSqlError e = HistorySchema::Recognise(Db, version->Number); e.isValid())
-                return Code(e) == SqliteError ? TOpenResult::Damaged : failed(e);
-        }
-        if (!reading.Commit())
-            return failed(reading.Error);
-    }
+    TTransaction reading(Db, TTransaction::Read);
+    if (!reading.Begun())
+        return Judge(reading.Error);
+    if (const TStop stop = CheckIntegrity())
+        return stop;
+    if (const TStop stop = CheckVersion(version))
+        return stop;
+    if (!reading.Commit())
+        return Judge(reading.Error);
+    return std::nullopt;
+}
 
-    if (State.ReadOnly) {
-        if (version->Number != HistorySchema::Version) {
-            Fail(tr("Файл истории игр «%1» нельзя изменить.").arg(Shown(FilePath)));
-            return TOpenResult::Failed;
-        }
-        State.State = THistoryStatus::TState::Ready;
-        return TOpenResult::Ready;
-    }
+THistory::TStop THistory::CheckIntegrity()
+{
+    QSqlQuery check(Db);
+    if (!check.exec(QStringLiteral("PRAGMA quick_check")))
+        return Judge(check.lastError());
+    if (!check.next() || check.value(0).toString() != QLatin1String("ok"))
+        return TOpenResult::Damaged;
+    return std::nullopt;
+}
 
+THistory::TStop THistory::CheckVersion(TFileVersion& version)
+{
+    const auto read = ReadVersion();
+    if (!read)
+        return Judge(LastError);
+    if (read->Number > HistorySchema::Version || (read->Number == 0 && read->Tables))
+        return TOpenResult::Damaged;
+    if (read->Number > 0) {
+        if (const QSqlError e = HistorySchema::Recognise(Db, read->Number); e.isValid())
+            return Code(e) == SqliteError ? TOpenResult::Damaged : Judge(e);
+    }
+    version = *read;
+    return std::nullopt;
+}
+
+THistory::TStop THistory::SwitchToWal()
+{
     // WAL lets one copy of the game read while another writes; it stays
     // with the file. Changing to it fails at once, without the busy
     // timeout, while another copy is changing to it too: once that one is
@@ -458,31 +497,31 @@ THistory::TOpenResult THistory::Attach()
         if (!e.isValid())
             break;
         if (Code(e) != SqliteBusy && Code(e) != SqliteLocked)
-            return failed(e);
+            return Judge(e);
         QThread::msleep(10);
     }
+    return std::nullopt;
+}
 
-    if (version->Number != HistorySchema::Version) {
-        TTransaction writing(Db);
-        if (!writing.Begun())
-            return failed(writing.Error);
-        // Another copy of the game may have got here first.
-        const auto now = ReadVersion();
-        if (!now)
-            return failed(LastError);
-        QSqlError e;
-        if (now->Number == 0 && !now->Tables)
-            e = HistorySchema::Create(Db);
-        else if (now->Number < HistorySchema::Version)
-            e = HistorySchema::Upgrade(Db, now->Number);
-        if (e.isValid())
-            return failed(e);
-        if (!writing.Commit())
-            return failed(writing.Error);
-    }
-
-    State.State = THistoryStatus::TState::Ready;
-    return TOpenResult::Ready;
+THistory::TStop THistory::BringUpToDate()
+{
+    TTransaction writing(Db);
+    if (!writing.Begun())
+        return Judge(writing.Error);
+    // Another copy of the game may have got here first.
+    const auto now = ReadVersion();
+    if (!now)
+        return Judge(LastError);
+    QSqlError e;
+    if (now->Number == 0 && !now->Tables)
+        e = HistorySchema::Create(Db);
+    else if (now->Number < HistorySchema::Version)
+        e = HistorySchema::Upgrade(Db, now->Number);
+    if (e.isValid())
+        return Judge(e);
+    if (!writing.Commit())
+        return Judge(writing.Error);
+    return std::nullopt;
 }
 
 std::optional<THistory::TFileVersion> THistory::ReadVersion()
