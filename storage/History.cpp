@@ -127,6 +127,11 @@ QString Shown(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
+QString Unwritable(const QString& path)
+{
+    return THistory::tr("Файл истории игр «%1» нельзя изменить.").arg(Shown(path));
+}
+
 // A person's words for what SQLite reported.
 QString Explain(const QSqlError& error, const QString& path)
 {
@@ -140,7 +145,7 @@ QString Explain(const QSqlError& error, const QString& path)
             .arg(Shown(path));
     case SqlitePerm:
     case SqliteReadOnly:
-        return THistory::tr("Файл истории игр «%1» нельзя изменить.").arg(Shown(path));
+        return Unwritable(path);
     case SqliteCantOpen:
         return THistory::tr("Файл истории игр «%1» не открывается.").arg(Shown(path));
     case SqliteIoError:
@@ -297,6 +302,12 @@ bool THistory::Fail(const QString& problem)
     return false;
 }
 
+bool THistory::Problem(const QSqlError& error) const
+{
+    State.Problem = Explain(error, FilePath);
+    return false;
+}
+
 bool THistory::Connect() const
 {
     Db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Connection);
@@ -345,9 +356,8 @@ bool THistory::Usable() const
         return true;
     if (Connect())
         return true;
-    State.Problem = Explain(LastError, FilePath);
     Close();
-    return false;
+    return Problem(LastError);
 }
 
 bool THistory::Open()
@@ -405,7 +415,7 @@ THistory::TOpenResult THistory::Attach()
         return *stop;
     if (State.ReadOnly) {
         if (version.Number != HistorySchema::Version)
-            return Unavailable(tr("Файл истории игр «%1» нельзя изменить.").arg(Shown(FilePath)));
+            return Unavailable(Unwritable(FilePath));
     } else {
         if (const TStop stop = SwitchToWal())
             return *stop;
@@ -550,7 +560,7 @@ std::optional<qint64> THistory::Add(const TStoredGame& game)
     if (Waiting.back().Ended.isNull())
         Waiting.back().Ended = QDateTime::currentDateTimeUtc();
     if (State.ReadOnly) {
-        State.Problem = tr("Файл истории игр «%1» нельзя изменить.").arg(Shown(FilePath));
+        State.Problem = Unwritable(FilePath);
         return std::nullopt;
     }
     if (!Usable())
@@ -570,10 +580,8 @@ bool THistory::Write(const TStoredGame& game, qint64& id)
     const TGameRecord& r = game.Record;
     const TPosition final = r.Final();
     TTransaction transaction(Db);
-    if (!transaction.Begun()) {
-        State.Problem = Explain(transaction.Error, FilePath);
-        return false;
-    }
+    if (!transaction.Begun())
+        return Problem(transaction.Error);
     const auto winner = r.Winner();
     QVariant streak(QMetaType(QMetaType::LongLong));
     if (winner == TSide::Partner)
@@ -585,10 +593,8 @@ bool THistory::Write(const TStoredGame& game, qint64& id)
         last.prepare(QStringLiteral("SELECT player_streak FROM game WHERE mode = ? AND winner IS NOT NULL "
                                     "ORDER BY id DESC LIMIT 1"));
         last.addBindValue(ModeCode(game.Mode));
-        if (!last.exec()) {
-            State.Problem = Explain(last.lastError(), FilePath);
-            return false;
-        }
+        if (!last.exec())
+            return Problem(last.lastError());
         streak = (last.next() ? last.value(0).toLongLong() : 0) + 1;
     }
     QSqlQuery insert(Db);
@@ -611,16 +617,12 @@ bool THistory::Write(const TStoredGame& game, qint64& id)
     insert.addBindValue(Optional(game.PartnerLuck));
     insert.addBindValue(QString::fromStdString(r.ToText()));
     insert.addBindValue(streak);
-    if (!insert.exec()) {
-        State.Problem = Explain(insert.lastError(), FilePath);
-        return false;
-    }
+    if (!insert.exec())
+        return Problem(insert.lastError());
     id = insert.lastInsertId().toLongLong();
     insert.finish();
-    if (!transaction.Commit()) {
-        State.Problem = Explain(transaction.Error, FilePath);
-        return false;
-    }
+    if (!transaction.Commit())
+        return Problem(transaction.Error);
     return true;
 }
 
@@ -727,7 +729,10 @@ QSqlDatabase* THistory::Database() const
 
 void THistory::Report(const QSqlError& error)
 {
-    State.Problem = error.isValid() ? Explain(error, FilePath) : QString();
+    if (error.isValid())
+        Problem(error);
+    else
+        State.Problem.clear();
 }
 
 qint64 THistory::Unreadable() const
@@ -777,21 +782,15 @@ bool THistory::Clear()
     if (!Usable())
         return false;
     TTransaction transaction(Db);
-    if (!transaction.Begun()) {
-        State.Problem = Explain(transaction.Error, FilePath);
-        return false;
-    }
+    if (!transaction.Begun())
+        return Problem(transaction.Error);
     for (const char* table : {"game", "practice", "practice_tally"}) {
         if (const QSqlError e = HistorySchema::Run(Db, QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
-            e.isValid()) {
-            State.Problem = Explain(e, FilePath);
-            return false;
-        }
+            e.isValid())
+            return Problem(e);
     }
-    if (!transaction.Commit()) {
-        State.Problem = Explain(transaction.Error, FilePath);
-        return false;
-    }
+    if (!transaction.Commit())
+        return Problem(transaction.Error);
     State.Problem.clear();
     return true;
 }

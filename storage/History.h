@@ -164,6 +164,9 @@ private:
     std::optional<TFileVersion> ReadVersion();
     bool Usable() const;
     bool Fail(const QString& problem);
+    // Says in Status() what went wrong, the history staying ready; false,
+    // for the caller to give back.
+    bool Problem(const QSqlError& error) const;
     bool Write(const TStoredGame& game, qint64& id);
     void Close() const;
 

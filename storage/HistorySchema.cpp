@@ -6,6 +6,8 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include <initializer_list>
+
 namespace HistorySchema {
 
 namespace {
@@ -67,12 +69,20 @@ QSqlError SetVersion(QSqlDatabase& db, int version)
     return Run(db, QStringLiteral("PRAGMA user_version = %1").arg(version));
 }
 
-QSqlError FromVersion1(QSqlDatabase& db)
+// Runs the statements in turn, up to the first that fails.
+QSqlError RunEach(QSqlDatabase& db, std::initializer_list<const char*> statements)
 {
-    for (const char* sql : {CreateGame, CreateByMode}) {
+    for (const char* sql : statements) {
         if (const QSqlError e = Run(db, QString::fromLatin1(sql)); e.isValid())
             return e;
     }
+    return {};
+}
+
+QSqlError FromVersion1(QSqlDatabase& db)
+{
+    if (const QSqlError e = RunEach(db, {CreateGame, CreateByMode}); e.isValid())
+        return e;
     // Version 1 knew one computer, the perfect one, and the goal of 120; a
     // game given up ends with the give-up's letter, an abandoned one has no winner.
     QSqlQuery copy(db);
@@ -93,11 +103,7 @@ QSqlError FromVersion1(QSqlDatabase& db)
 
 QSqlError FromVersion2(QSqlDatabase& db)
 {
-    for (const char* sql : {CreatePractice, CreatePracticeTally}) {
-        if (const QSqlError e = Run(db, QString::fromLatin1(sql)); e.isValid())
-            return e;
-    }
-    return {};
+    return RunEach(db, {CreatePractice, CreatePracticeTally});
 }
 
 } // namespace
@@ -112,10 +118,8 @@ QSqlError Run(QSqlDatabase& db, const QString& sql)
 
 QSqlError Create(QSqlDatabase& db)
 {
-    for (const char* sql : {CreateGame, CreateByMode, CreatePractice, CreatePracticeTally}) {
-        if (const QSqlError e = Run(db, QString::fromLatin1(sql)); e.isValid())
-            return e;
-    }
+    if (const QSqlError e = RunEach(db, {CreateGame, CreateByMode, CreatePractice, CreatePracticeTally}); e.isValid())
+        return e;
     return SetVersion(db, Version);
 }
 
