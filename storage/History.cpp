@@ -3,6 +3,7 @@
 #include "HistorySchema.h"
 #include "PrivateFiles.h"
 #include "SetAside.h"
+#include "Transaction.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -178,41 +179,6 @@ THeader ReadHeader(const QString& path)
     const quint32 version = byte(60) << 24 | byte(61) << 16 | byte(62) << 8 | byte(63);
     return version > HistorySchema::Version ? THeader::Foreign : THeader::Ours;
 }
-
-class TTransaction
-{
-public:
-    enum TKind { Read, Write };
-
-    explicit TTransaction(QSqlDatabase& db, TKind kind = Write) : Db(db)
-    {
-        // IMMEDIATE takes the write lock at once, so that a second copy of
-        // the game waits for it under the busy timeout instead of failing.
-        Error = HistorySchema::Run(Db, kind == Write ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
-        Open = !Error.isValid();
-    }
-    ~TTransaction()
-    {
-        if (Open)
-            HistorySchema::Run(Db, QStringLiteral("ROLLBACK"));
-    }
-    TTransaction(const TTransaction&) = delete;
-    TTransaction& operator=(const TTransaction&) = delete;
-
-    bool Begun() const { return Open; }
-    bool Commit()
-    {
-        Error = HistorySchema::Run(Db, QStringLiteral("COMMIT"));
-        Open = Error.isValid();
-        return !Open;
-    }
-
-    QSqlError Error;
-
-private:
-    QSqlDatabase& Db;
-    bool Open = false;
-};
 
 // Each decision loses at most the whole chance to win, and each throw's luck
 // is at most that either way.

@@ -2,6 +2,7 @@
 
 #include "Game.h"
 #include "HistorySchema.h"
+#include "Transaction.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -80,15 +81,13 @@ bool TPracticeStore::Save(const TPracticeState& state)
     QSqlDatabase* db = History.Database();
     if (!db)
         return false;
-    const auto failed = [this, db](const QSqlError& error) {
-        HistorySchema::Run(*db, QStringLiteral("ROLLBACK"));
+    const auto failed = [this](const QSqlError& error) {
         History.Report(error);
         return false;
     };
-    if (const QSqlError e = HistorySchema::Run(*db, QStringLiteral("BEGIN IMMEDIATE")); e.isValid()) {
-        History.Report(e);
-        return false;
-    }
+    TTransaction transaction(*db);
+    if (!transaction.Begun())
+        return failed(transaction.Error);
     for (const char* table : {"practice", "practice_tally"}) {
         if (const QSqlError e = HistorySchema::Run(*db, QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
             e.isValid())
@@ -122,7 +121,7 @@ bool TPracticeStore::Save(const TPracticeState& state)
     if (!tally.exec())
         return failed(tally.lastError());
     tally.finish();
-    if (const QSqlError e = HistorySchema::Run(*db, QStringLiteral("COMMIT")); e.isValid())
-        return failed(e);
+    if (!transaction.Commit())
+        return failed(transaction.Error);
     return true;
 }
