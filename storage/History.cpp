@@ -194,24 +194,25 @@ bool FiguresPossible(const TStoredGame& game)
 
 std::optional<TStoredGame> ReadGame(const QSqlQuery& q)
 {
-    const auto mode = ModeFromCode(q.value(2).toString());
-    const auto outcome = OutcomeFromCode(q.value(6).toString());
+    namespace Column = HistorySchema::GameColumn;
+    const auto mode = ModeFromCode(q.value(Column::Mode).toString());
+    const auto outcome = OutcomeFromCode(q.value(Column::Outcome).toString());
     if (!mode || !outcome)
         return std::nullopt;
-    const TSide starter = q.value(4).toInt() == 0 ? TSide::Player : TSide::Partner;
-    auto record = TGameRecord::FromText(q.value(3).toInt(), starter, q.value(5).toInt(), *outcome,
-                                        q.value(14).toString().toStdString());
+    const TSide starter = q.value(Column::Starter).toInt() == 0 ? TSide::Player : TSide::Partner;
+    auto record = TGameRecord::FromText(q.value(Column::Number).toInt(), starter, q.value(Column::Goal).toInt(),
+                                        *outcome, q.value(Column::Moves).toString().toStdString());
     if (!record)
         return std::nullopt;
     TStoredGame game;
-    game.Id = q.value(0).toLongLong();
-    game.Ended = QDateTime::fromString(q.value(1).toString(), Qt::ISODate);
+    game.Id = q.value(Column::Id).toLongLong();
+    game.Ended = QDateTime::fromString(q.value(Column::Ended).toString(), Qt::ISODate);
     game.Mode = *mode;
     game.Record = std::move(*record);
-    game.PlayerLost = OptionalDouble(q.value(10));
-    game.PartnerLost = OptionalDouble(q.value(11));
-    game.PlayerLuck = OptionalDouble(q.value(12));
-    game.PartnerLuck = OptionalDouble(q.value(13));
+    game.PlayerLost = OptionalDouble(q.value(Column::PlayerLost));
+    game.PartnerLost = OptionalDouble(q.value(Column::PartnerLost));
+    game.PlayerLuck = OptionalDouble(q.value(Column::PlayerLuck));
+    game.PartnerLuck = OptionalDouble(q.value(Column::PartnerLuck));
     if (!FiguresPossible(game))
         return std::nullopt;
     return game;
@@ -502,13 +503,15 @@ THistory::TStop THistory::BringUpToDate()
 
 std::optional<THistory::TFileVersion> THistory::ReadVersion()
 {
+    // The columns of the SELECT below.
+    enum TColumn : int { Number, Tables };
     QSqlQuery q(Db);
     if (!q.exec(QStringLiteral("SELECT user_version, EXISTS (SELECT 1 FROM sqlite_master) FROM pragma_user_version"))
         || !q.next()) {
         LastError = q.lastError();
         return std::nullopt;
     }
-    return TFileVersion {q.value(0).toInt(), q.value(1).toBool()};
+    return TFileVersion {q.value(TColumn::Number).toInt(), q.value(TColumn::Tables).toBool()};
 }
 
 QString THistory::TakeNotice()
@@ -597,6 +600,8 @@ std::vector<TModeSummary> THistory::Summaries() const
     std::vector<TModeSummary> summaries;
     if (!Usable())
         return summaries;
+    // The columns of the SELECT below.
+    enum TColumn : int { Mode, Finished, PlayerWins, PartnerWins, Abandoned, BestStreak, MeanLost };
     QSqlQuery totals(Db);
     totals.setForwardOnly(true);
     if (!totals.exec(QStringLiteral(
@@ -606,17 +611,17 @@ std::vector<TModeSummary> THistory::Summaries() const
             "GROUP BY mode").arg(Readable())))
         return summaries;
     while (totals.next()) {
-        const auto mode = ModeFromCode(totals.value(0).toString());
+        const auto mode = ModeFromCode(totals.value(TColumn::Mode).toString());
         if (!mode)
             continue;
         TModeSummary s;
         s.Mode = *mode;
-        s.Finished = totals.value(1).toLongLong();
-        s.PlayerWins = totals.value(2).toLongLong();
-        s.PartnerWins = totals.value(3).toLongLong();
-        s.Abandoned = totals.value(4).toLongLong();
-        s.BestPlayerStreak = totals.value(5).toLongLong();
-        s.MeanPlayerLost = OptionalDouble(totals.value(6));
+        s.Finished = totals.value(TColumn::Finished).toLongLong();
+        s.PlayerWins = totals.value(TColumn::PlayerWins).toLongLong();
+        s.PartnerWins = totals.value(TColumn::PartnerWins).toLongLong();
+        s.Abandoned = totals.value(TColumn::Abandoned).toLongLong();
+        s.BestPlayerStreak = totals.value(TColumn::BestStreak).toLongLong();
+        s.MeanPlayerLost = OptionalDouble(totals.value(TColumn::MeanLost));
         summaries.push_back(s);
     }
     std::sort(summaries.begin(), summaries.end(),
@@ -730,7 +735,7 @@ TGamePage THistory::Older(std::optional<qint64> before, int limit) const
     int rows = 0;
     while (q.next()) {
         ++rows;
-        page.Last = q.value(0).toLongLong();
+        page.Last = q.value(HistorySchema::GameColumn::Id).toLongLong();
         if (auto game = ReadGame(q))
             page.Games.push_back(std::move(*game));
         else

@@ -39,20 +39,22 @@ TPracticeState TPracticeStore::Load() const
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("SELECT %1 FROM practice ORDER BY place").arg(QString::fromLatin1(HistorySchema::PracticeColumns))))
         return state;
+    namespace Column = HistorySchema::PracticeColumn;
     while (q.next()) {
         std::int64_t own = 0, other = 0, turn = 0, inRow = 0, answered = 0;
-        if (!Whole(q.value(1), own) || !Whole(q.value(2), other) || !Whole(q.value(3), turn)
-            || !Whole(q.value(6), inRow) || !Whole(q.value(7), answered) || own > FinishScores
-            || other > FinishScores || turn > FinishScores || inRow > TPractice::RetiredAfter)
+        if (!Whole(q.value(Column::Own), own) || !Whole(q.value(Column::Other), other)
+            || !Whole(q.value(Column::Turn), turn) || !Whole(q.value(Column::RightInRow), inRow)
+            || !Whole(q.value(Column::Answered), answered) || own > FinishScores || other > FinishScores
+            || turn > FinishScores || inRow > TPractice::RetiredAfter)
             continue;
         TPracticeItem item;
         item.Position = {std::int32_t(own), std::int32_t(other), std::int32_t(turn)};
         bool costOk = false;
-        item.Cost = q.value(4).toDouble(&costOk);
+        item.Cost = q.value(Column::Cost).toDouble(&costOk);
         item.RightInRow = std::int32_t(inRow);
         item.Answered = answered != 0;
-        if (!q.value(5).isNull()) {
-            const QDateTime ended = QDateTime::fromString(q.value(5).toString(), Qt::ISODate);
+        if (!q.value(Column::Ended).isNull()) {
+            const QDateTime ended = QDateTime::fromString(q.value(Column::Ended).toString(), Qt::ISODate);
             if (!ended.isValid())
                 continue;
             item.Ended = ended.toSecsSinceEpoch();
@@ -66,8 +68,9 @@ TPracticeState TPracticeStore::Load() const
     if (tally.exec(QStringLiteral("SELECT %1 FROM practice_tally").arg(QString::fromLatin1(HistorySchema::TallyColumns)))
         && tally.next()) {
         std::int64_t answers = 0, right = 0, last = 0;
-        if (Whole(tally.value(0), answers) && Whole(tally.value(1), right) && Whole(tally.value(2), last)
-            && right >= 0 && right <= answers && last >= 0) {
+        namespace Column = HistorySchema::TallyColumn;
+        if (Whole(tally.value(Column::Answers), answers) && Whole(tally.value(Column::RightAnswers), right)
+            && Whole(tally.value(Column::LastGame), last) && right >= 0 && right <= answers && last >= 0) {
             state.Answers = answers;
             state.RightAnswers = right;
             state.LastGame = last;
