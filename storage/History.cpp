@@ -18,7 +18,6 @@
 #include <QVariant>
 
 #include <algorithm>
-#include <array>
 #include <limits>
 #include <utility>
 
@@ -56,20 +55,14 @@ QString Readable()
 }
 constexpr qint64 HeaderBytes = 100;
 
-// Stable words on disk for the modes, in the order of TPlayMode.
-constexpr std::array<const char*, 4> ModeCodes {"people", "novice", "amateur", "master"};
-
 QString ModeCode(TPlayMode mode)
 {
-    return QString::fromLatin1(ModeCodes[static_cast<std::size_t>(mode)]);
+    return QString::fromUtf8(PlayModeCode(mode));
 }
 
 std::optional<TPlayMode> ModeFromCode(const QString& code)
 {
-    for (std::size_t i = 0; i < ModeCodes.size(); ++i)
-        if (code == QLatin1String(ModeCodes[i]))
-            return static_cast<TPlayMode>(i);
-    return std::nullopt;
+    return PlayModeFromCode(code.toStdString());
 }
 
 QString OutcomeCode(TOutcome outcome)
