@@ -37,3 +37,17 @@ TPlayMode ComputerMode(TStrength strength)
         return TPlayMode::ComputerMaster;
     }
 }
+
+std::string_view StrengthCode(TStrength strength)
+{
+    return PlayModeCode(ComputerMode(strength));
+}
+
+std::optional<TStrength> StrengthFromCode(std::string_view code)
+{
+    for (const TStrength strength : {TStrength::Novice, TStrength::Amateur, TStrength::Master}) {
+        if (code == StrengthCode(strength))
+            return strength;
+    }
+    return std::nullopt;
+}

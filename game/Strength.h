@@ -3,6 +3,8 @@
 #include "PlayMode.h"
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 class TStrategy;
 
@@ -27,3 +29,9 @@ bool StrengthThrows(TStrength strength, const TStrategy* strategy, std::int32_t 
 
 // The mode a game against the computer at this strength is kept under.
 TPlayMode ComputerMode(TStrength strength);
+
+// The word the settings keep for a strength: the word of the mode its games
+// are kept under, so that the settings and the history say the same.
+std::string_view StrengthCode(TStrength strength);
+// Nothing for a word that is none of the strengths'.
+std::optional<TStrength> StrengthFromCode(std::string_view code);

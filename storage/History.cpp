@@ -3,6 +3,7 @@
 #include "HistorySchema.h"
 #include "PrivateFiles.h"
 #include "SetAside.h"
+#include "Transaction.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,7 +18,6 @@
 #include <QVariant>
 
 #include <algorithm>
-#include <array>
 #include <limits>
 #include <utility>
 
@@ -55,20 +55,14 @@ QString Readable()
 }
 constexpr qint64 HeaderBytes = 100;
 
-// Stable words on disk for the modes, in the order of TPlayMode.
-constexpr std::array<const char*, 4> ModeCodes {"people", "novice", "amateur", "master"};
-
 QString ModeCode(TPlayMode mode)
 {
-    return QString::fromLatin1(ModeCodes[static_cast<std::size_t>(mode)]);
+    return QString::fromUtf8(PlayModeCode(mode));
 }
 
 std::optional<TPlayMode> ModeFromCode(const QString& code)
 {
-    for (std::size_t i = 0; i < ModeCodes.size(); ++i)
-        if (code == QLatin1String(ModeCodes[i]))
-            return static_cast<TPlayMode>(i);
-    return std::nullopt;
+    return PlayModeFromCode(code.toStdString());
 }
 
 QString OutcomeCode(TOutcome outcome)
@@ -127,6 +121,11 @@ QString Shown(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
+QString Unwritable(const QString& path)
+{
+    return THistory::tr("Файл истории игр «%1» нельзя изменить.").arg(Shown(path));
+}
+
 // A person's words for what SQLite reported.
 QString Explain(const QSqlError& error, const QString& path)
 {
@@ -140,7 +139,7 @@ QString Explain(const QSqlError& error, const QString& path)
             .arg(Shown(path));
     case SqlitePerm:
     case SqliteReadOnly:
-        return THistory::tr("Файл истории игр «%1» нельзя изменить.").arg(Shown(path));
+        return Unwritable(path);
     case SqliteCantOpen:
         return THistory::tr("Файл истории игр «%1» не открывается.").arg(Shown(path));
     case SqliteIoError:
@@ -174,41 +173,6 @@ THeader ReadHeader(const QString& path)
     return version > HistorySchema::Version ? THeader::Foreign : THeader::Ours;
 }
 
-class TTransaction
-{
-public:
-    enum TKind { Read, Write };
-
-    explicit TTransaction(QSqlDatabase& db, TKind kind = Write) : Db(db)
-    {
-        // IMMEDIATE takes the write lock at once, so that a second copy of
-        // the game waits for it under the busy timeout instead of failing.
-        Error = HistorySchema::Run(Db, kind == Write ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
-        Open = !Error.isValid();
-    }
-    ~TTransaction()
-    {
-        if (Open)
-            HistorySchema::Run(Db, QStringLiteral("ROLLBACK"));
-    }
-    TTransaction(const TTransaction&) = delete;
-    TTransaction& operator=(const TTransaction&) = delete;
-
-    bool Begun() const { return Open; }
-    bool Commit()
-    {
-        Error = HistorySchema::Run(Db, QStringLiteral("COMMIT"));
-        Open = Error.isValid();
-        return !Open;
-    }
-
-    QSqlError Error;
-
-private:
-    QSqlDatabase& Db;
-    bool Open = false;
-};
-
 // Each decision loses at most the whole chance to win, and each throw's luck
 // is at most that either way.
 bool FiguresPossible(const TStoredGame& game)
@@ -223,24 +187,25 @@ bool FiguresPossible(const TStoredGame& game)
 
 std::optional<TStoredGame> ReadGame(const QSqlQuery& q)
 {
-    const auto mode = ModeFromCode(q.value(2).toString());
-    const auto outcome = OutcomeFromCode(q.value(6).toString());
+    namespace Column = HistorySchema::GameColumn;
+    const auto mode = ModeFromCode(q.value(Column::Mode).toString());
+    const auto outcome = OutcomeFromCode(q.value(Column::Outcome).toString());
     if (!mode || !outcome)
         return std::nullopt;
-    const TSide starter = q.value(4).toInt() == 0 ? TSide::Player : TSide::Partner;
-    auto record = TGameRecord::FromText(q.value(3).toInt(), starter, q.value(5).toInt(), *outcome,
-                                        q.value(14).toString().toStdString());
+    const TSide starter = q.value(Column::Starter).toInt() == 0 ? TSide::Player : TSide::Partner;
+    auto record = TGameRecord::FromText(q.value(Column::Number).toInt(), starter, q.value(Column::Goal).toInt(),
+                                        *outcome, q.value(Column::Moves).toString().toStdString());
     if (!record)
         return std::nullopt;
     TStoredGame game;
-    game.Id = q.value(0).toLongLong();
-    game.Ended = QDateTime::fromString(q.value(1).toString(), Qt::ISODate);
+    game.Id = q.value(Column::Id).toLongLong();
+    game.Ended = QDateTime::fromString(q.value(Column::Ended).toString(), Qt::ISODate);
     game.Mode = *mode;
     game.Record = std::move(*record);
-    game.PlayerLost = OptionalDouble(q.value(10));
-    game.PartnerLost = OptionalDouble(q.value(11));
-    game.PlayerLuck = OptionalDouble(q.value(12));
-    game.PartnerLuck = OptionalDouble(q.value(13));
+    game.PlayerLost = OptionalDouble(q.value(Column::PlayerLost));
+    game.PartnerLost = OptionalDouble(q.value(Column::PartnerLost));
+    game.PlayerLuck = OptionalDouble(q.value(Column::PlayerLuck));
+    game.PartnerLuck = OptionalDouble(q.value(Column::PartnerLuck));
     if (!FiguresPossible(game))
         return std::nullopt;
     return game;
@@ -297,6 +262,12 @@ bool THistory::Fail(const QString& problem)
     return false;
 }
 
+bool THistory::Problem(const QSqlError& error) const
+{
+    State.Problem = Explain(error, FilePath);
+    return false;
+}
+
 bool THistory::Connect() const
 {
     Db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Connection);
@@ -345,9 +316,8 @@ bool THistory::Usable() const
         return true;
     if (Connect())
         return true;
-    State.Problem = Explain(LastError, FilePath);
     Close();
-    return false;
+    return Problem(LastError);
 }
 
 bool THistory::Open()
@@ -389,64 +359,103 @@ bool THistory::Open()
                     .arg(Shown(FilePath)));
 }
 
+// One attempt at the file, step by step: a file that is not ours is found
+// damaged before anything is written to it.
 THistory::TOpenResult THistory::Attach()
 {
     MakePrivateDatabase(FilePath);
+    if (const TStop stop = CheckHeader())
+        return *stop;
+    // Only reading until the file is known to be ours: a file to be put aside
+    // stays byte for byte as it was.
+    if (!Connect())
+        return Judge(LastError);
+    TFileVersion version;
+    if (const TStop stop = CheckFile(version))
+        return *stop;
+    if (State.ReadOnly) {
+        if (version.Number != HistorySchema::Version)
+            return Unavailable(Unwritable(FilePath));
+    } else {
+        if (const TStop stop = SwitchToWal())
+            return *stop;
+        if (version.Number != HistorySchema::Version) {
+            if (const TStop stop = BringUpToDate())
+                return *stop;
+        }
+    }
+    State.State = THistoryStatus::TState::Ready;
+    return TOpenResult::Ready;
+}
+
+THistory::TOpenResult THistory::Judge(const QSqlError& error)
+{
+    if (Damage(error))
+        return TOpenResult::Damaged;
+    return Unavailable(Explain(error, FilePath));
+}
+
+THistory::TOpenResult THistory::Unavailable(const QString& problem)
+{
+    Fail(problem);
+    return TOpenResult::Failed;
+}
+
+THistory::TStop THistory::CheckHeader()
+{
     switch (ReadHeader(FilePath)) {
     case THeader::Foreign:
         return TOpenResult::Damaged;
     case THeader::Unreadable:
-        Fail(tr("Файл истории игр «%1» не удалось прочесть.").arg(Shown(FilePath)));
-        return TOpenResult::Failed;
+        return Unavailable(tr("Файл истории игр «%1» не удалось прочесть.").arg(Shown(FilePath)));
     default:
-        break;
+        return std::nullopt;
     }
+}
 
-    const auto failed = [this](const QSqlError& error) {
-        if (Damage(error))
-            return TOpenResult::Damaged;
-        Fail(Explain(error, FilePath));
-        return TOpenResult::Failed;
-    };
-    // Only reading until the file is known to be ours: a file to be put aside
-    // stays byte for byte as it was.
-    if (!Connect())
-        return failed(LastError);
+THistory::TStop THistory::CheckFile(TFileVersion& version)
+{
     // One read transaction, so that the checks see the file in one state
     // while another copy of the game may be creating or upgrading it.
-    std::optional<TFileVersion> version;
-    {
-        TTransaction reading(Db, TTransaction::Read);
-        if (!reading.Begun())
-            return failed(reading.Error);
-        QSqlQuery check(Db);
-        if (!check.exec(QStringLiteral("PRAGMA quick_check")))
-            return failed(check.lastError());
-        if (!check.next() || check.value(0).toString() != QLatin1String("ok"))
-            return TOpenResult::Damaged;
-        check.finish();
-        version = ReadVersion();
-        if (!version)
-            return failed(LastError);
-        if (version->Number > HistorySchema::Version || (version->Number == 0 && version->Tables))
-            return TOpenResult::Damaged;
-        if (version->Number > 0) {
-            if (const QSqlError e = HistorySchema::Recognise(Db, version->Number); e.isValid())
-                return Code(e) == SqliteError ? TOpenResult::Damaged : failed(e);
-        }
-        if (!reading.Commit())
-            return failed(reading.Error);
-    }
+    TTransaction reading(Db, TTransaction::Read);
+    if (!reading.Begun())
+        return Judge(reading.Error);
+    if (const TStop stop = CheckIntegrity())
+        return stop;
+    if (const TStop stop = CheckVersion(version))
+        return stop;
+    if (!reading.Commit())
+        return Judge(reading.Error);
+    return std::nullopt;
+}
 
-    if (State.ReadOnly) {
-        if (version->Number != HistorySchema::Version) {
-            Fail(tr("Файл истории игр «%1» нельзя изменить.").arg(Shown(FilePath)));
-            return TOpenResult::Failed;
-        }
-        State.State = THistoryStatus::TState::Ready;
-        return TOpenResult::Ready;
-    }
+THistory::TStop THistory::CheckIntegrity()
+{
+    QSqlQuery check(Db);
+    if (!check.exec(QStringLiteral("PRAGMA quick_check")))
+        return Judge(check.lastError());
+    if (!check.next() || check.value(0).toString() != QLatin1String("ok"))
+        return TOpenResult::Damaged;
+    return std::nullopt;
+}
 
+THistory::TStop THistory::CheckVersion(TFileVersion& version)
+{
+    const auto read = ReadVersion();
+    if (!read)
+        return Judge(LastError);
+    if (read->Number > HistorySchema::Version || (read->Number == 0 && read->Tables))
+        return TOpenResult::Damaged;
+    if (read->Number > 0) {
+        if (const QSqlError e = HistorySchema::Recognise(Db, read->Number); e.isValid())
+            return Code(e) == SqliteError ? TOpenResult::Damaged : Judge(e);
+    }
+    version = *read;
+    return std::nullopt;
+}
+
+THistory::TStop THistory::SwitchToWal()
+{
     // WAL lets one copy of the game read while another writes; it stays
     // with the file. Changing to it fails at once, without the busy
     // timeout, while another copy is changing to it too: once that one is
@@ -458,42 +467,44 @@ THistory::TOpenResult THistory::Attach()
         if (!e.isValid())
             break;
         if (Code(e) != SqliteBusy && Code(e) != SqliteLocked)
-            return failed(e);
+            return Judge(e);
         QThread::msleep(10);
     }
+    return std::nullopt;
+}
 
-    if (version->Number != HistorySchema::Version) {
-        TTransaction writing(Db);
-        if (!writing.Begun())
-            return failed(writing.Error);
-        // Another copy of the game may have got here first.
-        const auto now = ReadVersion();
-        if (!now)
-            return failed(LastError);
-        QSqlError e;
-        if (now->Number == 0 && !now->Tables)
-            e = HistorySchema::Create(Db);
-        else if (now->Number < HistorySchema::Version)
-            e = HistorySchema::Upgrade(Db, now->Number);
-        if (e.isValid())
-            return failed(e);
-        if (!writing.Commit())
-            return failed(writing.Error);
-    }
-
-    State.State = THistoryStatus::TState::Ready;
-    return TOpenResult::Ready;
+THistory::TStop THistory::BringUpToDate()
+{
+    TTransaction writing(Db);
+    if (!writing.Begun())
+        return Judge(writing.Error);
+    // Another copy of the game may have got here first.
+    const auto now = ReadVersion();
+    if (!now)
+        return Judge(LastError);
+    QSqlError e;
+    if (now->Number == 0 && !now->Tables)
+        e = HistorySchema::Create(Db);
+    else if (now->Number < HistorySchema::Version)
+        e = HistorySchema::Upgrade(Db, now->Number);
+    if (e.isValid())
+        return Judge(e);
+    if (!writing.Commit())
+        return Judge(writing.Error);
+    return std::nullopt;
 }
 
 std::optional<THistory::TFileVersion> THistory::ReadVersion()
 {
+    // The columns of the SELECT below.
+    enum TColumn : int { Number, Tables };
     QSqlQuery q(Db);
     if (!q.exec(QStringLiteral("SELECT user_version, EXISTS (SELECT 1 FROM sqlite_master) FROM pragma_user_version"))
         || !q.next()) {
         LastError = q.lastError();
         return std::nullopt;
     }
-    return TFileVersion {q.value(0).toInt(), q.value(1).toBool()};
+    return TFileVersion {q.value(TColumn::Number).toInt(), q.value(TColumn::Tables).toBool()};
 }
 
 QString THistory::TakeNotice()
@@ -511,7 +522,7 @@ std::optional<qint64> THistory::Add(const TStoredGame& game)
     if (Waiting.back().Ended.isNull())
         Waiting.back().Ended = QDateTime::currentDateTimeUtc();
     if (State.ReadOnly) {
-        State.Problem = tr("Файл истории игр «%1» нельзя изменить.").arg(Shown(FilePath));
+        State.Problem = Unwritable(FilePath);
         return std::nullopt;
     }
     if (!Usable())
@@ -531,10 +542,8 @@ bool THistory::Write(const TStoredGame& game, qint64& id)
     const TGameRecord& r = game.Record;
     const TPosition final = r.Final();
     TTransaction transaction(Db);
-    if (!transaction.Begun()) {
-        State.Problem = Explain(transaction.Error, FilePath);
-        return false;
-    }
+    if (!transaction.Begun())
+        return Problem(transaction.Error);
     const auto winner = r.Winner();
     QVariant streak(QMetaType(QMetaType::LongLong));
     if (winner == TSide::Partner)
@@ -546,10 +555,8 @@ bool THistory::Write(const TStoredGame& game, qint64& id)
         last.prepare(QStringLiteral("SELECT player_streak FROM game WHERE mode = ? AND winner IS NOT NULL "
                                     "ORDER BY id DESC LIMIT 1"));
         last.addBindValue(ModeCode(game.Mode));
-        if (!last.exec()) {
-            State.Problem = Explain(last.lastError(), FilePath);
-            return false;
-        }
+        if (!last.exec())
+            return Problem(last.lastError());
         streak = (last.next() ? last.value(0).toLongLong() : 0) + 1;
     }
     QSqlQuery insert(Db);
@@ -572,16 +579,12 @@ bool THistory::Write(const TStoredGame& game, qint64& id)
     insert.addBindValue(Optional(game.PartnerLuck));
     insert.addBindValue(QString::fromStdString(r.ToText()));
     insert.addBindValue(streak);
-    if (!insert.exec()) {
-        State.Problem = Explain(insert.lastError(), FilePath);
-        return false;
-    }
+    if (!insert.exec())
+        return Problem(insert.lastError());
     id = insert.lastInsertId().toLongLong();
     insert.finish();
-    if (!transaction.Commit()) {
-        State.Problem = Explain(transaction.Error, FilePath);
-        return false;
-    }
+    if (!transaction.Commit())
+        return Problem(transaction.Error);
     return true;
 }
 
@@ -590,6 +593,8 @@ std::vector<TModeSummary> THistory::Summaries() const
     std::vector<TModeSummary> summaries;
     if (!Usable())
         return summaries;
+    // The columns of the SELECT below.
+    enum TColumn : int { Mode, Finished, PlayerWins, PartnerWins, Abandoned, BestStreak, MeanLost };
     QSqlQuery totals(Db);
     totals.setForwardOnly(true);
     if (!totals.exec(QStringLiteral(
@@ -599,17 +604,17 @@ std::vector<TModeSummary> THistory::Summaries() const
             "GROUP BY mode").arg(Readable())))
         return summaries;
     while (totals.next()) {
-        const auto mode = ModeFromCode(totals.value(0).toString());
+        const auto mode = ModeFromCode(totals.value(TColumn::Mode).toString());
         if (!mode)
             continue;
         TModeSummary s;
         s.Mode = *mode;
-        s.Finished = totals.value(1).toLongLong();
-        s.PlayerWins = totals.value(2).toLongLong();
-        s.PartnerWins = totals.value(3).toLongLong();
-        s.Abandoned = totals.value(4).toLongLong();
-        s.BestPlayerStreak = totals.value(5).toLongLong();
-        s.MeanPlayerLost = OptionalDouble(totals.value(6));
+        s.Finished = totals.value(TColumn::Finished).toLongLong();
+        s.PlayerWins = totals.value(TColumn::PlayerWins).toLongLong();
+        s.PartnerWins = totals.value(TColumn::PartnerWins).toLongLong();
+        s.Abandoned = totals.value(TColumn::Abandoned).toLongLong();
+        s.BestPlayerStreak = totals.value(TColumn::BestStreak).toLongLong();
+        s.MeanPlayerLost = OptionalDouble(totals.value(TColumn::MeanLost));
         summaries.push_back(s);
     }
     std::sort(summaries.begin(), summaries.end(),
@@ -688,7 +693,10 @@ QSqlDatabase* THistory::Database() const
 
 void THistory::Report(const QSqlError& error)
 {
-    State.Problem = error.isValid() ? Explain(error, FilePath) : QString();
+    if (error.isValid())
+        Problem(error);
+    else
+        State.Problem.clear();
 }
 
 qint64 THistory::Unreadable() const
@@ -720,7 +728,7 @@ TGamePage THistory::Older(std::optional<qint64> before, int limit) const
     int rows = 0;
     while (q.next()) {
         ++rows;
-        page.Last = q.value(0).toLongLong();
+        page.Last = q.value(HistorySchema::GameColumn::Id).toLongLong();
         if (auto game = ReadGame(q))
             page.Games.push_back(std::move(*game));
         else
@@ -738,21 +746,15 @@ bool THistory::Clear()
     if (!Usable())
         return false;
     TTransaction transaction(Db);
-    if (!transaction.Begun()) {
-        State.Problem = Explain(transaction.Error, FilePath);
-        return false;
-    }
+    if (!transaction.Begun())
+        return Problem(transaction.Error);
     for (const char* table : {"game", "practice", "practice_tally"}) {
         if (const QSqlError e = HistorySchema::Run(Db, QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
-            e.isValid()) {
-            State.Problem = Explain(e, FilePath);
-            return false;
-        }
+            e.isValid())
+            return Problem(e);
     }
-    if (!transaction.Commit()) {
-        State.Problem = Explain(transaction.Error, FilePath);
-        return false;
-    }
+    if (!transaction.Commit())
+        return Problem(transaction.Error);
     State.Problem.clear();
     return true;
 }

@@ -133,19 +133,40 @@ public:
 
 private:
     enum class TOpenResult { Ready, Failed, Damaged };
-    TOpenResult Attach();
-    bool Connect() const;
-    // The file or its folder cannot be written: open it for reading alone.
-    bool ReadOnlyPlace() const;
+    // How a step of Attach ends the attempt early; nothing when it goes on.
+    using TStop = std::optional<TOpenResult>;
     // The schema's version, and whether the file has any tables at all.
     struct TFileVersion
     {
         int Number = 0;
         bool Tables = false;
     };
+
+    TOpenResult Attach();
+    // A file of another kind or of a later version, by its first bytes.
+    TStop CheckHeader();
+    // What the file holds, read in one transaction: sound, and of a
+    // version and schema this game knows.
+    TStop CheckFile(TFileVersion& version);
+    TStop CheckIntegrity();
+    TStop CheckVersion(TFileVersion& version);
+    TStop SwitchToWal();
+    // Creates the tables in an empty file or upgrades an older one.
+    TStop BringUpToDate();
+    // An error while opening: the file is damaged, to be put aside, or the
+    // history is unavailable for now.
+    TOpenResult Judge(const QSqlError& error);
+    TOpenResult Unavailable(const QString& problem);
+
+    bool Connect() const;
+    // The file or its folder cannot be written: open it for reading alone.
+    bool ReadOnlyPlace() const;
     std::optional<TFileVersion> ReadVersion();
     bool Usable() const;
     bool Fail(const QString& problem);
+    // Says in Status() what went wrong, the history staying ready; false,
+    // for the caller to give back.
+    bool Problem(const QSqlError& error) const;
     bool Write(const TStoredGame& game, qint64& id);
     void Close() const;
 

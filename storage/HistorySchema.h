@@ -6,6 +6,8 @@
 #include <QSqlError>
 #include <QString>
 
+#include <string_view>
+
 // The layout of the history file, and the way up to it from every earlier one.
 // Version 1 kept no strength of the computer, no goal, no way a game ended but
 // its winner, and no review; version 2 keeps them all, and with each finished
@@ -24,8 +26,37 @@ inline constexpr const char* GameColumns =
     "id, ended, mode, number, starter, goal, outcome, winner, player_banked, partner_banked, "
     "player_lost, partner_lost, player_luck, partner_luck, substr(moves, 1, 10001)";
 static_assert(TGameRecord::MaxTextLength == 10000, "GameColumns reads one character more than a record holds");
+// Where each of GameColumns stands in a row read with them.
+namespace GameColumn {
+enum : int {
+    Id, Ended, Mode, Number, Starter, Goal, Outcome, Winner, PlayerBanked, PartnerBanked,
+    PlayerLost, PartnerLost, PlayerLuck, PartnerLuck, Moves
+};
+}
 inline constexpr const char* PracticeColumns = "place, own, other, turn, cost, ended, right_in_row, answered";
+namespace PracticeColumn {
+enum : int { Place, Own, Other, Turn, Cost, Ended, RightInRow, Answered };
+}
 inline constexpr const char* TallyColumns = "answers, right_answers, last_game";
+namespace TallyColumn {
+enum : int { Answers, RightAnswers, LastGame };
+}
+
+// How many columns a list of them names; a comma inside parentheses parts
+// no columns.
+constexpr int ColumnCount(std::string_view columns)
+{
+    int count = 1;
+    int depth = 0;
+    for (const char c : columns) {
+        depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+        count += c == ',' && depth == 0 ? 1 : 0;
+    }
+    return count;
+}
+static_assert(ColumnCount(GameColumns) == GameColumn::Moves + 1, "a name for each of GameColumns");
+static_assert(ColumnCount(PracticeColumns) == PracticeColumn::Answered + 1, "a name for each of PracticeColumns");
+static_assert(ColumnCount(TallyColumns) == TallyColumn::LastGame + 1, "a name for each of TallyColumns");
 
 // Each runs inside the caller's transaction and gives the first error, if any.
 QSqlError Create(QSqlDatabase& db);

@@ -2,6 +2,7 @@
 
 #include "Game.h"
 #include "HistorySchema.h"
+#include "Transaction.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -38,20 +39,22 @@ TPracticeState TPracticeStore::Load() const
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("SELECT %1 FROM practice ORDER BY place").arg(QString::fromLatin1(HistorySchema::PracticeColumns))))
         return state;
+    namespace Column = HistorySchema::PracticeColumn;
     while (q.next()) {
         std::int64_t own = 0, other = 0, turn = 0, inRow = 0, answered = 0;
-        if (!Whole(q.value(1), own) || !Whole(q.value(2), other) || !Whole(q.value(3), turn)
-            || !Whole(q.value(6), inRow) || !Whole(q.value(7), answered) || own > FinishScores
-            || other > FinishScores || turn > FinishScores || inRow > TPractice::RetiredAfter)
+        if (!Whole(q.value(Column::Own), own) || !Whole(q.value(Column::Other), other)
+            || !Whole(q.value(Column::Turn), turn) || !Whole(q.value(Column::RightInRow), inRow)
+            || !Whole(q.value(Column::Answered), answered) || own > FinishScores || other > FinishScores
+            || turn > FinishScores || inRow > TPractice::RetiredAfter)
             continue;
         TPracticeItem item;
         item.Position = {std::int32_t(own), std::int32_t(other), std::int32_t(turn)};
         bool costOk = false;
-        item.Cost = q.value(4).toDouble(&costOk);
+        item.Cost = q.value(Column::Cost).toDouble(&costOk);
         item.RightInRow = std::int32_t(inRow);
         item.Answered = answered != 0;
-        if (!q.value(5).isNull()) {
-            const QDateTime ended = QDateTime::fromString(q.value(5).toString(), Qt::ISODate);
+        if (!q.value(Column::Ended).isNull()) {
+            const QDateTime ended = QDateTime::fromString(q.value(Column::Ended).toString(), Qt::ISODate);
             if (!ended.isValid())
                 continue;
             item.Ended = ended.toSecsSinceEpoch();
@@ -65,8 +68,9 @@ TPracticeState TPracticeStore::Load() const
     if (tally.exec(QStringLiteral("SELECT %1 FROM practice_tally").arg(QString::fromLatin1(HistorySchema::TallyColumns)))
         && tally.next()) {
         std::int64_t answers = 0, right = 0, last = 0;
-        if (Whole(tally.value(0), answers) && Whole(tally.value(1), right) && Whole(tally.value(2), last)
-            && right >= 0 && right <= answers && last >= 0) {
+        namespace Column = HistorySchema::TallyColumn;
+        if (Whole(tally.value(Column::Answers), answers) && Whole(tally.value(Column::RightAnswers), right)
+            && Whole(tally.value(Column::LastGame), last) && right >= 0 && right <= answers && last >= 0) {
             state.Answers = answers;
             state.RightAnswers = right;
             state.LastGame = last;
@@ -80,15 +84,13 @@ bool TPracticeStore::Save(const TPracticeState& state)
     QSqlDatabase* db = History.Database();
     if (!db)
         return false;
-    const auto failed = [this, db](const QSqlError& error) {
-        HistorySchema::Run(*db, QStringLiteral("ROLLBACK"));
+    const auto failed = [this](const QSqlError& error) {
         History.Report(error);
         return false;
     };
-    if (const QSqlError e = HistorySchema::Run(*db, QStringLiteral("BEGIN IMMEDIATE")); e.isValid()) {
-        History.Report(e);
-        return false;
-    }
+    TTransaction transaction(*db);
+    if (!transaction.Begun())
+        return failed(transaction.Error);
     for (const char* table : {"practice", "practice_tally"}) {
         if (const QSqlError e = HistorySchema::Run(*db, QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
             e.isValid())
@@ -122,7 +124,7 @@ bool TPracticeStore::Save(const TPracticeState& state)
     if (!tally.exec())
         return failed(tally.lastError());
     tally.finish();
-    if (const QSqlError e = HistorySchema::Run(*db, QStringLiteral("COMMIT")); e.isValid())
-        return failed(e);
+    if (!transaction.Commit())
+        return failed(transaction.Error);
     return true;
 }

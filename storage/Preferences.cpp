@@ -13,9 +13,6 @@ namespace {
 const QString Organization = QStringLiteral("Zeradeza");
 const QString ComputerPartnerKey = QStringLiteral("Partner/Computer");
 const QString StrengthKey = QStringLiteral("Partner/Strength");
-const QString NoviceCode = QStringLiteral("novice");
-const QString AmateurCode = QStringLiteral("amateur");
-const QString MasterCode = QStringLiteral("master");
 const QString ScaleKey = QStringLiteral("Parameters/Scale");
 const QString PaceKey = QStringLiteral("Parameters/Pace");
 const QString AskKey = QStringLiteral("Parameters/AskBeforeGivingUp");
@@ -84,27 +81,12 @@ void TPreferences::SetComputerPartner(bool on)
 
 TStrength TPreferences::ComputerStrength() const
 {
-    const QString code = Value(StrengthKey).toString();
-    if (code == NoviceCode)
-        return TStrength::Novice;
-    if (code == AmateurCode)
-        return TStrength::Amateur;
-    return TStrength::Master;
+    return StrengthFromCode(Value(StrengthKey).toString().toStdString()).value_or(TStrength::Master);
 }
 
 void TPreferences::SetComputerStrength(TStrength strength)
 {
-    switch (strength) {
-    case TStrength::Novice:
-        SetValue(StrengthKey, NoviceCode);
-        break;
-    case TStrength::Amateur:
-        SetValue(StrengthKey, AmateurCode);
-        break;
-    default:
-        SetValue(StrengthKey, MasterCode);
-        break;
-    }
+    SetValue(StrengthKey, QString::fromUtf8(StrengthCode(strength)));
 }
 
 TParameters TPreferences::Parameters() const

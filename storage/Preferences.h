@@ -19,7 +19,7 @@ public:
     // Whether the computer plays the Partner: only a stored "true" says so.
     bool ComputerPartner() const;
     void SetComputerPartner(bool on);
-    // How well the computer plays: Master unless "novice" or "amateur" is stored.
+    // How well the computer plays: Master unless the word of another strength is stored.
     TStrength ComputerStrength() const;
     void SetComputerStrength(TStrength strength);
     // The choices of the Параметры dialog; anything stored but one of a

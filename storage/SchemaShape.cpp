@@ -14,6 +14,9 @@ namespace {
 // behind UNIQUE) belong to no schema of ours and are never copied.
 const char* const OwnEntries = "SELECT type, name, sql FROM sqlite_master "
                                "WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY type = 'index', rowid";
+namespace EntryColumn {
+enum : int { Type, Name, Sql };
+}
 
 struct TEntry
 {
@@ -29,7 +32,8 @@ QSqlError ReadEntries(QSqlDatabase& db, std::vector<TEntry>& entries)
     if (!q.exec(QString::fromLatin1(OwnEntries)))
         return q.lastError();
     while (q.next())
-        entries.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2)});
+        entries.push_back({q.value(EntryColumn::Type).toString(), q.value(EntryColumn::Name).toString(),
+                           q.value(EntryColumn::Sql)});
     return q.lastError();
 }
 

@@ -21,6 +21,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+Q_DECLARE_METATYPE(TPlayMode)
+
 namespace {
 
 // The winner begins and throws sixes to the goal.
@@ -287,6 +289,8 @@ class TestHistory : public QObject
 private slots:
     void init();
     void keepsEveryFieldOfAGame();
+    void modesAreKeptInTheirWords_data();
+    void modesAreKeptInTheirWords();
     void opensOnAWorkerThread();
     void defaultPathFollowsTheDataFolder();
     void keepsOnlyGamesWorthKeeping();
@@ -380,6 +384,47 @@ void TestHistory::keepsEveryFieldOfAGame()
                  .toString(),
              QStringLiteral("0 0 1"));
     QCOMPARE(direct.Value(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
+}
+
+void TestHistory::modesAreKeptInTheirWords_data()
+{
+    QTest::addColumn<TPlayMode>("mode");
+    QTest::addColumn<QString>("word");
+    QTest::newRow("two people") << TPlayMode::TwoPeople << QStringLiteral("people");
+    QTest::newRow("the novice") << TPlayMode::ComputerNovice << QStringLiteral("novice");
+    QTest::newRow("the amateur") << TPlayMode::ComputerAmateur << QStringLiteral("amateur");
+    QTest::newRow("the master") << TPlayMode::ComputerMaster << QStringLiteral("master");
+}
+
+// The words are the file's: other runs, older and newer, read them.
+void TestHistory::modesAreKeptInTheirWords()
+{
+    QFETCH(TPlayMode, mode);
+    QFETCH(QString, word);
+    TDataFolder data;
+    const TPlayMode other = mode == TPlayMode::TwoPeople ? TPlayMode::ComputerMaster : TPlayMode::TwoPeople;
+    qint64 ours = 0;
+    qint64 theirs = 0;
+    {
+        THistory history(data.File());
+        QVERIFY(history.Open());
+        const auto added = history.Add(Stored(Won(1, TSide::Player), mode));
+        const auto written = history.Add(Stored(Won(2, TSide::Partner), other));
+        QVERIFY(added && written);
+        ours = *added;
+        theirs = *written;
+    }
+    {
+        TDirect direct(data.File());
+        QCOMPARE(direct.Value(QStringLiteral("SELECT mode FROM game WHERE id = %1").arg(ours)).toString(), word);
+        // The other game as another run would have written it in this mode.
+        QVERIFY(direct.Run(QStringLiteral("UPDATE game SET mode = '%1' WHERE id = %2").arg(word).arg(theirs)));
+    }
+    THistory history(data.File());
+    QVERIFY(history.Open());
+    const auto read = history.Game(theirs);
+    QVERIFY(read);
+    QCOMPARE(read->Mode, mode);
 }
 
 void TestHistory::opensOnAWorkerThread()

@@ -49,6 +49,8 @@ private slots:
     void clearingTheHistoryClearsThePractice();
     void gamesAfterSkipTheFlawless();
     void unusableHistoryKeepsNothing();
+    void failedSaveKeepsWhatWasKept_data();
+    void failedSaveKeepsWhatWasKept();
 
 private:
     QTemporaryDir Dir;
@@ -216,6 +218,43 @@ void TestPracticeStore::unusableHistoryKeepsNothing()
     state.Queue = {Item(35, 60, 18, 0.08, Evening)};
     QVERIFY(!store.Save(state));
     QCOMPARE(store.Load(), TPracticeState {});
+}
+
+void TestPracticeStore::failedSaveKeepsWhatWasKept_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::newRow("forgetting the queue") << QStringLiteral("DELETE ON practice");
+    QTest::newRow("a position") << QStringLiteral("INSERT ON practice");
+    QTest::newRow("the tally") << QStringLiteral("INSERT ON practice_tally");
+}
+
+void TestPracticeStore::failedSaveKeepsWhatWasKept()
+{
+    QFETCH(QString, step);
+    THistory history(NewPath());
+    QVERIFY(history.Open());
+    TPracticeStore store(history);
+    TPracticeState kept;
+    kept.Queue = {Item(35, 60, 18, 0.08, Evening), Item(1, 2, 3, 0.04, Evening + 60)};
+    kept.Answers = 3;
+    kept.RightAnswers = 2;
+    kept.LastGame = 9;
+    QVERIFY(store.Save(kept));
+    // Only this connection refuses the step, as a full disk might.
+    QSqlQuery refuse(*history.Database());
+    QVERIFY2(refuse.exec(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                             .arg(step)),
+             qPrintable(refuse.lastError().text()));
+    TPracticeState other;
+    other.Queue = {Item(0, 0, 5, 0.2, Evening + 120)};
+    other.Answers = 4;
+    QVERIFY(!store.Save(other));
+    QVERIFY2(history.Status().Problem.contains(QStringLiteral("refused")), qPrintable(history.Status().Problem));
+    QCOMPARE(store.Load(), kept);
+    // Nothing is left half done: the next save goes through.
+    QVERIFY(refuse.exec(QStringLiteral("DROP TRIGGER refuse")));
+    QVERIFY(store.Save(other));
+    QCOMPARE(store.Load(), other);
 }
 
 QTEST_GUILESS_MAIN(TestPracticeStore)

@@ -32,6 +32,8 @@ private slots:
     void theMenuIsExclusiveAndRemembered();
     void storedValues_data();
     void storedValues();
+    void writesItsWord_data();
+    void writesItsWord();
 
 private:
     TMainForm& Open(TStrength strength, std::chrono::milliseconds pace);
@@ -218,6 +220,24 @@ void TestStrength::storedValues()
     Form.reset();
     if (content == "<dir>")
         QDir(path).removeRecursively();
+}
+
+void TestStrength::writesItsWord_data()
+{
+    QTest::addColumn<TStrength>("strength");
+    QTest::addColumn<QString>("word");
+    QTest::newRow("novice") << TStrength::Novice << QStringLiteral("novice");
+    QTest::newRow("amateur") << TStrength::Amateur << QStringLiteral("amateur");
+    QTest::newRow("master") << TStrength::Master << QStringLiteral("master");
+}
+
+// The words are the settings file's: a person may read or write them by hand.
+void TestStrength::writesItsWord()
+{
+    QFETCH(TStrength, strength);
+    QFETCH(QString, word);
+    TPreferences().SetComputerStrength(strength);
+    QCOMPARE(QSettings().value(QStringLiteral("Partner/Strength")).toString(), word);
 }
 
 ZERADEZA_TEST_MAIN(TestStrength)
