@@ -25,8 +25,13 @@ bool Recorded(TDialogRecord::Kind kind, const QString& text)
     return true;
 }
 
-void RunCentred(QMessageBox& box)
+// Plain text, Enter on `answer` and Esc on `escape`, centred on the screen; the
+// box is left to read which button closed it.
+void RunCentred(QMessageBox& box, QMessageBox::StandardButton answer, QMessageBox::StandardButton escape)
 {
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(answer);
+    box.setEscapeButton(escape);
     QScreen* screen = QGuiApplication::primaryScreen();
     if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")); label && screen) {
         label->setWordWrap(true);
@@ -54,10 +59,7 @@ void ShowMessage(const QString& text)
     if (Recorded(TDialogRecord::Message, text))
         return;
     QMessageBox box(QMessageBox::NoIcon, Caption(), text, QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::Ok);
-    box.setEscapeButton(QMessageBox::Ok);
-    RunCentred(box);
+    RunCentred(box, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool AskYesNo(const QString& text)
@@ -65,10 +67,7 @@ bool AskYesNo(const QString& text)
     if (Recorded(TDialogRecord::Question, text))
         return false;
     QMessageBox box(QMessageBox::Question, Caption(), text, QMessageBox::Yes | QMessageBox::No);
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::No);
-    box.setEscapeButton(QMessageBox::No);
-    RunCentred(box);
+    RunCentred(box, QMessageBox::No, QMessageBox::No);
     return box.clickedButton() == box.button(QMessageBox::Yes);
 }
 
@@ -78,10 +77,7 @@ void ShowException(const Exception& failure)
     if (Recorded(TDialogRecord::Error, text))
         return;
     QMessageBox box(QMessageBox::Critical, Caption(), text, QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::Ok);
-    box.setEscapeButton(QMessageBox::Ok);
-    RunCentred(box);
+    RunCentred(box, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void MessageBeep()
