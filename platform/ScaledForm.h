@@ -8,7 +8,8 @@
 #include <vector>
 
 // A form laid out in Designer that can be drawn bigger while it runs. Made
-// right after setupUi, it does what ApplyDesignScale does, and keeps every
+// right after setupUi, it gives the fonts their pixel sizes and scales the form
+// by DesignScale, as a form drawn once at start-up would be, and keeps every
 // designed position, size, size limit, icon size and font size, so each
 // later factor is computed from the design itself, never from a scaled form:
 // no rounding piles up, and 100 % is exactly the design's form again.
