@@ -16,7 +16,6 @@
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QTextDocumentFragment>
-#include <QTranslator>
 
 
 // What a screen reader hears of the main window, read through Qt's

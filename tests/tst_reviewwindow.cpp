@@ -13,7 +13,6 @@
 #include <QHelpEvent>
 #include <QSqlQuery>
 #include <QToolTip>
-#include <QTranslator>
 
 #include <cmath>
 #include <optional>

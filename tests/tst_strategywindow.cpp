@@ -9,7 +9,6 @@
 #include "Translations.h"
 
 #include <QAccessible>
-#include <QTranslator>
 
 #include <cmath>
 #include <optional>

@@ -21,7 +21,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextEdit>
-#include <QTranslator>
 
 // The game in each of its languages, read back from the live windows, and the
 // choice among them.
