@@ -6,15 +6,12 @@
 
 namespace {
 
-// The points each side ended with: a winning throw's turn counts, a turn
-// cut short by a give-up or by leaving does not.
+// The points each side banked: a winning throw banks its turn, a turn cut
+// short by a give-up or by leaving is not counted.
 QString FinalScore(const TGameRecord& record)
 {
     const TPosition final = record.Final();
-    const std::int32_t turn = record.Outcome() == TOutcome::Won ? final.Turn : 0;
-    const std::int32_t player = final.PlayerBanked + (final.Holder == TSide::Player ? turn : 0);
-    const std::int32_t partner = final.PartnerBanked + (final.Holder == TSide::Partner ? turn : 0);
-    return QStringLiteral("%1 : %2").arg(player).arg(partner);
+    return QStringLiteral("%1 : %2").arg(final.PlayerBanked).arg(final.PartnerBanked);
 }
 
 } // namespace

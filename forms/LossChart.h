@@ -19,10 +19,8 @@ public:
     const std::vector<double>& Losses() const { return Values; }
     // The mean of each game with up to AverageOver - 1 before it.
     std::vector<double> MovingAverage() const;
-    // The lines of the scale, from 0 up to the first that reaches the worst
-    // game, a round step apart: 1, 2 or 5 % times a power of ten.
-    const std::vector<double>& Scale() const { return Ticks; }
-    // Their labels as drawn.
+    // The labels of the scale's lines, as drawn: from 0 up to the first that
+    // reaches the worst game, a round step apart, 1, 2 or 5 % times a power of ten.
     QStringList ScaleLabels() const;
 
     QSize sizeHint() const override;

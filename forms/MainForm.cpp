@@ -16,7 +16,7 @@
 #include "ParametersDialog.h"
 #include "PercentNumber.h"
 #include "RulesBox.h"
-#include "WindowMessage.h"
+#include "WindowSystem.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QScreen>
 
+#include <algorithm>
 #include <chrono>
 
 TMainForm* MainForm = nullptr;
@@ -174,7 +175,7 @@ void TMainForm::BindCommands()
     bind(StatisticsItem, &QAction::triggered, &TMainForm::StatisticsItemClick);
     bind(PracticeItem, &QAction::triggered, &TMainForm::PracticeItemClick);
     bind(StrategyItem, &QAction::triggered, &TMainForm::StrategyItemClick);
-    for (QAction* item : {NoviceItem, AmateurItem, MasterItem})
+    for (QAction* item : StrengthItems())
         bind(item, &QAction::triggered, &TMainForm::StrengthItemClick);
     bind(ParametersItem, &QAction::triggered, &TMainForm::ParametersItemClick);
 }
@@ -215,11 +216,9 @@ void TMainForm::ShowKeptChoices()
 {
     auto* group = new QActionGroup(this);
     group->setExclusive(true);
-    for (QAction* item : {NoviceItem, AmateurItem, MasterItem})
+    for (QAction* item : StrengthItems())
         group->addAction(item);
-    const TStrength strength = Play.Computer().Strength();
-    (strength == TStrength::Novice ? NoviceItem : strength == TStrength::Amateur ? AmateurItem : MasterItem)
-        ->setChecked(true);
+    StrengthItems()[static_cast<std::size_t>(Play.Computer().Strength())]->setChecked(true);
     new TComputerLabel(ToolBar, ComputerPartnerItem, StrengthMenu);
     ComputerPartnerItem->setChecked(Play.Computer().IsOn());
     if (Play.Parameters().ScalePercent != TParameters().ScalePercent)
@@ -272,7 +271,7 @@ void TMainForm::closeEvent(QCloseEvent* event)
 bool TMainForm::event(QEvent* event)
 {
     if (event->type() == static_cast<QEvent::Type>(winsys::WM_USER)) {
-        UpdateDisplay(static_cast<TMessage&>(*event));
+        UpdateDisplay();
         return true;
     }
     return QMainWindow::event(event);
@@ -282,14 +281,26 @@ void TMainForm::StepClick(QObject*)
 {
     const int shown = ShownFace;
     if (CurrentGame.ThrowDice() == TThrowResult::Won) {
-        const auto& games = CurrentGame.Records();
-        ShowMessage(Play.Parameters().NameWinner ? GameEndText(games[games.size() - 2]) : tr("Новая Игра!"));
+        ShowMessage(Play.Parameters().NameWinner ? GameEndText(JustEnded()) : tr("Новая Игра!"));
         return;
     }
     // The same face again would change nothing on the die: it goes blank a
     // moment, while its name for a screen reader is already the new throw's.
     if (Play.Parameters().ShowEveryThrow && ShownFace == shown)
         Image->Cover(BlankPicture, 100ms);
+}
+
+// The game a win or a give-up has just ended: the new one is already under way.
+const TGameRecord& TMainForm::JustEnded() const
+{
+    const auto& games = CurrentGame.Records();
+    return games[games.size() - 2];
+}
+
+// In the order of TStrength.
+std::array<QAction*, 3> TMainForm::StrengthItems() const
+{
+    return {NoviceItem, AmateurItem, MasterItem};
 }
 
 void TMainForm::PartnerStepClick(QObject*)
@@ -312,10 +323,8 @@ void TMainForm::PartyBtnClick(QObject*)
         return;
     CurrentGame.GiveUp(Play.Computer().IsOn() ? TSide::Player : CurrentGame.Holder());
     ShowBlankDice();
-    if (Play.Parameters().NameWinner) {
-        const auto& games = CurrentGame.Records();
-        ShowMessage(GameEndText(games[games.size() - 2]));
-    }
+    if (Play.Parameters().NameWinner)
+        ShowMessage(GameEndText(JustEnded()));
 }
 
 void TMainForm::GameExitItemClick(QObject*)
@@ -347,9 +356,9 @@ void TMainForm::ComputerPartnerItemClick(QObject*)
 
 void TMainForm::StrengthItemClick(QObject* sender)
 {
-    Play.SetStrength(sender == NoviceItem    ? TStrength::Novice
-                     : sender == AmateurItem ? TStrength::Amateur
-                                             : TStrength::Master);
+    const auto items = StrengthItems();
+    const auto item = std::find(items.begin(), items.end(), sender);
+    Play.SetStrength(item == items.end() ? TStrength::Master : static_cast<TStrength>(item - items.begin()));
 }
 
 void TMainForm::ParametersItemClick(QObject*)
@@ -361,8 +370,7 @@ void TMainForm::ParametersItemClick(QObject*)
     // The computer's choices go through their menu items, as a click on them would.
     if (dialog.ComputerOn() != ComputerPartnerItem->isChecked())
         ComputerPartnerItem->trigger();
-    QAction* strength[] = {NoviceItem, AmateurItem, MasterItem};
-    if (QAction* item = strength[static_cast<int>(dialog.Strength())]; !item->isChecked())
+    if (QAction* item = StrengthItems()[static_cast<std::size_t>(dialog.Strength())]; !item->isChecked())
         item->trigger();
     const bool rescale = dialog.Parameters().ScalePercent != Play.Parameters().ScalePercent;
     Play.SetParameters(dialog.Parameters());
@@ -477,7 +485,7 @@ void TMainForm::ShowStoredGameReview(const TGameRecord& record, const QString& l
     Beside.ShowStoredGameReview(record, label);
 }
 
-void TMainForm::UpdateDisplay(TMessage&)
+void TMainForm::UpdateDisplay()
 {
     if (!CurrentGame.PartnerActive) {
         SetCaption(ActivePlayer, tr("Бросает Игрок"));

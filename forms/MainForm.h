@@ -10,12 +10,12 @@
 #include <QMainWindow>
 
 
+#include <array>
 #include <memory>
 #include <optional>
 
 class QMenu;
 class TKeepWarning;
-class TMessage;
 
 // The game's one working window: both sides' scores, whose turn it is, the
 // game number, the tally of wins and the die, and every command.
@@ -95,11 +95,13 @@ private:
     void BindComputer();
     void ShowKeptChoices();
     void Begin();
-    void UpdateDisplay(TMessage& message);
+    void UpdateDisplay();
     void ShowDice();
     void ShowBlankDice();
     void LoadPicture(const QString& path, const QString& spokenFace);
     void ShowHint(const TStrategy& strategy);
+    const TGameRecord& JustEnded() const;
+    std::array<QAction*, 3> StrengthItems() const;
     void LockPartnerControls(bool lock);
     void ApplyScale();
     int FittingPercent(int wanted) const;

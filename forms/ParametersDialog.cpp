@@ -1,17 +1,6 @@
 #include "ParametersDialog.h"
 
-namespace {
-
-int IndexOf(int percent)
-{
-    for (std::size_t i = 0; i < ScalePercents.size(); ++i) {
-        if (ScalePercents[i] == percent)
-            return static_cast<int>(i);
-    }
-    return 0;
-}
-
-} // namespace
+#include <algorithm>
 
 TParametersDialog::TParametersDialog(const TParameters& parameters, bool computerOn, TStrength strength,
                                      int fittingPercent, QWidget* owner)
@@ -20,7 +9,7 @@ TParametersDialog::TParametersDialog(const TParameters& parameters, bool compute
     setupUi(this);
     for (int percent : ScalePercents)
         ScaleBox->addItem(tr("%1 %").arg(percent), percent);
-    ScaleBox->setCurrentIndex(IndexOf(parameters.ScalePercent));
+    ScaleBox->setCurrentIndex(std::max(0, ScaleBox->findData(parameters.ScalePercent)));
     PaceBox->setCurrentIndex(static_cast<int>(parameters.Pace));
     AskBox->setChecked(parameters.AskBeforeGivingUp);
     WinnerBox->setChecked(parameters.NameWinner);

@@ -86,13 +86,16 @@ void TPracticeWindow::Reset()
 void TPracticeWindow::TakeIn()
 {
     if (Store) {
-        std::int64_t last = Practice.Saved().LastGame;
+        // Most calls come just after an answer was saved, with no new game to take.
+        const TPracticeState before = Practice.Saved();
+        std::int64_t last = before.LastGame;
         for (const TStoredGame& game : Keeper.History().After(last, InaccuracyFrom)) {
             Practice.Add(Mistakes(*Strategy, game.Record, game.Mode, game.Ended.toSecsSinceEpoch()));
             last = game.Id;
         }
         Practice.SetLastGame(last);
-        Save();
+        if (Practice.Saved() != before)
+            Save();
     } else {
         // Nothing can be kept: this run's ended games, as the person plays them now.
         const auto& records = Game.Records();
@@ -131,7 +134,6 @@ void TPracticeWindow::ShowCurrent()
     NextButton->setEnabled(false);
     ShowTally();
     Fit();
-    emit Shown();
 }
 
 void TPracticeWindow::Answer(bool thrown)

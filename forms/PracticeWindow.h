@@ -34,10 +34,6 @@ public:
     bool Ready() const { return Strategy != nullptr; }
     const TPractice& Queue() const { return Practice; }
 
-signals:
-    // A position has been put on show.
-    void Shown();
-
 protected:
     // Enter throws and Esc passes, as in the game; after an answer Enter goes on.
     void keyPressEvent(QKeyEvent* event) override;

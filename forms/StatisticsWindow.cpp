@@ -1,6 +1,7 @@
 #include "StatisticsWindow.h"
 
 #include "PercentNumber.h"
+#include "SideWindowKeys.h"
 #include "WinRate.h"
 
 #include <QDir>
@@ -221,11 +222,8 @@ bool TStatisticsWindow::eventFilter(QObject* watched, QEvent* event)
 // Esc closes the window as it closes the review; the tables pass it on.
 void TStatisticsWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!TakeSideWindowKey(*this, *event))
+        QWidget::keyPressEvent(event);
 }
 
 void TStatisticsWindow::ClearClick()

@@ -70,10 +70,8 @@ public:
     {
         try {
             handler();
-        } catch (const Exception& failure) {
-            ::ShowException(failure);
         } catch (const std::exception& failure) {
-            ::ShowException(Exception(failure.what()));
+            ::ShowException(failure);
         }
     }
 

@@ -25,13 +25,13 @@ bool Recorded(TDialogRecord::Kind kind, const QString& text)
     return true;
 }
 
-// Plain text, Enter on `answer` and Esc on `escape`, centred on the screen; the
-// box is left to read which button closed it.
-void RunCentred(QMessageBox& box, QMessageBox::StandardButton answer, QMessageBox::StandardButton escape)
+// Plain text, Enter and Esc both on `answer`, centred on the screen; the box
+// is left to read which button closed it.
+void RunCentred(QMessageBox& box, QMessageBox::StandardButton answer)
 {
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(answer);
-    box.setEscapeButton(escape);
+    box.setEscapeButton(answer);
     QScreen* screen = QGuiApplication::primaryScreen();
     if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")); label && screen) {
         label->setWordWrap(true);
@@ -59,7 +59,7 @@ void ShowMessage(const QString& text)
     if (Recorded(TDialogRecord::Message, text))
         return;
     QMessageBox box(QMessageBox::NoIcon, Caption(), text, QMessageBox::Ok);
-    RunCentred(box, QMessageBox::Ok, QMessageBox::Ok);
+    RunCentred(box, QMessageBox::Ok);
 }
 
 bool AskYesNo(const QString& text)
@@ -67,17 +67,17 @@ bool AskYesNo(const QString& text)
     if (Recorded(TDialogRecord::Question, text))
         return false;
     QMessageBox box(QMessageBox::Question, Caption(), text, QMessageBox::Yes | QMessageBox::No);
-    RunCentred(box, QMessageBox::No, QMessageBox::No);
+    RunCentred(box, QMessageBox::No);
     return box.clickedButton() == box.button(QMessageBox::Yes);
 }
 
-void ShowException(const Exception& failure)
+void ShowException(const std::exception& failure)
 {
     const QString text = ErrorBoxText(QString::fromUtf8(failure.what()));
     if (Recorded(TDialogRecord::Error, text))
         return;
     QMessageBox box(QMessageBox::Critical, Caption(), text, QMessageBox::Ok);
-    RunCentred(box, QMessageBox::Ok, QMessageBox::Ok);
+    RunCentred(box, QMessageBox::Ok);
 }
 
 void MessageBeep()

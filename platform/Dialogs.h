@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class Exception;
+#include <exception>
 
 // The text of the standard error box: a period closes the message unless it
 // is empty or already ends in punctuation at or below the period.
@@ -17,7 +17,7 @@ void ShowMessage(const QString& text);
 bool AskYesNo(const QString& text);
 
 // The standard error box for a failure nobody handled.
-void ShowException(const Exception& failure);
+void ShowException(const std::exception& failure);
 
 // The system's default beep.
 void MessageBeep();

@@ -1,8 +1,7 @@
 #include "WindowSystem.h"
 
-#include "WindowMessage.h"
-
 #include <QCoreApplication>
+#include <QEvent>
 #include <QWidget>
 
 namespace winsys {
@@ -15,7 +14,7 @@ void SendMessageA(HWND window, unsigned msg)
         window->close();
         return;
     }
-    TMessage message(msg);
+    QEvent message(static_cast<QEvent::Type>(msg));
     QCoreApplication::sendEvent(window, &message);
 }
 

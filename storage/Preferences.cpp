@@ -69,6 +69,15 @@ TPreferences::TPreferences()
 {
 }
 
+TPreferences::~TPreferences() = default;
+
+QSettings& TPreferences::Settings() const
+{
+    if (!File)
+        File = std::make_unique<QSettings>(Path, QSettings::NativeFormat);
+    return *File;
+}
+
 bool TPreferences::ComputerPartner() const
 {
     return Value(ComputerPartnerKey).toString() == QLatin1String("true");
@@ -94,7 +103,7 @@ TParameters TPreferences::Parameters() const
     TParameters parameters;
     if (!FileUsable)
         return parameters;
-    const QSettings settings(Path, QSettings::NativeFormat);
+    const QSettings& settings = Settings();
     if (settings.status() != QSettings::NoError)
         return parameters;
     // Only a value's exact text counts: a list, a number out of range or a
@@ -120,7 +129,7 @@ void TPreferences::SetParameters(const TParameters& parameters)
     if (!FileUsable)
         return;
     const auto flag = [](bool on) { return on ? True : False; };
-    QSettings settings(Path, QSettings::NativeFormat);
+    QSettings& settings = Settings();
     settings.setValue(ScaleKey, QString::number(parameters.ScalePercent));
     settings.setValue(PaceKey, PaceCode(parameters.Pace));
     settings.setValue(AskKey, flag(parameters.AskBeforeGivingUp));
@@ -162,7 +171,7 @@ QVariant TPreferences::Value(const QString& key) const
 {
     if (!FileUsable)
         return {};
-    const QSettings settings(Path, QSettings::NativeFormat);
+    const QSettings& settings = Settings();
     return settings.status() == QSettings::NoError ? settings.value(key) : QVariant();
 }
 
@@ -170,7 +179,7 @@ void TPreferences::SetValue(const QString& key, const QVariant& value)
 {
     if (!FileUsable)
         return;
-    QSettings settings(Path, QSettings::NativeFormat);
+    QSettings& settings = Settings();
     settings.setValue(key, value);
     settings.sync(); // a file we cannot write costs only the memory of the choice
 }

@@ -7,6 +7,10 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
+
+class QSettings;
+
 // The choices kept between runs, in the file QSettings would keep them in
 // (~/.config/Zeradeza/<application>.conf). Anything there but a regular file,
 // or a link to one, is never opened: a FIFO or a device would hold the start
@@ -15,6 +19,7 @@ class TPreferences
 {
 public:
     TPreferences();
+    ~TPreferences();
 
     // Whether the computer plays the Partner: only a stored "true" says so.
     bool ComputerPartner() const;
@@ -40,7 +45,11 @@ private:
     // file that can be read.
     QVariant Value(const QString& key) const;
     void SetValue(const QString& key, const QVariant& value);
+    // The file, read on first use and then kept, so a look at several
+    // choices reads it once. Only for a usable file.
+    QSettings& Settings() const;
 
     QString Path;
     bool FileUsable = false;
+    mutable std::unique_ptr<QSettings> File;
 };
