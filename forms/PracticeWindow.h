@@ -28,6 +28,8 @@ public:
     // Whether positions are on show.
     bool Ready() const { return Practice.Ready(); }
     const TPractice& Queue() const { return Practice.Queue(); }
+    // Every game kept so far has been looked at for mistakes.
+    bool CaughtUp() const { return Practice.CaughtUp(); }
 
 protected:
     // Enter throws and Esc passes, as in the game; after an answer Enter goes on.

@@ -3,12 +3,12 @@
 #include "Application.h"
 #include "GameWords.h"
 #include "HistoryThread.h"
+#include "HistoryWords.h"
 #include "PercentNumber.h"
 #include "PracticeStore.h"
 #include "SideWindowKeys.h"
 #include "WinRate.h"
 
-#include <QDir>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLocale>
@@ -81,6 +81,8 @@ TStatisticsWindow::TStatisticsWindow(THistoryThread& history, QWidget* parent)
 void TStatisticsWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // What opening the file did to it is told while the window stays open.
+    Notices.clear();
     Reload();
 }
 
@@ -142,10 +144,12 @@ void TStatisticsWindow::WidenGameColumns(int first, int last)
 {
     // Only the rows just read are measured: measuring every row on each page
     // would cost more and more as the list grows.
+    // The grid's line beside a cell is the column's too.
+    const int grid = GamesTable->showGrid() ? 1 : 0;
     for (int column = 0; column < Games.columnCount(); ++column) {
         int width = GamesTable->columnWidth(column);
         for (int row = first; row <= last; ++row)
-            width = std::max(width, GamesTable->sizeHintForIndex(Games.index(row, column)).width());
+            width = std::max(width, GamesTable->sizeHintForIndex(Games.index(row, column)).width() + grid);
         if (width > GamesTable->columnWidth(column))
             GamesTable->setColumnWidth(column, width);
     }
@@ -158,12 +162,12 @@ void TStatisticsWindow::ShowMessages(const TFigures& figures)
     if (status.State == THistoryStatus::TState::Unavailable)
         lines << tr("История игр недоступна: %1").arg(status.Problem);
     else if (status.ReadOnly)
-        lines << tr("Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.")
-                     .arg(QDir::toNativeSeparators(figures.Path));
+        lines << THistoryWords::ReadOnly(figures.Path);
     else if (!status.Problem.isEmpty())
         lines << status.Problem;
     if (!figures.Notice.isEmpty())
-        lines << figures.Notice;
+        Notices << figures.Notice;
+    lines << Notices;
     MessageLabel->setText(lines.join(QLatin1Char('\n')));
     MessageLabel->setVisible(!lines.isEmpty());
     ClearButton->setEnabled(status.State == THistoryStatus::TState::Ready && !status.ReadOnly);
@@ -208,11 +212,12 @@ void TStatisticsWindow::ClearClick()
     if (answer != QMessageBox::Yes)
         return;
     ClearButton->setEnabled(false);
+    Asking = true;
     History.Ask(
         this,
         [](THistory& history) {
             // The practice is made of the games: it goes with them.
-            return history.Clear() && TPracticeStore(history.Store()).Clear();
+            return history.Clear() && TPracticeStore(history.Store()).Save({});
         },
         [this](bool cleared) {
             if (cleared)

@@ -72,4 +72,5 @@ private:
     THistoryThread& History;
     TGamesModel Games;
     bool Asking = false;
+    QStringList Notices;
 };

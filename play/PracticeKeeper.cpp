@@ -50,6 +50,12 @@ TPracticeKeeper::TPracticeKeeper(TGameKeeper& keeper, TStrategySolver& solver, c
             return kept;
         },
         [this](TKept kept) { TakeKept(std::move(kept.State), kept.Usable); });
+    // Each game kept is looked at for mistakes at once, while the person
+    // still reads the position on show.
+    connect(&Keeper, &TGameKeeper::Stored, this, [this] {
+        if (Started())
+            TakeIn();
+    });
     // The table is solved on a worker thread.
     if (const TStrategy* solved = Solver.Strategy()) {
         Strategy = solved;
@@ -76,7 +82,7 @@ void TPracticeKeeper::TakeKept(TPracticeState state, bool usable)
 // drawn when there are none) are shown; the rest join as they are found.
 void TPracticeKeeper::Start()
 {
-    if (!Ready())
+    if (!Started())
         return;
     TakeIn();
     if (!Practice.Empty())
@@ -167,9 +173,6 @@ TPracticeVerdict TPracticeKeeper::Answer(bool thrown)
     const TPracticeVerdict verdict = Judge(*Strategy, Practice.Current().Position, thrown);
     Practice.Answer(verdict.Right);
     Save();
-    // Games kept while this position was on show are looked at while the
-    // verdict is read.
-    TakeIn();
     return verdict;
 }
 
@@ -187,7 +190,7 @@ void TPracticeKeeper::Reset()
     RecordsTaken = 0;
     Searching = false;
     SearchAgain = false;
-    if (Ready())
+    if (Started())
         TakeIn();
     emit Changed();
 }

@@ -34,8 +34,9 @@ public:
     TPracticeKeeper(TGameKeeper& keeper, TStrategySolver& solver, const TGame& game, const TComputerPartner& computer,
                     QObject* parent = nullptr);
 
-    // The strategy is solved and what was kept is read: positions are on show.
-    bool Ready() const { return Strategy != nullptr && Loaded; }
+    // Positions are on show: the strategy is solved, what was kept is read,
+    // and the queue has something in it.
+    bool Ready() const { return Started() && !Practice.Empty(); }
     const TPractice& Queue() const { return Practice; }
     // The front position's verdict; the queue moves on, and is kept.
     TPracticeVerdict Answer(bool thrown);
@@ -43,6 +44,8 @@ public:
     void Next();
     // Forgets the practice: the history was cleared.
     void Reset();
+    // Every game kept so far has been looked at for mistakes.
+    bool CaughtUp() const { return Started() && !Searching; }
 
 signals:
     // The queue changed while nothing was on show: show its front.
@@ -56,6 +59,7 @@ private:
         bool More = false;
     };
 
+    bool Started() const { return Strategy != nullptr && Loaded; }
     void Start();
     void TakeKept(TPracticeState state, bool usable);
     void TakeIn();

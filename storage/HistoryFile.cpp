@@ -11,13 +11,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSqlQuery>
 #include <QThread>
 #include <QUrl>
 #include <QVariant>
 
-#include <algorithm>
-#include <limits>
 #include <utility>
 
 namespace {
@@ -192,14 +191,14 @@ bool THistoryFile::Open()
     State = THistoryStatus();
     const QFileInfo info(FilePath);
     if (info.isDir())
-        return Fail(Words::tr("На месте файла истории игр «%1» находится папка.").arg(Words::Shown(FilePath)));
+        return Fail(THistoryWords::tr("На месте файла истории игр «%1» находится папка.").arg(Words::Shown(FilePath)));
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
-        return Fail(Words::tr("Нет драйвера SQLite для Qt: история игр не ведётся."));
+        return Fail(THistoryWords::tr("Нет драйвера SQLite для Qt: история игр не ведётся."));
     State.ReadOnly = ReadOnlyPlace();
     if (!State.ReadOnly && !MakePrivateFolder(info.absolutePath())) {
         if (Words::NoRoom(FilePath))
             return Fail(Words::DiskFull(FilePath), true);
-        return Fail(Words::tr("Не удалось создать папку «%1» для истории игр.").arg(Words::Shown(info.absolutePath())));
+        return Fail(THistoryWords::tr("Не удалось создать папку «%1» для истории игр.").arg(Words::Shown(info.absolutePath())));
     }
 
     // A damaged file is put aside once; a second damaged file at once is
@@ -213,13 +212,13 @@ bool THistoryFile::Open()
         Close();
         const TSetAside aside = SetAside(FilePath, QDateTime::currentDateTimeUtc());
         if (aside.Path.isEmpty())
-            return Fail(Words::tr("Файл истории игр «%1» повреждён, и отложить его не удалось (%2); он оставлен как был.")
+            return Fail(THistoryWords::tr("Файл истории игр «%1» повреждён, и отложить его не удалось (%2); он оставлен как был.")
                             .arg(Words::Shown(FilePath), aside.Error));
         State.SetAside = aside.Path;
-        AddNotice(Words::tr("Файл истории игр оказался повреждён. Он сохранён как «%1», а история начата заново.")
+        AddNotice(THistoryWords::tr("Файл истории игр оказался повреждён. Он сохранён как «%1», а история начата заново.")
                       .arg(Words::Shown(aside.Path)));
     }
-    return Fail(Words::tr("Файл истории игр «%1» снова оказался повреждён.").arg(Words::Shown(FilePath)));
+    return Fail(THistoryWords::tr("Файл истории игр «%1» снова оказался повреждён.").arg(Words::Shown(FilePath)));
 }
 
 // One attempt at the file, step by step: a file that is not ours is found
@@ -291,7 +290,7 @@ THistoryFile::TStop THistoryFile::CheckHeader()
     case THeader::Newer:
         return Unavailable(Words::Newer(FilePath));
     case THeader::Unreadable:
-        return Unavailable(Words::tr("Файл истории игр «%1» не удалось прочесть.").arg(Words::Shown(FilePath)), true);
+        return Unavailable(THistoryWords::tr("Файл истории игр «%1» не удалось прочесть.").arg(Words::Shown(FilePath)), true);
     default:
         return std::nullopt;
     }
@@ -373,10 +372,9 @@ THistoryFile::TStop THistoryFile::KeepBeforeUpgrade(int from)
     if (!vacuum.exec())
         return Judge(vacuum.lastError());
     CloseToOthers(copy);
-    AddNotice(Words::tr("Партий из файла истории прежней версии, которые не читаются, не перенесено: %n. Файл, "
-                        "каким он был, сохранён как «%1».",
-                        nullptr, int(std::min<qint64>(leftOut, std::numeric_limits<int>::max())))
-                  .arg(Words::Shown(copy)));
+    AddNotice(THistoryWords::tr("Партий из файла истории прежней версии, которые не читаются, не перенесено: %1. Файл, "
+                        "каким он был, сохранён как «%2».")
+                  .arg(QLocale().toString(leftOut), Words::Shown(copy)));
     return std::nullopt;
 }
 

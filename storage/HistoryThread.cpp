@@ -62,6 +62,7 @@ void THistoryThread::Run()
         Busy = true;
         lock.unlock();
         job(history);
+        ++DoneCount;
         lock.lock();
         Busy = false;
         Changed.notify_all();

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -32,6 +33,10 @@ public:
     THistoryThread& operator=(const THistoryThread&) = delete;
 
     const QString& Path() const { return FilePath; }
+    // Some work was ever asked of it: only then is the file touched.
+    bool Started() const { return Worker.joinable(); }
+    // Pieces of work done so far.
+    std::size_t Done() const { return DoneCount; }
 
     // Runs `work(history)` on the history's thread, then `done(result)` here,
     // on the thread that asked, unless `context` is gone by then. A failure
@@ -96,5 +101,6 @@ private:
     bool Stopping = false;
     // A wait for the history ran out.
     bool Stuck = false;
+    std::atomic<std::size_t> DoneCount {0};
     std::thread Worker;
 };

@@ -33,15 +33,6 @@ bool Whole(const QVariant& value, std::int64_t& out)
     return ok && value.typeId() == QMetaType::LongLong;
 }
 
-QSqlError EmptyTables(QSqlDatabase& db)
-{
-    for (const char* table : {"practice", "practice_tally"}) {
-        if (const QSqlError e = HistorySchema::Run(db, QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
-            e.isValid())
-            return e;
-    }
-    return {};
-}
 
 } // namespace
 
@@ -108,8 +99,11 @@ bool TPracticeStore::Save(const TPracticeState& state)
     TTransaction transaction(*db);
     if (!transaction.Begun())
         return File.Problem(transaction.Error);
-    if (const QSqlError e = EmptyTables(*db); e.isValid())
-        return File.Problem(e);
+    for (const char* table : {"practice", "practice_tally"}) {
+        if (const QSqlError e = HistorySchema::Run(*db, QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+            e.isValid())
+            return File.Problem(e);
+    }
     QSqlQuery insert(*db);
     insert.prepare(QStringLiteral("INSERT INTO practice (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
                        .arg(QString::fromLatin1(HistorySchema::PracticeColumns)));
@@ -142,20 +136,5 @@ bool TPracticeStore::Save(const TPracticeState& state)
     if (!transaction.Commit())
         return File.Problem(transaction.Error);
     File.Fine();
-    return true;
-}
-
-bool TPracticeStore::Clear()
-{
-    QSqlDatabase* db = File.Writable() ? File.Database() : nullptr;
-    if (!db)
-        return false;
-    TTransaction transaction(*db);
-    if (!transaction.Begun())
-        return File.Problem(transaction.Error);
-    if (const QSqlError e = EmptyTables(*db); e.isValid())
-        return File.Problem(e);
-    if (!transaction.Commit())
-        return File.Problem(transaction.Error);
     return true;
 }

@@ -13,10 +13,8 @@ public:
     // An empty practice when the file has none or cannot be read. No more
     // than the queue holds is read, however many rows the file has.
     TPracticeState Load();
-    // Replaces what was kept, in one transaction.
+    // Replaces what was kept, in one transaction; an empty state forgets it.
     bool Save(const TPracticeState& state);
-    // Forgets the practice.
-    bool Clear();
 
 private:
     THistoryFile& File;

@@ -181,16 +181,28 @@ of the current folder, or, where it has none, from the first of these folders th
         <translation>Error in the game history file “%1”: %2</translation>
     </message>
     <message>
+        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
+        <translation>The game history file “%1” can only be read: new games are not kept in it.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» записан более новой версией игры: партии этого запуска в нём не сохраняются.</source>
+        <translation>The game history file “%1” was written by a newer version of the game: this run’s games are not kept in it.</translation>
+    </message>
+    <message>
+        <source>На месте файла истории игр «%1» находится не файл.</source>
+        <translation>There is something other than a file where the game history file “%1” should be.</translation>
+    </message>
+    <message>
         <source>На месте файла истории игр «%1» находится папка.</source>
         <translation>There is a folder where the game history file “%1” should be.</translation>
     </message>
     <message>
-        <source>Не удалось создать папку «%1» для истории игр.</source>
-        <translation>Could not create the folder “%1” for the game history.</translation>
-    </message>
-    <message>
         <source>Нет драйвера SQLite для Qt: история игр не ведётся.</source>
         <translation>Qt has no SQLite driver: the game history is not kept.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку «%1» для истории игр.</source>
+        <translation>Could not create the folder “%1” for the game history.</translation>
     </message>
     <message>
         <source>Файл истории игр «%1» повреждён, и отложить его не удалось (%2); он оставлен как был.</source>
@@ -207,6 +219,10 @@ of the current folder, or, where it has none, from the first of these folders th
     <message>
         <source>Файл истории игр «%1» не удалось прочесть.</source>
         <translation>The game history file “%1” could not be read.</translation>
+    </message>
+    <message>
+        <source>Партий из файла истории прежней версии, которые не читаются, не перенесено: %1. Файл, каким он был, сохранён как «%2».</source>
+        <translation>Games from an earlier version’s history file that cannot be read, not carried over: %1. The file as it was has been kept as “%2”.</translation>
     </message>
 </context>
 <context>
@@ -919,10 +935,6 @@ of the current folder, or, where it has none, from the first of these folders th
     <message>
         <source>Партий, которые не читаются (в файле неверные значения), не показано и не учтено: %1.</source>
         <translation>Games that cannot be read (the file holds impossible values), not shown or counted: %1.</translation>
-    </message>
-    <message>
-        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
-        <translation>The game history file “%1” can only be read: new games are not kept in it.</translation>
     </message>
     <message>
         <source>%1 %</source>

@@ -181,16 +181,28 @@ du dossier courant ou, s’il n’y est pas, dans le premier de ces dossiers qui
         <translation>Erreur dans le fichier d’historique des parties «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
+        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
+        <translation>Le fichier d’historique des parties «&#xa0;%1&#xa0;» est en lecture seule&#xa0;: les nouvelles parties n’y sont pas enregistrées.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» записан более новой версией игры: партии этого запуска в нём не сохраняются.</source>
+        <translation>Le fichier d’historique des parties «&#xa0;%1&#xa0;» a été écrit par une version plus récente du jeu&#xa0;: les parties de cette session n’y sont pas enregistrées.</translation>
+    </message>
+    <message>
+        <source>На месте файла истории игр «%1» находится не файл.</source>
+        <translation>Autre chose qu’un fichier occupe la place du fichier d’historique des parties «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
         <source>На месте файла истории игр «%1» находится папка.</source>
         <translation>Un dossier occupe la place du fichier d’historique des parties «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <source>Не удалось создать папку «%1» для истории игр.</source>
-        <translation>Impossible de créer le dossier «&#xa0;%1&#xa0;» pour l’historique des parties.</translation>
-    </message>
-    <message>
         <source>Нет драйвера SQLite для Qt: история игр не ведётся.</source>
         <translation>Qt n’a pas de pilote SQLite&#xa0;: l’historique des parties n’est pas enregistré.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку «%1» для истории игр.</source>
+        <translation>Impossible de créer le dossier «&#xa0;%1&#xa0;» pour l’historique des parties.</translation>
     </message>
     <message>
         <source>Файл истории игр «%1» повреждён, и отложить его не удалось (%2); он оставлен как был.</source>
@@ -207,6 +219,10 @@ du dossier courant ou, s’il n’y est pas, dans le premier de ces dossiers qui
     <message>
         <source>Файл истории игр «%1» не удалось прочесть.</source>
         <translation>Impossible de lire le fichier d’historique des parties «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Партий из файла истории прежней версии, которые не читаются, не перенесено: %1. Файл, каким он был, сохранён как «%2».</source>
+        <translation>Parties illisibles du fichier d’historique d’une version précédente, non reprises&#xa0;: %1. Le fichier tel qu’il était a été conservé sous le nom «&#xa0;%2&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -919,10 +935,6 @@ du dossier courant ou, s’il n’y est pas, dans le premier de ces dossiers qui
     <message>
         <source>Партий, которые не читаются (в файле неверные значения), не показано и не учтено: %1.</source>
         <translation>Parties illisibles (le fichier contient des valeurs impossibles), ni affichées ni comptées&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
-        <translation>Le fichier d’historique des parties «&#xa0;%1&#xa0;» est en lecture seule&#xa0;: les nouvelles parties n’y sont pas enregistrées.</translation>
     </message>
     <message>
         <source>%1 %</source>

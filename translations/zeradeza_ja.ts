@@ -181,16 +181,28 @@
         <translation>ゲーム履歴ファイル「%1」のエラー：%2</translation>
     </message>
     <message>
+        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
+        <translation>ゲーム履歴ファイル「%1」は読み取り専用です：新しい試合は保存されません。</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» записан более новой версией игры: партии этого запуска в нём не сохраняются.</source>
+        <translation>ゲーム履歴ファイル「%1」は新しいバージョンのゲームが書いたものです：今回の試合はこのファイルに保存されません。</translation>
+    </message>
+    <message>
+        <source>На месте файла истории игр «%1» находится не файл.</source>
+        <translation>ゲーム履歴ファイル「%1」の場所にファイルではないものがあります。</translation>
+    </message>
+    <message>
         <source>На месте файла истории игр «%1» находится папка.</source>
         <translation>ゲーム履歴ファイル「%1」の場所にフォルダーがあります。</translation>
     </message>
     <message>
-        <source>Не удалось создать папку «%1» для истории игр.</source>
-        <translation>ゲーム履歴用のフォルダー「%1」を作成できませんでした。</translation>
-    </message>
-    <message>
         <source>Нет драйвера SQLite для Qt: история игр не ведётся.</source>
         <translation>Qt の SQLite ドライバーがないため、ゲーム履歴は記録されません。</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку «%1» для истории игр.</source>
+        <translation>ゲーム履歴用のフォルダー「%1」を作成できませんでした。</translation>
     </message>
     <message>
         <source>Файл истории игр «%1» повреждён, и отложить его не удалось (%2); он оставлен как был.</source>
@@ -207,6 +219,10 @@
     <message>
         <source>Файл истории игр «%1» не удалось прочесть.</source>
         <translation>ゲーム履歴ファイル「%1」を読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Партий из файла истории прежней версии, которые не читаются, не перенесено: %1. Файл, каким он был, сохранён как «%2».</source>
+        <translation>以前のバージョンの履歴ファイルから引き継げなかった読み取れない試合数：%1。元のファイルは「%2」として保存しました。</translation>
     </message>
 </context>
 <context>
@@ -917,10 +933,6 @@
     <message>
         <source>Партий, которые не читаются (в файле неверные значения), не показано и не учтено: %1.</source>
         <translation>読み取れない試合数（ファイルにありえない値があります）、表示も集計もしていません：%1。</translation>
-    </message>
-    <message>
-        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
-        <translation>ゲーム履歴ファイル「%1」は読み取り専用です：新しい試合は保存されません。</translation>
     </message>
     <message>
         <source>%1 %</source>

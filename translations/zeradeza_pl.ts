@@ -181,16 +181,28 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
         <translation>Błąd w pliku historii gier „%1”: %2</translation>
     </message>
     <message>
+        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
+        <translation>Plik historii gier „%1” można tylko czytać: nowe partie nie są w nim zapisywane.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» записан более новой версией игры: партии этого запуска в нём не сохраняются.</source>
+        <translation>Plik historii gier „%1” zapisała nowsza wersja gry: partie z tego uruchomienia nie są w nim zapisywane.</translation>
+    </message>
+    <message>
+        <source>На месте файла истории игр «%1» находится не файл.</source>
+        <translation>W miejscu pliku historii gier „%1” jest coś, co nie jest plikiem.</translation>
+    </message>
+    <message>
         <source>На месте файла истории игр «%1» находится папка.</source>
         <translation>W miejscu pliku historii gier „%1” jest folder.</translation>
     </message>
     <message>
-        <source>Не удалось создать папку «%1» для истории игр.</source>
-        <translation>Nie udało się utworzyć folderu „%1” na historię gier.</translation>
-    </message>
-    <message>
         <source>Нет драйвера SQLite для Qt: история игр не ведётся.</source>
         <translation>Brak sterownika SQLite dla Qt: historia gier nie jest zapisywana.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку «%1» для истории игр.</source>
+        <translation>Nie udało się utworzyć folderu „%1” na historię gier.</translation>
     </message>
     <message>
         <source>Файл истории игр «%1» повреждён, и отложить его не удалось (%2); он оставлен как был.</source>
@@ -207,6 +219,10 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
     <message>
         <source>Файл истории игр «%1» не удалось прочесть.</source>
         <translation>Nie udało się odczytać pliku historii gier „%1”.</translation>
+    </message>
+    <message>
+        <source>Партий из файла истории прежней версии, которые не читаются, не перенесено: %1. Файл, каким он был, сохранён как «%2».</source>
+        <translation>Nieczytelne partie z pliku historii wcześniejszej wersji, nieprzeniesione: %1. Plik w dawnej postaci zachowano jako „%2”.</translation>
     </message>
 </context>
 <context>
@@ -921,10 +937,6 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
     <message>
         <source>Партий, которые не читаются (в файле неверные значения), не показано и не учтено: %1.</source>
         <translation>Partie nieczytelne (plik zawiera niemożliwe wartości), niepokazane i nieliczone: %1.</translation>
-    </message>
-    <message>
-        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
-        <translation>Plik historii gier „%1” można tylko czytać: nowe partie nie są w nim zapisywane.</translation>
     </message>
     <message>
         <source>%1 %</source>

@@ -181,16 +181,28 @@ da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tive
         <translation>Erro no arquivo do histórico de jogos “%1”: %2</translation>
     </message>
     <message>
+        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
+        <translation>O arquivo do histórico de jogos “%1” só pode ser lido: os novos jogos não são salvos nele.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» записан более новой версией игры: партии этого запуска в нём не сохраняются.</source>
+        <translation>O arquivo do histórico de jogos “%1” foi gravado por uma versão mais nova do jogo: os jogos desta sessão não são salvos nele.</translation>
+    </message>
+    <message>
+        <source>На месте файла истории игр «%1» находится не файл.</source>
+        <translation>Há algo que não é um arquivo no lugar do arquivo do histórico de jogos “%1”.</translation>
+    </message>
+    <message>
         <source>На месте файла истории игр «%1» находится папка.</source>
         <translation>Há uma pasta no lugar do arquivo do histórico de jogos “%1”.</translation>
     </message>
     <message>
-        <source>Не удалось создать папку «%1» для истории игр.</source>
-        <translation>Não foi possível criar a pasta “%1” para o histórico de jogos.</translation>
-    </message>
-    <message>
         <source>Нет драйвера SQLite для Qt: история игр не ведётся.</source>
         <translation>O Qt não tem o driver do SQLite: o histórico de jogos não está sendo registrado.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку «%1» для истории игр.</source>
+        <translation>Não foi possível criar a pasta “%1” para o histórico de jogos.</translation>
     </message>
     <message>
         <source>Файл истории игр «%1» повреждён, и отложить его не удалось (%2); он оставлен как был.</source>
@@ -207,6 +219,10 @@ da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tive
     <message>
         <source>Файл истории игр «%1» не удалось прочесть.</source>
         <translation>Não foi possível ler o arquivo do histórico de jogos “%1”.</translation>
+    </message>
+    <message>
+        <source>Партий из файла истории прежней версии, которые не читаются, не перенесено: %1. Файл, каким он был, сохранён как «%2».</source>
+        <translation>Jogos ilegíveis do arquivo do histórico de uma versão anterior, não transferidos: %1. O arquivo como estava foi guardado como “%2”.</translation>
     </message>
 </context>
 <context>
@@ -919,10 +935,6 @@ da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tive
     <message>
         <source>Партий, которые не читаются (в файле неверные значения), не показано и не учтено: %1.</source>
         <translation>Jogos ilegíveis (o arquivo contém valores impossíveis), não mostrados nem contados: %1.</translation>
-    </message>
-    <message>
-        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
-        <translation>O arquivo do histórico de jogos “%1” só pode ser lido: os novos jogos não são salvos nele.</translation>
     </message>
     <message>
         <source>%1 %</source>
