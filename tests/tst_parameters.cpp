@@ -713,7 +713,7 @@ void TestParameters::computerOnTheToolBar()
     QCOMPARE(designed.first().size(), QSize(qRound(23 * r), qRound(22 * r)));
     QLabel* label = nullptr;
     for (QLabel* l : Form->ToolBar->findChildren<QLabel*>())
-        if (l->accessibleName() == QStringLiteral("Компьютер"))
+        if (l->accessibleDescription() == QStringLiteral("Компьютер"))
             label = l;
     QVERIFY(label);
     QAction* items[] = {Form->NoviceItem, Form->AmateurItem, Form->MasterItem};

@@ -153,7 +153,7 @@ QStringList TextsOf(QWidget* window)
     QList<QWidget*> widgets = window->findChildren<QWidget*>();
     widgets.prepend(window);
     for (QWidget* w : widgets) {
-        texts << w->toolTip() << w->accessibleName() << w->windowTitle();
+        texts << w->toolTip() << w->accessibleName() << w->accessibleDescription() << w->windowTitle();
         if (auto* label = qobject_cast<QLabel*>(w))
             texts << label->text();
         else if (auto* button = qobject_cast<QAbstractButton*>(w))
