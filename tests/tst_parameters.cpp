@@ -1,6 +1,5 @@
 #include "AboutBox.h"
 #include "ComputerPartner.h"
-#include "FormScaling.h"
 #include "MainForm.h"
 #include "ParametersDialog.h"
 #include "Preferences.h"
