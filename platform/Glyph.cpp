@@ -2,6 +2,19 @@
 
 #include "PngPixmap.h"
 
+namespace {
+
+// QIcon never draws a picture bigger than it is, but it shrinks one smoothly:
+// each state comes at four times its size too, so the glyph grows with a
+// larger icon size, its pixels kept square.
+void AddGlyph(QIcon& icon, const QPixmap& glyph, QIcon::Mode mode)
+{
+    icon.addPixmap(glyph, mode);
+    icon.addPixmap(glyph.scaled(glyph.size() * 4, Qt::IgnoreAspectRatio, Qt::FastTransformation), mode);
+}
+
+} // namespace
+
 QIcon GlyphIcon(const QString& stripPath)
 {
     const QPixmap strip = PngPixmap(stripPath);
@@ -9,8 +22,8 @@ QIcon GlyphIcon(const QString& stripPath)
     QIcon icon;
     if (side <= 0)
         return icon;
-    icon.addPixmap(strip.copy(0, 0, side, side), QIcon::Normal);
+    AddGlyph(icon, strip.copy(0, 0, side, side), QIcon::Normal);
     if (strip.width() >= 2 * side)
-        icon.addPixmap(strip.copy(side, 0, side, side), QIcon::Disabled);
+        AddGlyph(icon, strip.copy(side, 0, side, side), QIcon::Disabled);
     return icon;
 }

@@ -1,6 +1,5 @@
 #include "ScaledForm.h"
 
-#include <QAbstractButton>
 #include <QFontMetrics>
 #include <QLayout>
 
@@ -10,6 +9,8 @@ namespace {
 
 constexpr double DesignTextHeight = 13.0;
 constexpr char PixelSizeProperty[] = "fontPixelSize";
+// A button's, and a tool bar's, which its buttons draw their icons at.
+constexpr char IconSizeProperty[] = "iconSize";
 
 void ApplyFontPixelSizes(QWidget* form)
 {
@@ -97,13 +98,12 @@ void TScaledForm::Collect(QWidget* parent)
         if (!child || child->isWindow())
             continue;
         Collect(child);
-        auto* button = qobject_cast<QAbstractButton*>(child);
         // A layout places its own widgets; a tool bar's layout, for one, leaves
         // the buttons placed by hand alone.
         const bool placed = !(parent->layout() && parent->layout()->indexOf(child) >= 0);
         Parts.push_back({child, child->geometry(), child->minimumSize(), child->maximumSize(),
-                         button ? button->iconSize() : QSize(), child->font(), child->testAttribute(Qt::WA_SetFont),
-                         placed});
+                         child->property(IconSizeProperty).toSize(), child->font(),
+                         child->testAttribute(Qt::WA_SetFont), placed});
     }
 }
 
@@ -125,8 +125,8 @@ void TScaledForm::Apply()
         if (part.OwnFont)
             SetFontSize(widget, part.Font, ratio, UserFactor);
         SetLimits(widget, part.Minimum, part.Maximum, ratio);
-        if (auto* button = qobject_cast<QAbstractButton*>(widget); button && part.IconSize.isValid())
-            button->setIconSize(Scaled(part.IconSize, UserFactor));
+        if (part.IconSize.isValid())
+            widget->setProperty(IconSizeProperty, Scaled(part.IconSize, UserFactor));
         const QRect& r = part.Geometry;
         if (part.Placed)
             widget->setGeometry(Scaled(r.x(), ratio), Scaled(r.y(), ratio), Scaled(r.width(), ratio),

@@ -101,6 +101,18 @@ QRect Scaled(QRect r, double ratio)
     return {qRound(r.x() * ratio), qRound(r.y() * ratio), qRound(r.width() * ratio), qRound(r.height() * ratio)};
 }
 
+// The box around the pixels of the picture that are drawn: not transparent,
+// nor the colour of its top left corner.
+QRect Drawn(const QImage& image)
+{
+    QRect drawn;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0 && image.pixel(x, y) != image.pixel(0, 0))
+                drawn |= QRect(x, y, 1, 1);
+    return drawn;
+}
+
 double MainDesignRatio()
 {
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -418,6 +430,14 @@ void TestParameters::windowsAtEachScale()
     QCOMPARE(Form->NewGameItemBtn->size(), QSize(qRound(23 * r), qRound(22 * r)));
     QCOMPARE(Form->ToolBar->height(), qRound(29 * r));
     QCOMPARE(Form->NewGameItemBtn->iconSize(), QSize(qRound(16 * factor), qRound(16 * factor)));
+    // And its glyph is drawn at that size, not kept at its own 16 pixels.
+    const QImage strip(QStringLiteral(":/forms/glyphs/phone.png"));
+    const QRect designed = Drawn(strip.copy(0, 0, strip.height(), strip.height()));
+    const QRect drawn = Drawn(Form->NewGameItemBtn->grab().toImage());
+    if (percent == 100)
+        QCOMPARE(drawn.size(), designed.size());
+    QVERIFY2(qAbs(drawn.width() - designed.width() * factor) <= 2 && qAbs(drawn.height() - designed.height() * factor) <= 2,
+             qPrintable(QStringLiteral("%1 x %2").arg(drawn.width()).arg(drawn.height())));
     // The die's picture is drawn over its whole, larger area, smoothly: no
     // two neighbouring columns of the grab are copies of each other.
     const QImage die = Form->Image->grab().toImage();
