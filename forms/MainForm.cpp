@@ -343,9 +343,10 @@ void TMainForm::ApplyScale()
 {
     Scaling->SetFactor(ScalePercent() / 100.0);
     ToolBar->layout()->activate();
-    // Captions and bold faces are the refresh's: it lays them out at the new size.
-    if (PictureObject)
-        winsys::SendMessageA(this, winsys::WM_USER);
+    // The factor brought back the design's fonts: the captions the refresh
+    // wrote are fitted to them again. The die shows what it showed.
+    for (QLabel* caption : {ActivePlayer, PlayCount, Balance, GameFinishScores})
+        SetCaption(caption, caption->text());
 }
 
 QRect TMainForm::InSight() const

@@ -51,6 +51,7 @@ private slots:
     void winnerText_data();
     void winnerText();
     void everyThrowSeen();
+    void aNewScaleKeepsTheDie();
     void computerOnTheToolBar_data();
     void computerOnTheToolBar();
     void computerInStepWithTheMenus();
@@ -702,6 +703,31 @@ void TestParameters::everyThrowSeen()
         QVERIFY(five != four);
         cleanup();
     }
+}
+
+// The window rebuilt at another scale shows what it showed: a blank die stays
+// blank, a face stays that face.
+void TestParameters::aNewScaleKeepsTheDie()
+{
+    Open();
+    Arrange(*Form, {.partnerActive = false});
+    Form->CurrentGame.Dice.ScriptThrows({4, 5});
+    QTest::mouseClick(Form->Step, Qt::LeftButton);
+    QCOMPARE(Form->Image->accessibleName(), QStringLiteral("Кубик: 4"));
+    QTest::mouseClick(Form->ClearImageBtn, Qt::LeftButton);
+    const QImage blank = Form->Image->Picture();
+    QVERIFY(Choose([](TParametersDialog& d) { Select(d.ScaleBox, QStringLiteral("150 %")); }));
+    QCOMPARE(Form->ScalePercent(), 150);
+    QCOMPARE(Form->Image->accessibleName(), QStringLiteral("Кубик: пусто"));
+    QVERIFY(Form->Image->Picture() == blank);
+    QTest::mouseClick(Form->Step, Qt::LeftButton);
+    const QImage five = Form->Image->Picture();
+    QVERIFY(Choose([](TParametersDialog& d) { Select(d.ScaleBox, QStringLiteral("100 %")); }));
+    QCOMPARE(Form->ScalePercent(), 100);
+    QCOMPARE(Form->Image->accessibleName(), QStringLiteral("Кубик: 5"));
+    QVERIFY(Form->Image->Picture() == five);
+    QCOMPARE(Form->PlayerCurrentScores->text(), QStringLiteral("9"));
+    QVERIFY(Log->Records.isEmpty());
 }
 
 void TestParameters::computerOnTheToolBar_data()
