@@ -242,7 +242,7 @@ void TestStrategyWindow::theRule()
         return BestRule.Throws(own, other, turn);
     });
     QTRY_COMPARE(window.RuleLabel->text(),
-             QStringLiteral("Правило: пока у обоих меньше 91 очков, передавайте, набрав за ход 20 + (очки соперника − "
+             QStringLiteral("Правило: пока у обоих меньше 91 очка, передавайте, набрав за ход 20 + (очки соперника − "
                             "свои) / 9; потом бросайте до победы. Против идеальной игры оно выигрывает ")
                  + RussianPercent(rule) + QStringLiteral(" партий, «передавать с 20» — 45,7 %."));
 }
