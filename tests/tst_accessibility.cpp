@@ -402,6 +402,8 @@ void TestAccessibility::everyLabelIsReadAsItShows()
         {practice->PositionLabel, QStringLiteral("Позиция")},   {practice->OriginLabel, QStringLiteral("Откуда позиция")},
         {practice->AnswerLabel, QStringLiteral("Ответ")},       {practice->TallyLabel, QStringLiteral("Итог")},
         {computer, QStringLiteral("Компьютер")},
+        {form.PlayCount, QStringLiteral("Номер игры")}, {form.Balance, QStringLiteral("Счет побед")},
+        {form.ActivePlayer, QStringLiteral("Чей ход")},  {form.GameFinishScores, QStringLiteral("Очки для победы")},
     };
     const auto check = [&](bool answered) {
         QStringList misread;

@@ -491,6 +491,22 @@ des aktuellen Ordners oder, wenn es ihn dort nicht gibt, aus dem ersten dieser O
         <source>Сдаться и отдать партию?</source>
         <translation>Aufgeben und das Spiel verloren geben?</translation>
     </message>
+    <message>
+        <source>Номер игры</source>
+        <translation>Spielnummer</translation>
+    </message>
+    <message>
+        <source>Счет побед</source>
+        <translation>Siege</translation>
+    </message>
+    <message>
+        <source>Чей ход</source>
+        <translation>Wer am Zug ist</translation>
+    </message>
+    <message>
+        <source>Очки для победы</source>
+        <translation>Punkte zum Sieg</translation>
+    </message>
 </context>
 <context>
     <name>TParametersDialog</name>

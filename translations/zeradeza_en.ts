@@ -491,6 +491,22 @@ of the current folder, or, where it has none, from the first of these folders th
         <source>Сдаться и отдать партию?</source>
         <translation>Give up and hand over the game?</translation>
     </message>
+    <message>
+        <source>Номер игры</source>
+        <translation>Game number</translation>
+    </message>
+    <message>
+        <source>Счет побед</source>
+        <translation>Wins</translation>
+    </message>
+    <message>
+        <source>Чей ход</source>
+        <translation>Whose turn</translation>
+    </message>
+    <message>
+        <source>Очки для победы</source>
+        <translation>Points to win</translation>
+    </message>
 </context>
 <context>
     <name>TParametersDialog</name>

@@ -491,6 +491,22 @@ de la carpeta actual o, si allí no está, de la primera de estas carpetas que l
         <source>Сдаться и отдать партию?</source>
         <translation>¿Rendirse y dar la partida por perdida?</translation>
     </message>
+    <message>
+        <source>Номер игры</source>
+        <translation>Número de juego</translation>
+    </message>
+    <message>
+        <source>Счет побед</source>
+        <translation>Victorias</translation>
+    </message>
+    <message>
+        <source>Чей ход</source>
+        <translation>A quién le toca</translation>
+    </message>
+    <message>
+        <source>Очки для победы</source>
+        <translation>Puntos para ganar</translation>
+    </message>
 </context>
 <context>
     <name>TParametersDialog</name>

@@ -491,6 +491,22 @@ du dossier courant ou, s’il n’y est pas, dans le premier de ces dossiers qui
         <source>Сдаться и отдать партию?</source>
         <translation>Abandonner et donner la partie&#x202f;?</translation>
     </message>
+    <message>
+        <source>Номер игры</source>
+        <translation>Numéro de la partie</translation>
+    </message>
+    <message>
+        <source>Счет побед</source>
+        <translation>Victoires</translation>
+    </message>
+    <message>
+        <source>Чей ход</source>
+        <translation>À qui de jouer</translation>
+    </message>
+    <message>
+        <source>Очки для победы</source>
+        <translation>Points pour gagner</translation>
+    </message>
 </context>
 <context>
     <name>TParametersDialog</name>

@@ -491,6 +491,22 @@ della cartella corrente o, se lì non c’è, dalla prima di queste cartelle che
         <source>Сдаться и отдать партию?</source>
         <translation>Arrendersi e cedere la partita?</translation>
     </message>
+    <message>
+        <source>Номер игры</source>
+        <translation>Numero del gioco</translation>
+    </message>
+    <message>
+        <source>Счет побед</source>
+        <translation>Vittorie</translation>
+    </message>
+    <message>
+        <source>Чей ход</source>
+        <translation>A chi tocca</translation>
+    </message>
+    <message>
+        <source>Очки для победы</source>
+        <translation>Punti per vincere</translation>
+    </message>
 </context>
 <context>
     <name>TParametersDialog</name>

@@ -489,6 +489,22 @@
         <source>Сдаться и отдать партию?</source>
         <translation>降参してこのゲームを相手に譲りますか？</translation>
     </message>
+    <message>
+        <source>Номер игры</source>
+        <translation>試合番号</translation>
+    </message>
+    <message>
+        <source>Счет побед</source>
+        <translation>勝利数</translation>
+    </message>
+    <message>
+        <source>Чей ход</source>
+        <translation>手番</translation>
+    </message>
+    <message>
+        <source>Очки для победы</source>
+        <translation>勝利に必要な点</translation>
+    </message>
 </context>
 <context>
     <name>TParametersDialog</name>

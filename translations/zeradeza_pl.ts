@@ -493,6 +493,22 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
         <source>Сдаться и отдать партию?</source>
         <translation>Poddać się i oddać partię?</translation>
     </message>
+    <message>
+        <source>Номер игры</source>
+        <translation>Numer gry</translation>
+    </message>
+    <message>
+        <source>Счет побед</source>
+        <translation>Zwycięstwa</translation>
+    </message>
+    <message>
+        <source>Чей ход</source>
+        <translation>Czyja kolej</translation>
+    </message>
+    <message>
+        <source>Очки для победы</source>
+        <translation>Punkty do wygranej</translation>
+    </message>
 </context>
 <context>
     <name>TParametersDialog</name>

@@ -491,6 +491,22 @@ da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tive
         <source>Сдаться и отдать партию?</source>
         <translation>Desistir e entregar o jogo?</translation>
     </message>
+    <message>
+        <source>Номер игры</source>
+        <translation>Número do jogo</translation>
+    </message>
+    <message>
+        <source>Счет побед</source>
+        <translation>Vitórias</translation>
+    </message>
+    <message>
+        <source>Чей ход</source>
+        <translation>De quem é a vez</translation>
+    </message>
+    <message>
+        <source>Очки для победы</source>
+        <translation>Pontos para vencer</translation>
+    </message>
 </context>
 <context>
     <name>TParametersDialog</name>

@@ -489,6 +489,22 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
         <source>Сдаться и отдать партию?</source>
         <translation>Pes edip oyunu rakibe bırakmak mı?</translation>
     </message>
+    <message>
+        <source>Номер игры</source>
+        <translation>Oyun numarası</translation>
+    </message>
+    <message>
+        <source>Счет побед</source>
+        <translation>Galibiyetler</translation>
+    </message>
+    <message>
+        <source>Чей ход</source>
+        <translation>Sıra kimde</translation>
+    </message>
+    <message>
+        <source>Очки для победы</source>
+        <translation>Kazanmak için gereken puan</translation>
+    </message>
 </context>
 <context>
     <name>TParametersDialog</name>

@@ -493,6 +493,22 @@
         <source>Сдаться и отдать партию?</source>
         <translation>Здатися й віддати партію?</translation>
     </message>
+    <message>
+        <source>Номер игры</source>
+        <translation>Номер гри</translation>
+    </message>
+    <message>
+        <source>Счет побед</source>
+        <translation>Рахунок перемог</translation>
+    </message>
+    <message>
+        <source>Чей ход</source>
+        <translation>Чий хід</translation>
+    </message>
+    <message>
+        <source>Очки для победы</source>
+        <translation>Очки для перемоги</translation>
+    </message>
 </context>
 <context>
     <name>TParametersDialog</name>

@@ -489,6 +489,22 @@
         <source>Сдаться и отдать партию?</source>
         <translation>认输并把这局判给对方吗？</translation>
     </message>
+    <message>
+        <source>Номер игры</source>
+        <translation>局号</translation>
+    </message>
+    <message>
+        <source>Счет побед</source>
+        <translation>胜局比分</translation>
+    </message>
+    <message>
+        <source>Чей ход</source>
+        <translation>轮到谁</translation>
+    </message>
+    <message>
+        <source>Очки для победы</source>
+        <translation>获胜所需分数</translation>
+    </message>
 </context>
 <context>
     <name>TParametersDialog</name>
