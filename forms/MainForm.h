@@ -44,7 +44,7 @@ public:
     TComputerPartner& ComputerPartner() { return Play.Computer(); }
     // Keeps every game that ends in the history of games.
     TGameKeeper& GameKeeper() { return Play.Keeper(); }
-    // The windows beside the game, each null until it is first opened.
+    // The windows beside the game, and each of them, null until it is first opened.
     TSideWindows& SideWindows() { return Beside; }
     TReviewWindow* ReviewWindow() const { return Beside.Review(); }
     TStatisticsWindow* StatisticsWindow() const { return Beside.Statistics(); }
