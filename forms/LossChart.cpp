@@ -69,10 +69,11 @@ void TLossChart::SetLosses(std::vector<double> losses)
         setAccessibleDescription(tr("Нет разобранных партий против компьютера."));
     } else {
         const std::vector<double> average = MovingAverage();
-        setAccessibleDescription(tr("Партий: %1. Потеряно в последней: %2 %, в среднем за последние %3: %4 %.")
+        const int averaged = static_cast<int>(std::min<std::size_t>(Values.size(), AverageOver));
+        setAccessibleDescription(tr("Партий: %1. Потеряно в последней: %2 %, в среднем за %n последних партий: %4 %.",
+                                    nullptr, averaged)
                                      .arg(Values.size())
                                      .arg(PercentNumber(Values.back(), 1))
-                                     .arg(std::min<std::size_t>(Values.size(), AverageOver))
                                      .arg(PercentNumber(average.back(), 1)));
     }
     update();
@@ -154,8 +155,8 @@ void TLossChart::paintEvent(QPaintEvent*)
 
     painter.setPen(pal.color(QPalette::Text));
     painter.drawText(QRect(plot.left(), 0, plot.width(), metrics.height() + 2), Qt::AlignLeft | Qt::AlignVCenter,
-                     tr("Потеряно Игроком за партию против компьютера; линия — среднее за %1 партий")
-                         .arg(AverageOver));
+                     tr("Потеряно Игроком за партию против компьютера; линия — среднее за %n партий", nullptr,
+                        AverageOver));
     painter.drawText(QRect(plot.left(), plot.bottom() + 4, plot.width(), metrics.height()),
                      Qt::AlignLeft | Qt::AlignVCenter, tr("раньше"));
     painter.drawText(QRect(plot.left(), plot.bottom() + 4, plot.width(), metrics.height()),

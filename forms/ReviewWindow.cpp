@@ -173,7 +173,7 @@ void TReviewWindow::ShowReview()
     } catch (const std::invalid_argument&) {
         // A game kept from a run with another goal: nothing to measure it by.
         ShowWaiting();
-        PlayerSummary->setText(tr("Эта партия шла до %1 очков: ее не разобрать.").arg(record->Goal()));
+        PlayerSummary->setText(tr("Эта партия шла до %n очков: ее не разобрать.", nullptr, record->Goal()));
         PartnerSummary->clear();
         return;
     } catch (const std::exception&) {

@@ -1,4 +1,4 @@
-#include "FormScaling.h"
+#include "ScaledForm.h"
 #include "MainForm.h"
 #include "TestSupport.h"
 

@@ -1,6 +1,5 @@
 #include "AboutBox.h"
 #include "ComputerPartner.h"
-#include "FormScaling.h"
 #include "MainForm.h"
 #include "ParametersDialog.h"
 #include "Preferences.h"
@@ -52,6 +51,7 @@ private slots:
     void winnerText_data();
     void winnerText();
     void everyThrowSeen();
+    void aNewScaleKeepsTheDie();
     void computerOnTheToolBar_data();
     void computerOnTheToolBar();
     void computerInStepWithTheMenus();
@@ -100,6 +100,18 @@ TParameters AllChanged()
 QRect Scaled(QRect r, double ratio)
 {
     return {qRound(r.x() * ratio), qRound(r.y() * ratio), qRound(r.width() * ratio), qRound(r.height() * ratio)};
+}
+
+// The box around the pixels of the picture that are drawn: not transparent,
+// nor the colour of its top left corner.
+QRect Drawn(const QImage& image)
+{
+    QRect drawn;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0 && image.pixel(x, y) != image.pixel(0, 0))
+                drawn |= QRect(x, y, 1, 1);
+    return drawn;
 }
 
 double MainDesignRatio()
@@ -419,6 +431,14 @@ void TestParameters::windowsAtEachScale()
     QCOMPARE(Form->NewGameItemBtn->size(), QSize(qRound(23 * r), qRound(22 * r)));
     QCOMPARE(Form->ToolBar->height(), qRound(29 * r));
     QCOMPARE(Form->NewGameItemBtn->iconSize(), QSize(qRound(16 * factor), qRound(16 * factor)));
+    // And its glyph is drawn at that size, not kept at its own 16 pixels.
+    const QImage strip(QStringLiteral(":/forms/glyphs/phone.png"));
+    const QRect designed = Drawn(strip.copy(0, 0, strip.height(), strip.height()));
+    const QRect drawn = Drawn(Form->NewGameItemBtn->grab().toImage());
+    if (percent == 100)
+        QCOMPARE(drawn.size(), designed.size());
+    QVERIFY2(qAbs(drawn.width() - designed.width() * factor) <= 2 && qAbs(drawn.height() - designed.height() * factor) <= 2,
+             qPrintable(QStringLiteral("%1 x %2").arg(drawn.width()).arg(drawn.height())));
     // The die's picture is drawn over its whole, larger area, smoothly: no
     // two neighbouring columns of the grab are copies of each other.
     const QImage die = Form->Image->grab().toImage();
@@ -685,6 +705,31 @@ void TestParameters::everyThrowSeen()
     }
 }
 
+// The window rebuilt at another scale shows what it showed: a blank die stays
+// blank, a face stays that face.
+void TestParameters::aNewScaleKeepsTheDie()
+{
+    Open();
+    Arrange(*Form, {.partnerActive = false});
+    Form->CurrentGame.Dice.ScriptThrows({4, 5});
+    QTest::mouseClick(Form->Step, Qt::LeftButton);
+    QCOMPARE(Form->Image->accessibleName(), QStringLiteral("Кубик: 4"));
+    QTest::mouseClick(Form->ClearImageBtn, Qt::LeftButton);
+    const QImage blank = Form->Image->Picture();
+    QVERIFY(Choose([](TParametersDialog& d) { Select(d.ScaleBox, QStringLiteral("150 %")); }));
+    QCOMPARE(Form->ScalePercent(), 150);
+    QCOMPARE(Form->Image->accessibleName(), QStringLiteral("Кубик: пусто"));
+    QVERIFY(Form->Image->Picture() == blank);
+    QTest::mouseClick(Form->Step, Qt::LeftButton);
+    const QImage five = Form->Image->Picture();
+    QVERIFY(Choose([](TParametersDialog& d) { Select(d.ScaleBox, QStringLiteral("100 %")); }));
+    QCOMPARE(Form->ScalePercent(), 100);
+    QCOMPARE(Form->Image->accessibleName(), QStringLiteral("Кубик: 5"));
+    QVERIFY(Form->Image->Picture() == five);
+    QCOMPARE(Form->PlayerCurrentScores->text(), QStringLiteral("9"));
+    QVERIFY(Log->Records.isEmpty());
+}
+
 void TestParameters::computerOnTheToolBar_data()
 {
     QTest::addColumn<bool>("computer");
@@ -713,7 +758,7 @@ void TestParameters::computerOnTheToolBar()
     QCOMPARE(designed.first().size(), QSize(qRound(23 * r), qRound(22 * r)));
     QLabel* label = nullptr;
     for (QLabel* l : Form->ToolBar->findChildren<QLabel*>())
-        if (l->accessibleName() == QStringLiteral("Компьютер"))
+        if (l->accessibleDescription() == QStringLiteral("Компьютер"))
             label = l;
     QVERIFY(label);
     QAction* items[] = {Form->NoviceItem, Form->AmateurItem, Form->MasterItem};

@@ -134,9 +134,9 @@ void TestPracticeWindow::openedFromTheGameMenu()
     QCOMPARE(window->windowTitle(), QStringLiteral("Тренировка"));
     QVERIFY(!window->isModal());
     QVERIFY(!QApplication::activeModalWidget());
-    QCOMPARE(window->PositionLabel->accessibleName(), QStringLiteral("Позиция"));
-    QCOMPARE(window->AnswerLabel->accessibleName(), QStringLiteral("Ответ"));
-    QCOMPARE(window->TallyLabel->accessibleName(), QStringLiteral("Итог"));
+    QCOMPARE(window->PositionLabel->accessibleDescription(), QStringLiteral("Позиция"));
+    QCOMPARE(window->AnswerLabel->accessibleDescription(), QStringLiteral("Ответ"));
+    QCOMPARE(window->TallyLabel->accessibleDescription(), QStringLiteral("Итог"));
     QCOMPARE(window->ThrowButton->text(), QStringLiteral("Бросить"));
     QCOMPARE(window->PassButton->text(), QStringLiteral("Передать"));
     QCOMPARE(window->NextButton->text(), QStringLiteral("Дальше"));

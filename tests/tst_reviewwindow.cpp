@@ -344,7 +344,7 @@ void TestReviewWindow::aGameKeptFromAnEarlierRun()
     kept.AddPass();
     kept.AddGiveUp(TSide::Partner);
     const QString label = QStringLiteral("14.12.2026 15:30 — Партия 3");
-    Form->ShowStoredGameReview(kept, label);
+    Form->SideWindows().ShowStoredGameReview(kept, label);
     TReviewWindow& review = *Form->ReviewWindow();
     QVERIFY(review.isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(review.PlayerSummary->text() != QStringLiteral("…"), 60000);
@@ -364,12 +364,12 @@ void TestReviewWindow::aGameKeptFromAnEarlierRun()
     Play({"p"});
     QCOMPARE(review.Decisions->rowCount(), 3);
     // A second kept game joins the first; the window is still the one.
-    Form->ShowStoredGameReview(kept, QStringLiteral("13.12.2026 10:00 — Партия 3"));
+    Form->SideWindows().ShowStoredGameReview(kept, QStringLiteral("13.12.2026 10:00 — Партия 3"));
     QCOMPARE(review.GameBox->count(), 3);
     QCOMPARE(review.GameBox->currentIndex(), 1);
     QCOMPARE(Form->findChildren<TReviewWindow*>().size(), 1);
     // The same game again is the entry it has.
-    Form->ShowStoredGameReview(kept, label);
+    Form->SideWindows().ShowStoredGameReview(kept, label);
     QCOMPARE(review.GameBox->count(), 3);
     QCOMPARE(review.GameBox->currentIndex(), 0);
 }
@@ -505,7 +505,7 @@ void TestReviewWindow::aRecordTheRulesRefuse()
     else
         record.AddThrow(move.toInt());
     const QString label = QStringLiteral("14.12.2026 15:30 — Партия 7");
-    Form->ShowStoredGameReview(record, label);
+    Form->SideWindows().ShowStoredGameReview(record, label);
     TReviewWindow& review = *Form->ReviewWindow();
     QTRY_VERIFY_WITH_TIMEOUT(review.PlayerSummary->text() != QStringLiteral("…"), 60000);
     QCOMPARE(review.PlayerSummary->text(), QStringLiteral("Эту партию не показать: ее запись повреждена."));
@@ -573,7 +573,7 @@ void TestReviewWindow::theRefusalFitsInEveryLanguage()
     for (const QString& language : GameLanguages()) {
         UseLanguage(language);
         QVERIFY(Open());
-        Form->ShowStoredGameReview(record, QStringLiteral("7"));
+        Form->SideWindows().ShowStoredGameReview(record, QStringLiteral("7"));
         TReviewWindow& review = *Form->ReviewWindow();
         QTRY_VERIFY_WITH_TIMEOUT(review.PlayerSummary->text() != QStringLiteral("…"), 60000);
         const QString text = review.PlayerSummary->text();

@@ -41,6 +41,8 @@ private slots:
     void practiceWindow();
     void percentagesInTheStatistics_data();
     void percentagesInTheStatistics();
+    void countsTakeTheLanguagesForms_data();
+    void countsTakeTheLanguagesForms();
     void everyTextAtEveryScale_data();
     void everyTextAtEveryScale();
     void buttonsFitAfterEveryChangeOfScale_data();
@@ -154,7 +156,7 @@ QStringList TextsOf(QWidget* window)
     QList<QWidget*> widgets = window->findChildren<QWidget*>();
     widgets.prepend(window);
     for (QWidget* w : widgets) {
-        texts << w->toolTip() << w->accessibleName() << w->windowTitle();
+        texts << w->toolTip() << w->accessibleName() << w->accessibleDescription() << w->windowTitle();
         if (auto* label = qobject_cast<QLabel*>(w))
             texts << label->text();
         else if (auto* button = qobject_cast<QAbstractButton*>(w))
@@ -520,6 +522,44 @@ void TestTranslations::practiceWindow()
     const QRegularExpression foreign(QStringLiteral("[^%1]").arg(own) + QStringLiteral("(?<=\\p{L})"));
     for (const QString& text : TextsOf(window))
         QVERIFY2(!text.contains(foreign), qPrintable(text));
+}
+
+void TestTranslations::countsTakeTheLanguagesForms_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("said");
+    // Russian's own texts too: one, a few, many, and the teens that are many.
+    QTest::newRow("ru 1") << "ru" << 1 << "меньше 1 очка,";
+    QTest::newRow("ru 3") << "ru" << 3 << "меньше 3 очков,";
+    QTest::newRow("ru 11") << "ru" << 11 << "меньше 11 очков,";
+    QTest::newRow("ru 21") << "ru" << 21 << "меньше 21 очка,";
+    QTest::newRow("ru 91") << "ru" << 91 << "меньше 91 очка,";
+    QTest::newRow("ru 95") << "ru" << 95 << "меньше 95 очков,";
+    QTest::newRow("en 1") << "en" << 1 << "fewer than 1 point,";
+    QTest::newRow("en 91") << "en" << 91 << "fewer than 91 points,";
+    QTest::newRow("de 1") << "de" << 1 << "weniger als 1 Punkt haben";
+    QTest::newRow("fr 91") << "fr" << 91 << "moins de 91 points,";
+    QTest::newRow("pl 1") << "pl" << 1 << "mniej niż 1 punkt,";
+    QTest::newRow("pl 3") << "pl" << 3 << "mniej niż 3 punkty,";
+    QTest::newRow("pl 91") << "pl" << 91 << "mniej niż 91 punktów,";
+    QTest::newRow("uk 3") << "uk" << 3 << "менше ніж 3 очки,";
+    QTest::newRow("uk 91") << "uk" << 91 << "менше ніж 91 очко,";
+    QTest::newRow("uk 95") << "uk" << 95 << "менше ніж 95 очок,";
+    QTest::newRow("ja 91") << "ja" << 91 << "両者とも 91 点未満";
+}
+
+// A text with a count takes the form the language gives that number.
+void TestTranslations::countsTakeTheLanguagesForms()
+{
+    QFETCH(QString, language);
+    QFETCH(int, count);
+    QFETCH(QString, said);
+    UseLanguage(language);
+    TPassRule rule = BestRule;
+    rule.Race = count;
+    const QString text = RuleText(rule, 0.5, 20, 0.45);
+    QVERIFY2(text.contains(said), qPrintable(text));
 }
 
 void TestTranslations::percentagesInTheStatistics_data()

@@ -247,14 +247,6 @@ des aktuellen Ordners oder, wenn es ihn dort nicht gibt, aus dem ersten dieser O
         <translation>Noch keine analysierten Spiele gegen den Computer.</translation>
     </message>
     <message>
-        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за последние %3: %4 %.</source>
-        <translation>Spiele: %1. Verlust im letzten: %2&#xa0;%, im Schnitt der letzten %3: %4&#xa0;%.</translation>
-    </message>
-    <message>
-        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %1 партий</source>
-        <translation>Verlust des Spielers pro Spiel gegen den Computer; die Linie zeigt den Schnitt über %1 Spiele</translation>
-    </message>
-    <message>
         <source>раньше</source>
         <translation>früher</translation>
     </message>
@@ -265,6 +257,20 @@ des aktuellen Ordners oder, wenn es ihn dort nicht gibt, aus dem ersten dieser O
     <message>
         <source>%1 %</source>
         <translation>%1&#xa0;%</translation>
+    </message>
+    <message numerus="yes">
+        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за %n последних партий: %4 %.</source>
+        <translation>
+            <numerusform>Spiele: %1. Verlust im letzten: %2&#xa0;%, im Schnitt über %n Spiel: %4&#xa0;%.</numerusform>
+            <numerusform>Spiele: %1. Verlust im letzten: %2&#xa0;%, im Schnitt der letzten %n Spiele: %4&#xa0;%.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %n партий</source>
+        <translation>
+            <numerusform>Verlust des Spielers pro Spiel gegen den Computer; die Linie zeigt den Schnitt über %n Spiel</numerusform>
+            <numerusform>Verlust des Spielers pro Spiel gegen den Computer; die Linie zeigt den Schnitt über %n Spiele</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -501,6 +507,22 @@ des aktuellen Ordners oder, wenn es ihn dort nicht gibt, aus dem ersten dieser O
         <source>Сдаться и отдать партию?</source>
         <translation>Aufgeben und das Spiel verloren geben?</translation>
     </message>
+    <message>
+        <source>Номер игры</source>
+        <translation>Spielnummer</translation>
+    </message>
+    <message>
+        <source>Счет побед</source>
+        <translation>Siege</translation>
+    </message>
+    <message>
+        <source>Чей ход</source>
+        <translation>Wer am Zug ist</translation>
+    </message>
+    <message>
+        <source>Очки для победы</source>
+        <translation>Punkte zum Sieg</translation>
+    </message>
 </context>
 <context>
     <name>TParametersDialog</name>
@@ -719,10 +741,6 @@ des aktuellen Ordners oder, wenn es ihn dort nicht gibt, aus dem ersten dieser O
         <translation>Spiel %1</translation>
     </message>
     <message>
-        <source>Эта партия шла до %1 очков: ее не разобрать.</source>
-        <translation>Dieses Spiel ging bis %1 Punkte und lässt sich nicht analysieren.</translation>
-    </message>
-    <message>
         <source>бросить</source>
         <translation>würfeln</translation>
     </message>
@@ -787,6 +805,13 @@ des aktuellen Ordners oder, wenn es ihn dort nicht gibt, aus dem ersten dieser O
     <message>
         <source>Эту партию не показать: ее запись повреждена.</source>
         <translation>Dieses Spiel lässt sich nicht zeigen: seine Aufzeichnung ist beschädigt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Эта партия шла до %n очков: ее не разобрать.</source>
+        <translation>
+            <numerusform>Dieses Spiel ging bis %n Punkt und lässt sich nicht analysieren.</numerusform>
+            <numerusform>Dieses Spiel ging bis %n Punkte und lässt sich nicht analysieren.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1007,12 +1032,15 @@ des aktuellen Ordners oder, wenn es ihn dort nicht gibt, aus dem ersten dieser O
         <translation>; ab %1 wieder würfeln</translation>
     </message>
     <message>
-        <source>Правило: пока у обоих меньше %1 очков, передавайте, набрав за ход %2 + (очки соперника − свои) / %3; потом бросайте до победы. Против идеальной игры оно выигрывает %4 % партий, «передавать с %5» — %6 %.</source>
-        <translation>Regel: Solange beide weniger als %1 Punkte haben, abgeben, sobald der Zug %2 + (Punkte des Gegners − eigene) / %3 Punkte bringt; danach bis zum Sieg würfeln. Gegen perfektes Spiel gewinnt sie %4&#xa0;% der Spiele, „abgeben bei %5“ %6&#xa0;%.</translation>
-    </message>
-    <message>
         <source>Стратегия рассчитывается…</source>
         <translation>Die Strategie wird berechnet…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Правило: пока у обоих меньше %n очков, передавайте, набрав за ход %2 + (очки соперника − свои) / %3; потом бросайте до победы. Против идеальной игры оно выигрывает %4 % партий, «передавать с %5» — %6 %.</source>
+        <translation>
+            <numerusform>Regel: Solange beide weniger als %n Punkt haben, abgeben, sobald der Zug %2 + (Punkte des Gegners − eigene) / %3 Punkte bringt; danach bis zum Sieg würfeln. Gegen perfektes Spiel gewinnt sie %4&#xa0;% der Spiele, „abgeben bei %5“ %6&#xa0;%.</numerusform>
+            <numerusform>Regel: Solange beide weniger als %n Punkte haben, abgeben, sobald der Zug %2 + (Punkte des Gegners − eigene) / %3 Punkte bringt; danach bis zum Sieg würfeln. Gegen perfektes Spiel gewinnt sie %4&#xa0;% der Spiele, „abgeben bei %5“ %6&#xa0;%.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -247,14 +247,6 @@ of the current folder, or, where it has none, from the first of these folders th
         <translation>No reviewed games against the computer.</translation>
     </message>
     <message>
-        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за последние %3: %4 %.</source>
-        <translation>Games: %1. Lost in the last: %2 %, on average over the last %3: %4 %.</translation>
-    </message>
-    <message>
-        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %1 партий</source>
-        <translation>Chance the Player lost per game against the computer; the line is the mean over %1 games</translation>
-    </message>
-    <message>
         <source>раньше</source>
         <translation>earlier</translation>
     </message>
@@ -265,6 +257,20 @@ of the current folder, or, where it has none, from the first of these folders th
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за %n последних партий: %4 %.</source>
+        <translation>
+            <numerusform>Games: %1. Lost in the last: %2 %, on average over the last %n game: %4 %.</numerusform>
+            <numerusform>Games: %1. Lost in the last: %2 %, on average over the last %n games: %4 %.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %n партий</source>
+        <translation>
+            <numerusform>Chance the Player lost per game against the computer; the line is the mean over %n game</numerusform>
+            <numerusform>Chance the Player lost per game against the computer; the line is the mean over %n games</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -501,6 +507,22 @@ of the current folder, or, where it has none, from the first of these folders th
         <source>Сдаться и отдать партию?</source>
         <translation>Give up and hand over the game?</translation>
     </message>
+    <message>
+        <source>Номер игры</source>
+        <translation>Game number</translation>
+    </message>
+    <message>
+        <source>Счет побед</source>
+        <translation>Wins</translation>
+    </message>
+    <message>
+        <source>Чей ход</source>
+        <translation>Whose turn</translation>
+    </message>
+    <message>
+        <source>Очки для победы</source>
+        <translation>Points to win</translation>
+    </message>
 </context>
 <context>
     <name>TParametersDialog</name>
@@ -719,10 +741,6 @@ of the current folder, or, where it has none, from the first of these folders th
         <translation>Game %1</translation>
     </message>
     <message>
-        <source>Эта партия шла до %1 очков: ее не разобрать.</source>
-        <translation>This game was played to %1 points: it cannot be reviewed.</translation>
-    </message>
-    <message>
         <source>бросить</source>
         <translation>throw</translation>
     </message>
@@ -787,6 +805,13 @@ of the current folder, or, where it has none, from the first of these folders th
     <message>
         <source>Эту партию не показать: ее запись повреждена.</source>
         <translation>This game cannot be shown: its record is damaged.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Эта партия шла до %n очков: ее не разобрать.</source>
+        <translation>
+            <numerusform>This game was played to %n point: it cannot be reviewed.</numerusform>
+            <numerusform>This game was played to %n points: it cannot be reviewed.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1007,12 +1032,15 @@ of the current folder, or, where it has none, from the first of these folders th
         <translation>; at %1, roll again</translation>
     </message>
     <message>
-        <source>Правило: пока у обоих меньше %1 очков, передавайте, набрав за ход %2 + (очки соперника − свои) / %3; потом бросайте до победы. Против идеальной игры оно выигрывает %4 % партий, «передавать с %5» — %6 %.</source>
-        <translation>Rule: while both sides have fewer than %1 points, pass once the turn holds %2 + (opponent&apos;s points − own) / %3; then roll to the goal. Against perfect play it wins %4 % of games, “pass at %5” %6 %.</translation>
-    </message>
-    <message>
         <source>Стратегия рассчитывается…</source>
         <translation>Working out the strategy…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Правило: пока у обоих меньше %n очков, передавайте, набрав за ход %2 + (очки соперника − свои) / %3; потом бросайте до победы. Против идеальной игры оно выигрывает %4 % партий, «передавать с %5» — %6 %.</source>
+        <translation>
+            <numerusform>Rule: while both sides have fewer than %n point, pass once the turn holds %2 + (opponent&apos;s points − own) / %3; then roll to the goal. Against perfect play it wins %4 % of games, “pass at %5” %6 %.</numerusform>
+            <numerusform>Rule: while both sides have fewer than %n points, pass once the turn holds %2 + (opponent&apos;s points − own) / %3; then roll to the goal. Against perfect play it wins %4 % of games, “pass at %5” %6 %.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

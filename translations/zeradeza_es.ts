@@ -247,14 +247,6 @@ de la carpeta actual o, si allí no está, de la primera de estas carpetas que l
         <translation>No hay juegos analizados contra el ordenador.</translation>
     </message>
     <message>
-        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за последние %3: %4 %.</source>
-        <translation>Juegos: %1. Pérdida en el último: %2&#xa0;%; media de los últimos %3: %4&#xa0;%.</translation>
-    </message>
-    <message>
-        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %1 партий</source>
-        <translation>Pérdida del jugador por juego contra el ordenador; la línea es la media de %1 juegos</translation>
-    </message>
-    <message>
         <source>раньше</source>
         <translation>antes</translation>
     </message>
@@ -265,6 +257,20 @@ de la carpeta actual o, si allí no está, de la primera de estas carpetas que l
     <message>
         <source>%1 %</source>
         <translation>%1&#xa0;%</translation>
+    </message>
+    <message numerus="yes">
+        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за %n последних партий: %4 %.</source>
+        <translation>
+            <numerusform>Juegos: %1. Pérdida en el último: %2&#xa0;%; media de %n juego: %4&#xa0;%.</numerusform>
+            <numerusform>Juegos: %1. Pérdida en el último: %2&#xa0;%; media de los últimos %n juegos: %4&#xa0;%.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %n партий</source>
+        <translation>
+            <numerusform>Pérdida del jugador por juego contra el ordenador; la línea es la media de %n juego</numerusform>
+            <numerusform>Pérdida del jugador por juego contra el ordenador; la línea es la media de %n juegos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -501,6 +507,22 @@ de la carpeta actual o, si allí no está, de la primera de estas carpetas que l
         <source>Сдаться и отдать партию?</source>
         <translation>¿Rendirse y dar la partida por perdida?</translation>
     </message>
+    <message>
+        <source>Номер игры</source>
+        <translation>Número de juego</translation>
+    </message>
+    <message>
+        <source>Счет побед</source>
+        <translation>Victorias</translation>
+    </message>
+    <message>
+        <source>Чей ход</source>
+        <translation>A quién le toca</translation>
+    </message>
+    <message>
+        <source>Очки для победы</source>
+        <translation>Puntos para ganar</translation>
+    </message>
 </context>
 <context>
     <name>TParametersDialog</name>
@@ -719,10 +741,6 @@ de la carpeta actual o, si allí no está, de la primera de estas carpetas que l
         <translation>Juego %1</translation>
     </message>
     <message>
-        <source>Эта партия шла до %1 очков: ее не разобрать.</source>
-        <translation>Este juego se jugó a %1 puntos: no se puede analizar.</translation>
-    </message>
-    <message>
         <source>бросить</source>
         <translation>tirar</translation>
     </message>
@@ -787,6 +805,13 @@ de la carpeta actual o, si allí no está, de la primera de estas carpetas que l
     <message>
         <source>Эту партию не показать: ее запись повреждена.</source>
         <translation>Este juego no se puede mostrar: su registro está dañado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Эта партия шла до %n очков: ее не разобрать.</source>
+        <translation>
+            <numerusform>Este juego se jugó a %n punto: no se puede analizar.</numerusform>
+            <numerusform>Este juego se jugó a %n puntos: no se puede analizar.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1007,12 +1032,15 @@ de la carpeta actual o, si allí no está, de la primera de estas carpetas que l
         <translation>; con %1, volver a tirar</translation>
     </message>
     <message>
-        <source>Правило: пока у обоих меньше %1 очков, передавайте, набрав за ход %2 + (очки соперника − свои) / %3; потом бросайте до победы. Против идеальной игры оно выигрывает %4 % партий, «передавать с %5» — %6 %.</source>
-        <translation>Regla: mientras ambos tengan menos de %1 puntos, plántate cuando el turno sume %2 + (puntos del rival − propios) / %3; después tira hasta ganar. Contra el juego perfecto gana el %4&#xa0;% de los juegos; «plantarse con %5», el %6&#xa0;%.</translation>
-    </message>
-    <message>
         <source>Стратегия рассчитывается…</source>
         <translation>Calculando la estrategia…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Правило: пока у обоих меньше %n очков, передавайте, набрав за ход %2 + (очки соперника − свои) / %3; потом бросайте до победы. Против идеальной игры оно выигрывает %4 % партий, «передавать с %5» — %6 %.</source>
+        <translation>
+            <numerusform>Regla: mientras ambos tengan menos de %n punto, plántate cuando el turno sume %2 + (puntos del rival − propios) / %3; después tira hasta ganar. Contra el juego perfecto gana el %4&#xa0;% de los juegos; «plantarse con %5», el %6&#xa0;%.</numerusform>
+            <numerusform>Regla: mientras ambos tengan menos de %n puntos, plántate cuando el turno sume %2 + (puntos del rival − propios) / %3; después tira hasta ganar. Contra el juego perfecto gana el %4&#xa0;% de los juegos; «plantarse con %5», el %6&#xa0;%.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -247,14 +247,6 @@ du dossier courant ou, s’il n’y est pas, dans le premier de ces dossiers qui
         <translation>Aucune partie analysée contre l’ordinateur.</translation>
     </message>
     <message>
-        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за последние %3: %4 %.</source>
-        <translation>Parties&#xa0;: %1. Perte lors de la dernière&#xa0;: %2&#x202f;%, en moyenne sur les %3 dernières&#xa0;: %4&#x202f;%.</translation>
-    </message>
-    <message>
-        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %1 партий</source>
-        <translation>Perte du joueur par partie contre l’ordinateur&#x202f;; la ligne donne la moyenne sur %1 parties</translation>
-    </message>
-    <message>
         <source>раньше</source>
         <translation>plus anciennes</translation>
     </message>
@@ -265,6 +257,20 @@ du dossier courant ou, s’il n’y est pas, dans le premier de ces dossiers qui
     <message>
         <source>%1 %</source>
         <translation>%1&#x202f;%</translation>
+    </message>
+    <message numerus="yes">
+        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за %n последних партий: %4 %.</source>
+        <translation>
+            <numerusform>Parties&#xa0;: %1. Perte lors de la dernière&#xa0;: %2&#x202f;%, en moyenne sur %n partie&#xa0;: %4&#x202f;%.</numerusform>
+            <numerusform>Parties&#xa0;: %1. Perte lors de la dernière&#xa0;: %2&#x202f;%, en moyenne sur les %n dernières parties&#xa0;: %4&#x202f;%.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %n партий</source>
+        <translation>
+            <numerusform>Perte du joueur par partie contre l’ordinateur&#x202f;; la ligne donne la moyenne sur %n partie</numerusform>
+            <numerusform>Perte du joueur par partie contre l’ordinateur&#x202f;; la ligne donne la moyenne sur %n parties</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -501,6 +507,22 @@ du dossier courant ou, s’il n’y est pas, dans le premier de ces dossiers qui
         <source>Сдаться и отдать партию?</source>
         <translation>Abandonner et donner la partie&#x202f;?</translation>
     </message>
+    <message>
+        <source>Номер игры</source>
+        <translation>Numéro de la partie</translation>
+    </message>
+    <message>
+        <source>Счет побед</source>
+        <translation>Victoires</translation>
+    </message>
+    <message>
+        <source>Чей ход</source>
+        <translation>À qui de jouer</translation>
+    </message>
+    <message>
+        <source>Очки для победы</source>
+        <translation>Points pour gagner</translation>
+    </message>
 </context>
 <context>
     <name>TParametersDialog</name>
@@ -719,10 +741,6 @@ du dossier courant ou, s’il n’y est pas, dans le premier de ces dossiers qui
         <translation>Partie %1</translation>
     </message>
     <message>
-        <source>Эта партия шла до %1 очков: ее не разобрать.</source>
-        <translation>Cette partie se jouait en %1 points&#xa0;: impossible de l’analyser.</translation>
-    </message>
-    <message>
         <source>бросить</source>
         <translation>lancer</translation>
     </message>
@@ -787,6 +805,13 @@ du dossier courant ou, s’il n’y est pas, dans le premier de ces dossiers qui
     <message>
         <source>Эту партию не показать: ее запись повреждена.</source>
         <translation>Impossible d’afficher cette partie&#xa0;: son enregistrement est endommagé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Эта партия шла до %n очков: ее не разобрать.</source>
+        <translation>
+            <numerusform>Cette partie se jouait en %n point&#xa0;: impossible de l’analyser.</numerusform>
+            <numerusform>Cette partie se jouait en %n points&#xa0;: impossible de l’analyser.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1007,12 +1032,15 @@ du dossier courant ou, s’il n’y est pas, dans le premier de ces dossiers qui
         <translation>&#xa0;; à %1, relancer</translation>
     </message>
     <message>
-        <source>Правило: пока у обоих меньше %1 очков, передавайте, набрав за ход %2 + (очки соперника − свои) / %3; потом бросайте до победы. Против идеальной игры оно выигрывает %4 % партий, «передавать с %5» — %6 %.</source>
-        <translation>Règle&#xa0;: tant que les deux ont moins de %1 points, passez la main dès que le tour atteint %2 + (points de l’adversaire − les vôtres) / %3&#xa0;; ensuite lancez jusqu’à la victoire. Contre un jeu parfait, elle gagne %4&#x202f;% des parties, «&#xa0;passer la main à %5&#xa0;» %6&#x202f;%.</translation>
-    </message>
-    <message>
         <source>Стратегия рассчитывается…</source>
         <translation>Calcul de la stratégie…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Правило: пока у обоих меньше %n очков, передавайте, набрав за ход %2 + (очки соперника − свои) / %3; потом бросайте до победы. Против идеальной игры оно выигрывает %4 % партий, «передавать с %5» — %6 %.</source>
+        <translation>
+            <numerusform>Règle&#xa0;: tant que les deux ont moins de %n point, passez la main dès que le tour atteint %2 + (points de l’adversaire − les vôtres) / %3&#xa0;; ensuite lancez jusqu’à la victoire. Contre un jeu parfait, elle gagne %4&#x202f;% des parties, «&#xa0;passer la main à %5&#xa0;» %6&#x202f;%.</numerusform>
+            <numerusform>Règle&#xa0;: tant que les deux ont moins de %n points, passez la main dès que le tour atteint %2 + (points de l’adversaire − les vôtres) / %3&#xa0;; ensuite lancez jusqu’à la victoire. Contre un jeu parfait, elle gagne %4&#x202f;% des parties, «&#xa0;passer la main à %5&#xa0;» %6&#x202f;%.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -247,14 +247,6 @@ della cartella corrente o, se lì non c’è, dalla prima di queste cartelle che
         <translation>Nessuna partita analizzata contro il computer.</translation>
     </message>
     <message>
-        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за последние %3: %4 %.</source>
-        <translation>Partite: %1. Perdita nell’ultima: %2%, in media nelle ultime %3: %4%.</translation>
-    </message>
-    <message>
-        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %1 партий</source>
-        <translation>Perdita del giocatore per partita contro il computer; la linea è la media di %1 partite</translation>
-    </message>
-    <message>
         <source>раньше</source>
         <translation>prima</translation>
     </message>
@@ -265,6 +257,20 @@ della cartella corrente o, se lì non c’è, dalla prima di queste cartelle che
     <message>
         <source>%1 %</source>
         <translation>%1%</translation>
+    </message>
+    <message numerus="yes">
+        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за %n последних партий: %4 %.</source>
+        <translation>
+            <numerusform>Partite: %1. Perdita nell’ultima: %2%, in media su %n partita: %4%.</numerusform>
+            <numerusform>Partite: %1. Perdita nell’ultima: %2%, in media nelle ultime %n partite: %4%.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %n партий</source>
+        <translation>
+            <numerusform>Perdita del giocatore per partita contro il computer; la linea è la media di %n partita</numerusform>
+            <numerusform>Perdita del giocatore per partita contro il computer; la linea è la media di %n partite</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -501,6 +507,22 @@ della cartella corrente o, se lì non c’è, dalla prima di queste cartelle che
         <source>Сдаться и отдать партию?</source>
         <translation>Arrendersi e cedere la partita?</translation>
     </message>
+    <message>
+        <source>Номер игры</source>
+        <translation>Numero del gioco</translation>
+    </message>
+    <message>
+        <source>Счет побед</source>
+        <translation>Vittorie</translation>
+    </message>
+    <message>
+        <source>Чей ход</source>
+        <translation>A chi tocca</translation>
+    </message>
+    <message>
+        <source>Очки для победы</source>
+        <translation>Punti per vincere</translation>
+    </message>
 </context>
 <context>
     <name>TParametersDialog</name>
@@ -719,10 +741,6 @@ della cartella corrente o, se lì non c’è, dalla prima di queste cartelle che
         <translation>Partita %1</translation>
     </message>
     <message>
-        <source>Эта партия шла до %1 очков: ее не разобрать.</source>
-        <translation>Questa partita era a %1 punti: non si può analizzare.</translation>
-    </message>
-    <message>
         <source>бросить</source>
         <translation>tirare</translation>
     </message>
@@ -787,6 +805,13 @@ della cartella corrente o, se lì non c’è, dalla prima di queste cartelle che
     <message>
         <source>Эту партию не показать: ее запись повреждена.</source>
         <translation>Questa partita non si può mostrare: la sua registrazione è danneggiata.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Эта партия шла до %n очков: ее не разобрать.</source>
+        <translation>
+            <numerusform>Questa partita era a %n punto: non si può analizzare.</numerusform>
+            <numerusform>Questa partita era a %n punti: non si può analizzare.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1007,12 +1032,15 @@ della cartella corrente o, se lì non c’è, dalla prima di queste cartelle che
         <translation>; a %1, tirare di nuovo</translation>
     </message>
     <message>
-        <source>Правило: пока у обоих меньше %1 очков, передавайте, набрав за ход %2 + (очки соперника − свои) / %3; потом бросайте до победы. Против идеальной игры оно выигрывает %4 % партий, «передавать с %5» — %6 %.</source>
-        <translation>Regola: finché entrambi hanno meno di %1 punti, passa la mano quando il turno arriva a %2 + (punti dell’avversario − propri) / %3; poi tira fino alla vittoria. Contro il gioco perfetto vince il %4% delle partite, «passare la mano a %5» il %6%.</translation>
-    </message>
-    <message>
         <source>Стратегия рассчитывается…</source>
         <translation>Calcolo della strategia…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Правило: пока у обоих меньше %n очков, передавайте, набрав за ход %2 + (очки соперника − свои) / %3; потом бросайте до победы. Против идеальной игры оно выигрывает %4 % партий, «передавать с %5» — %6 %.</source>
+        <translation>
+            <numerusform>Regola: finché entrambi hanno meno di %n punto, passa la mano quando il turno arriva a %2 + (punti dell’avversario − propri) / %3; poi tira fino alla vittoria. Contro il gioco perfetto vince il %4% delle partite, «passare la mano a %5» il %6%.</numerusform>
+            <numerusform>Regola: finché entrambi hanno meno di %n punti, passa la mano quando il turno arriva a %2 + (punti dell’avversario − propri) / %3; poi tira fino alla vittoria. Contro il gioco perfetto vince il %4% delle partite, «passare la mano a %5» il %6%.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -247,14 +247,6 @@
         <translation>振り返ったコンピューター戦はまだありません。</translation>
     </message>
     <message>
-        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за последние %3: %4 %.</source>
-        <translation>試合数 %1。直近の試合の損失 %2%、直近 %3 試合の平均 %4%。</translation>
-    </message>
-    <message>
-        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %1 партий</source>
-        <translation>コンピューター戦1試合ごとのプレイヤーの損失。線は %1 試合の平均</translation>
-    </message>
-    <message>
         <source>раньше</source>
         <translation>古い</translation>
     </message>
@@ -265,6 +257,18 @@
     <message>
         <source>%1 %</source>
         <translation>%1%</translation>
+    </message>
+    <message numerus="yes">
+        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за %n последних партий: %4 %.</source>
+        <translation>
+            <numerusform>試合数 %1。直近の試合の損失 %2%、直近 %n 試合の平均 %4%。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %n партий</source>
+        <translation>
+            <numerusform>コンピューター戦1試合ごとのプレイヤーの損失。線は %n 試合の平均</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -501,6 +505,22 @@
         <source>Сдаться и отдать партию?</source>
         <translation>降参してこのゲームを相手に譲りますか？</translation>
     </message>
+    <message>
+        <source>Номер игры</source>
+        <translation>試合番号</translation>
+    </message>
+    <message>
+        <source>Счет побед</source>
+        <translation>勝利数</translation>
+    </message>
+    <message>
+        <source>Чей ход</source>
+        <translation>手番</translation>
+    </message>
+    <message>
+        <source>Очки для победы</source>
+        <translation>勝利に必要な点</translation>
+    </message>
 </context>
 <context>
     <name>TParametersDialog</name>
@@ -719,10 +739,6 @@
         <translation>第%1試合</translation>
     </message>
     <message>
-        <source>Эта партия шла до %1 очков: ее не разобрать.</source>
-        <translation>この試合は目標点 %1 で行われたため、振り返りできません。</translation>
-    </message>
-    <message>
         <source>бросить</source>
         <translation>振る</translation>
     </message>
@@ -785,6 +801,12 @@
     <message>
         <source>Эту партию не показать: ее запись повреждена.</source>
         <translation>この試合は表示できません。記録が壊れています。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Эта партия шла до %n очков: ее не разобрать.</source>
+        <translation>
+            <numerusform>この試合は目標点 %n で行われたため、振り返りできません。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1005,12 +1027,14 @@
         <translation>。%1 点で再び振る</translation>
     </message>
     <message>
-        <source>Правило: пока у обоих меньше %1 очков, передавайте, набрав за ход %2 + (очки соперника − свои) / %3; потом бросайте до победы. Против идеальной игры оно выигрывает %4 % партий, «передавать с %5» — %6 %.</source>
-        <translation>ルール：両者とも %1 点未満の間は、ターンの点が %2 + (相手の点 − 自分の点) / %3 に達したら交代し、その後は勝つまで振ります。完璧なプレーに対する勝率は %4%、「%5 点で交代」は %6%。</translation>
-    </message>
-    <message>
         <source>Стратегия рассчитывается…</source>
         <translation>戦略を計算しています…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Правило: пока у обоих меньше %n очков, передавайте, набрав за ход %2 + (очки соперника − свои) / %3; потом бросайте до победы. Против идеальной игры оно выигрывает %4 % партий, «передавать с %5» — %6 %.</source>
+        <translation>
+            <numerusform>ルール：両者とも %n 点未満の間は、ターンの点が %2 + (相手の点 − 自分の点) / %3 に達したら交代し、その後は勝つまで振ります。完璧なプレーに対する勝率は %4%、「%5 点で交代」は %6%。</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

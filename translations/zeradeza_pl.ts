@@ -247,14 +247,6 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
         <translation>Brak przeanalizowanych partii z komputerem.</translation>
     </message>
     <message>
-        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за последние %3: %4 %.</source>
-        <translation>Partie: %1. Strata w ostatniej: %2%, średnio w ostatnich %3: %4%.</translation>
-    </message>
-    <message>
-        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %1 партий</source>
-        <translation>Strata Gracza w partii z komputerem; linia — średnia z %1 partii</translation>
-    </message>
-    <message>
         <source>раньше</source>
         <translation>wcześniej</translation>
     </message>
@@ -265,6 +257,22 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
     <message>
         <source>%1 %</source>
         <translation>%1%</translation>
+    </message>
+    <message numerus="yes">
+        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за %n последних партий: %4 %.</source>
+        <translation>
+            <numerusform>Partie: %1. Strata w ostatniej: %2%, średnio w %n ostatniej partii: %4%.</numerusform>
+            <numerusform>Partie: %1. Strata w ostatniej: %2%, średnio w %n ostatnich partiach: %4%.</numerusform>
+            <numerusform>Partie: %1. Strata w ostatniej: %2%, średnio w %n ostatnich partiach: %4%.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %n партий</source>
+        <translation>
+            <numerusform>Strata Gracza w partii z komputerem; linia — średnia z %n partii</numerusform>
+            <numerusform>Strata Gracza w partii z komputerem; linia — średnia z %n partii</numerusform>
+            <numerusform>Strata Gracza w partii z komputerem; linia — średnia z %n partii</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -501,6 +509,22 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
         <source>Сдаться и отдать партию?</source>
         <translation>Poddać się i oddać partię?</translation>
     </message>
+    <message>
+        <source>Номер игры</source>
+        <translation>Numer gry</translation>
+    </message>
+    <message>
+        <source>Счет побед</source>
+        <translation>Zwycięstwa</translation>
+    </message>
+    <message>
+        <source>Чей ход</source>
+        <translation>Czyja kolej</translation>
+    </message>
+    <message>
+        <source>Очки для победы</source>
+        <translation>Punkty do wygranej</translation>
+    </message>
 </context>
 <context>
     <name>TParametersDialog</name>
@@ -719,10 +743,6 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
         <translation>Partia %1</translation>
     </message>
     <message>
-        <source>Эта партия шла до %1 очков: ее не разобрать.</source>
-        <translation>Ta partia toczyła się do %1 punktów: nie da się jej przeanalizować.</translation>
-    </message>
-    <message>
         <source>бросить</source>
         <translation>rzucić</translation>
     </message>
@@ -789,6 +809,14 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
     <message>
         <source>Эту партию не показать: ее запись повреждена.</source>
         <translation>Tej partii nie da się pokazać: jej zapis jest uszkodzony.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Эта партия шла до %n очков: ее не разобрать.</source>
+        <translation>
+            <numerusform>Ta partia toczyła się do %n punktu: nie da się jej przeanalizować.</numerusform>
+            <numerusform>Ta partia toczyła się do %n punktów: nie da się jej przeanalizować.</numerusform>
+            <numerusform>Ta partia toczyła się do %n punktów: nie da się jej przeanalizować.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1009,12 +1037,16 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
         <translation>; przy %1 znów rzucać</translation>
     </message>
     <message>
-        <source>Правило: пока у обоих меньше %1 очков, передавайте, набрав за ход %2 + (очки соперника − свои) / %3; потом бросайте до победы. Против идеальной игры оно выигрывает %4 % партий, «передавать с %5» — %6 %.</source>
-        <translation>Reguła: dopóki obaj mają mniej niż %1 punktów, oddawaj kostkę, gdy tura da %2 + (punkty przeciwnika − własne) / %3; potem rzucaj do wygranej. Przeciw doskonałej grze wygrywa %4% partii, „oddawać przy %5” — %6%.</translation>
-    </message>
-    <message>
         <source>Стратегия рассчитывается…</source>
         <translation>Trwa obliczanie strategii…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Правило: пока у обоих меньше %n очков, передавайте, набрав за ход %2 + (очки соперника − свои) / %3; потом бросайте до победы. Против идеальной игры оно выигрывает %4 % партий, «передавать с %5» — %6 %.</source>
+        <translation>
+            <numerusform>Reguła: dopóki obaj mają mniej niż %n punkt, oddawaj kostkę, gdy tura da %2 + (punkty przeciwnika − własne) / %3; potem rzucaj do wygranej. Przeciw doskonałej grze wygrywa %4% partii, „oddawać przy %5” — %6%.</numerusform>
+            <numerusform>Reguła: dopóki obaj mają mniej niż %n punkty, oddawaj kostkę, gdy tura da %2 + (punkty przeciwnika − własne) / %3; potem rzucaj do wygranej. Przeciw doskonałej grze wygrywa %4% partii, „oddawać przy %5” — %6%.</numerusform>
+            <numerusform>Reguła: dopóki obaj mają mniej niż %n punktów, oddawaj kostkę, gdy tura da %2 + (punkty przeciwnika − własne) / %3; potem rzucaj do wygranej. Przeciw doskonałej grze wygrywa %4% partii, „oddawać przy %5” — %6%.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

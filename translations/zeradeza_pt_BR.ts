@@ -247,14 +247,6 @@ da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tive
         <translation>Nenhum jogo analisado contra o computador.</translation>
     </message>
     <message>
-        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за последние %3: %4 %.</source>
-        <translation>Jogos: %1. Perda no último: %2%; média dos últimos %3: %4%.</translation>
-    </message>
-    <message>
-        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %1 партий</source>
-        <translation>Perda do jogador por jogo contra o computador; a linha é a média de %1 jogos</translation>
-    </message>
-    <message>
         <source>раньше</source>
         <translation>antes</translation>
     </message>
@@ -265,6 +257,20 @@ da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tive
     <message>
         <source>%1 %</source>
         <translation>%1%</translation>
+    </message>
+    <message numerus="yes">
+        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за %n последних партий: %4 %.</source>
+        <translation>
+            <numerusform>Jogos: %1. Perda no último: %2%; média de %n jogo: %4%.</numerusform>
+            <numerusform>Jogos: %1. Perda no último: %2%; média dos últimos %n jogos: %4%.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %n партий</source>
+        <translation>
+            <numerusform>Perda do jogador por jogo contra o computador; a linha é a média de %n jogo</numerusform>
+            <numerusform>Perda do jogador por jogo contra o computador; a linha é a média de %n jogos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -501,6 +507,22 @@ da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tive
         <source>Сдаться и отдать партию?</source>
         <translation>Desistir e entregar o jogo?</translation>
     </message>
+    <message>
+        <source>Номер игры</source>
+        <translation>Número do jogo</translation>
+    </message>
+    <message>
+        <source>Счет побед</source>
+        <translation>Vitórias</translation>
+    </message>
+    <message>
+        <source>Чей ход</source>
+        <translation>De quem é a vez</translation>
+    </message>
+    <message>
+        <source>Очки для победы</source>
+        <translation>Pontos para vencer</translation>
+    </message>
 </context>
 <context>
     <name>TParametersDialog</name>
@@ -719,10 +741,6 @@ da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tive
         <translation>Jogo %1</translation>
     </message>
     <message>
-        <source>Эта партия шла до %1 очков: ее не разобрать.</source>
-        <translation>Este jogo foi até %1 pontos: não dá para analisá-lo.</translation>
-    </message>
-    <message>
         <source>бросить</source>
         <translation>jogar</translation>
     </message>
@@ -787,6 +805,13 @@ da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tive
     <message>
         <source>Эту партию не показать: ее запись повреждена.</source>
         <translation>Não dá para mostrar este jogo: o registro dele está danificado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Эта партия шла до %n очков: ее не разобрать.</source>
+        <translation>
+            <numerusform>Este jogo foi até %n ponto: não dá para analisá-lo.</numerusform>
+            <numerusform>Este jogo foi até %n pontos: não dá para analisá-lo.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1007,12 +1032,15 @@ da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tive
         <translation>; com %1, jogar de novo</translation>
     </message>
     <message>
-        <source>Правило: пока у обоих меньше %1 очков, передавайте, набрав за ход %2 + (очки соперника − свои) / %3; потом бросайте до победы. Против идеальной игры оно выигрывает %4 % партий, «передавать с %5» — %6 %.</source>
-        <translation>Regra: enquanto ambos tiverem menos de %1 pontos, passe a vez quando a vez somar %2 + (pontos do adversário − próprios) / %3; depois jogue até vencer. Contra o jogo perfeito ela vence %4% dos jogos; «passar a vez com %5», %6%.</translation>
-    </message>
-    <message>
         <source>Стратегия рассчитывается…</source>
         <translation>Calculando a estratégia…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Правило: пока у обоих меньше %n очков, передавайте, набрав за ход %2 + (очки соперника − свои) / %3; потом бросайте до победы. Против идеальной игры оно выигрывает %4 % партий, «передавать с %5» — %6 %.</source>
+        <translation>
+            <numerusform>Regra: enquanto ambos tiverem menos de %n ponto, passe a vez quando a vez somar %2 + (pontos do adversário − próprios) / %3; depois jogue até vencer. Contra o jogo perfeito ela vence %4% dos jogos; «passar a vez com %5», %6%.</numerusform>
+            <numerusform>Regra: enquanto ambos tiverem menos de %n pontos, passe a vez quando a vez somar %2 + (pontos do adversário − próprios) / %3; depois jogue até vencer. Contra o jogo perfeito ela vence %4% dos jogos; «passar a vez com %5», %6%.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -247,14 +247,6 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
         <translation>Bilgisayara karşı analiz edilmiş oyun yok.</translation>
     </message>
     <message>
-        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за последние %3: %4 %.</source>
-        <translation>Oyun sayısı: %1. Son oyundaki kayıp: %%2, son %3 oyunun ortalaması: %%4.</translation>
-    </message>
-    <message>
-        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %1 партий</source>
-        <translation>Bilgisayara karşı oyun başına kayıp (Oyuncu); çizgi: %1 oyunluk ortalama</translation>
-    </message>
-    <message>
         <source>раньше</source>
         <translation>eski</translation>
     </message>
@@ -265,6 +257,18 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
     <message>
         <source>%1 %</source>
         <translation>%%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за %n последних партий: %4 %.</source>
+        <translation>
+            <numerusform>Oyun sayısı: %1. Son oyundaki kayıp: %%2, son %n oyunun ortalaması: %%4.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %n партий</source>
+        <translation>
+            <numerusform>Bilgisayara karşı oyun başına kayıp (Oyuncu); çizgi: %n oyunluk ortalama</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -501,6 +505,22 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
         <source>Сдаться и отдать партию?</source>
         <translation>Pes edip oyunu rakibe bırakmak mı?</translation>
     </message>
+    <message>
+        <source>Номер игры</source>
+        <translation>Oyun numarası</translation>
+    </message>
+    <message>
+        <source>Счет побед</source>
+        <translation>Galibiyetler</translation>
+    </message>
+    <message>
+        <source>Чей ход</source>
+        <translation>Sıra kimde</translation>
+    </message>
+    <message>
+        <source>Очки для победы</source>
+        <translation>Kazanmak için gereken puan</translation>
+    </message>
 </context>
 <context>
     <name>TParametersDialog</name>
@@ -719,10 +739,6 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
         <translation>Oyun %1</translation>
     </message>
     <message>
-        <source>Эта партия шла до %1 очков: ее не разобрать.</source>
-        <translation>Bu oyun %1 puana kadar oynandı: analiz edilemez.</translation>
-    </message>
-    <message>
         <source>бросить</source>
         <translation>zar at</translation>
     </message>
@@ -785,6 +801,12 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
     <message>
         <source>Эту партию не показать: ее запись повреждена.</source>
         <translation>Bu oyun gösterilemiyor: kaydı bozuk.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Эта партия шла до %n очков: ее не разобрать.</source>
+        <translation>
+            <numerusform>Bu oyun %n puana kadar oynandı: analiz edilemez.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1005,12 +1027,14 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
         <translation>; %1 puanda yine zar at</translation>
     </message>
     <message>
-        <source>Правило: пока у обоих меньше %1 очков, передавайте, набрав за ход %2 + (очки соперника − свои) / %3; потом бросайте до победы. Против идеальной игры оно выигрывает %4 % партий, «передавать с %5» — %6 %.</source>
-        <translation>Kural: ikinizin de puanı %1 puandan azken, tur puanı %2 + (rakibin puanı − kendi puanın) / %3 olunca sırayı devret; sonra kazanana dek zar at. Kusursuz oyuna karşı kazanma oranı %%4; “%5 puanda devret” için %%6.</translation>
-    </message>
-    <message>
         <source>Стратегия рассчитывается…</source>
         <translation>Strateji hesaplanıyor…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Правило: пока у обоих меньше %n очков, передавайте, набрав за ход %2 + (очки соперника − свои) / %3; потом бросайте до победы. Против идеальной игры оно выигрывает %4 % партий, «передавать с %5» — %6 %.</source>
+        <translation>
+            <numerusform>Kural: ikinizin de puanı %n puandan azken, tur puanı %2 + (rakibin puanı − kendi puanın) / %3 olunca sırayı devret; sonra kazanana dek zar at. Kusursuz oyuna karşı kazanma oranı %%4; “%5 puanda devret” için %%6.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -247,14 +247,6 @@
         <translation>Немає розібраних партій проти комп’ютера.</translation>
     </message>
     <message>
-        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за последние %3: %4 %.</source>
-        <translation>Партій: %1. Втрачено в останній: %2&#xa0;%, у середньому за останні %3: %4&#xa0;%.</translation>
-    </message>
-    <message>
-        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %1 партий</source>
-        <translation>Втрачено Гравцем за партію проти комп’ютера; лінія — середнє за %1 партій</translation>
-    </message>
-    <message>
         <source>раньше</source>
         <translation>раніше</translation>
     </message>
@@ -265,6 +257,22 @@
     <message>
         <source>%1 %</source>
         <translation>%1&#xa0;%</translation>
+    </message>
+    <message numerus="yes">
+        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за %n последних партий: %4 %.</source>
+        <translation>
+            <numerusform>Партій: %1. Втрачено в останній: %2&#xa0;%, у середньому за %n останню партію: %4&#xa0;%.</numerusform>
+            <numerusform>Партій: %1. Втрачено в останній: %2&#xa0;%, у середньому за %n останні партії: %4&#xa0;%.</numerusform>
+            <numerusform>Партій: %1. Втрачено в останній: %2&#xa0;%, у середньому за %n останніх партій: %4&#xa0;%.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %n партий</source>
+        <translation>
+            <numerusform>Втрачено Гравцем за партію проти комп’ютера; лінія — середнє за %n партію</numerusform>
+            <numerusform>Втрачено Гравцем за партію проти комп’ютера; лінія — середнє за %n партії</numerusform>
+            <numerusform>Втрачено Гравцем за партію проти комп’ютера; лінія — середнє за %n партій</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -501,6 +509,22 @@
         <source>Сдаться и отдать партию?</source>
         <translation>Здатися й віддати партію?</translation>
     </message>
+    <message>
+        <source>Номер игры</source>
+        <translation>Номер гри</translation>
+    </message>
+    <message>
+        <source>Счет побед</source>
+        <translation>Рахунок перемог</translation>
+    </message>
+    <message>
+        <source>Чей ход</source>
+        <translation>Чий хід</translation>
+    </message>
+    <message>
+        <source>Очки для победы</source>
+        <translation>Очки для перемоги</translation>
+    </message>
 </context>
 <context>
     <name>TParametersDialog</name>
@@ -719,10 +743,6 @@
         <translation>Партія %1</translation>
     </message>
     <message>
-        <source>Эта партия шла до %1 очков: ее не разобрать.</source>
-        <translation>Ця партія йшла до %1 очок: її не розібрати.</translation>
-    </message>
-    <message>
         <source>бросить</source>
         <translation>кинути</translation>
     </message>
@@ -789,6 +809,14 @@
     <message>
         <source>Эту партию не показать: ее запись повреждена.</source>
         <translation>Цю партію не показати: її запис пошкоджено.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Эта партия шла до %n очков: ее не разобрать.</source>
+        <translation>
+            <numerusform>Ця партія йшла до %n очка: її не розібрати.</numerusform>
+            <numerusform>Ця партія йшла до %n очок: її не розібрати.</numerusform>
+            <numerusform>Ця партія йшла до %n очок: її не розібрати.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1009,12 +1037,16 @@
         <translation>; набравши %1, знову кидати</translation>
     </message>
     <message>
-        <source>Правило: пока у обоих меньше %1 очков, передавайте, набрав за ход %2 + (очки соперника − свои) / %3; потом бросайте до победы. Против идеальной игры оно выигрывает %4 % партий, «передавать с %5» — %6 %.</source>
-        <translation>Правило: поки в обох менше ніж %1 очок, передавайте, набравши за хід %2 + (очки суперника − свої) / %3; потім кидайте до перемоги. Проти ідеальної гри воно виграє %4&#xa0;% партій, «передавати з %5» — %6&#xa0;%.</translation>
-    </message>
-    <message>
         <source>Стратегия рассчитывается…</source>
         <translation>Стратегія обчислюється…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Правило: пока у обоих меньше %n очков, передавайте, набрав за ход %2 + (очки соперника − свои) / %3; потом бросайте до победы. Против идеальной игры оно выигрывает %4 % партий, «передавать с %5» — %6 %.</source>
+        <translation>
+            <numerusform>Правило: поки в обох менше ніж %n очко, передавайте, набравши за хід %2 + (очки суперника − свої) / %3; потім кидайте до перемоги. Проти ідеальної гри воно виграє %4&#xa0;% партій, «передавати з %5» — %6&#xa0;%.</numerusform>
+            <numerusform>Правило: поки в обох менше ніж %n очки, передавайте, набравши за хід %2 + (очки суперника − свої) / %3; потім кидайте до перемоги. Проти ідеальної гри воно виграє %4&#xa0;% партій, «передавати з %5» — %6&#xa0;%.</numerusform>
+            <numerusform>Правило: поки в обох менше ніж %n очок, передавайте, набравши за хід %2 + (очки суперника − свої) / %3; потім кидайте до перемоги. Проти ідеальної гри воно виграє %4&#xa0;% партій, «передавати з %5» — %6&#xa0;%.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -247,14 +247,6 @@
         <translation>还没有复盘过的人机对局。</translation>
     </message>
     <message>
-        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за последние %3: %4 %.</source>
-        <translation>共 %1 局。最近一局损失 %2%，最近 %3 局平均损失 %4%。</translation>
-    </message>
-    <message>
-        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %1 партий</source>
-        <translation>玩家在每局人机对局中的损失；折线为 %1 局的平均值</translation>
-    </message>
-    <message>
         <source>раньше</source>
         <translation>较早</translation>
     </message>
@@ -265,6 +257,18 @@
     <message>
         <source>%1 %</source>
         <translation>%1%</translation>
+    </message>
+    <message numerus="yes">
+        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за %n последних партий: %4 %.</source>
+        <translation>
+            <numerusform>共 %1 局。最近一局损失 %2%，最近 %n 局平均损失 %4%。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %n партий</source>
+        <translation>
+            <numerusform>玩家在每局人机对局中的损失；折线为 %n 局的平均值</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -501,6 +505,22 @@
         <source>Сдаться и отдать партию?</source>
         <translation>认输并把这局判给对方吗？</translation>
     </message>
+    <message>
+        <source>Номер игры</source>
+        <translation>局号</translation>
+    </message>
+    <message>
+        <source>Счет побед</source>
+        <translation>胜局比分</translation>
+    </message>
+    <message>
+        <source>Чей ход</source>
+        <translation>轮到谁</translation>
+    </message>
+    <message>
+        <source>Очки для победы</source>
+        <translation>获胜所需分数</translation>
+    </message>
 </context>
 <context>
     <name>TParametersDialog</name>
@@ -719,10 +739,6 @@
         <translation>第 %1 局</translation>
     </message>
     <message>
-        <source>Эта партия шла до %1 очков: ее не разобрать.</source>
-        <translation>这一局的目标分是 %1，无法复盘。</translation>
-    </message>
-    <message>
         <source>бросить</source>
         <translation>掷骰</translation>
     </message>
@@ -785,6 +801,12 @@
     <message>
         <source>Эту партию не показать: ее запись повреждена.</source>
         <translation>无法显示这一局：对局记录已损坏。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Эта партия шла до %n очков: ее не разобрать.</source>
+        <translation>
+            <numerusform>这一局的目标分是 %n，无法复盘。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1005,12 +1027,14 @@
         <translation>；得到 %1 分时再次掷骰</translation>
     </message>
     <message>
-        <source>Правило: пока у обоих меньше %1 очков, передавайте, набрав за ход %2 + (очки соперника − свои) / %3; потом бросайте до победы. Против идеальной игры оно выигрывает %4 % партий, «передавать с %5» — %6 %.</source>
-        <translation>规则：双方总分都少于 %1 时，本回合得分达到 %2 + (对手总分 − 己方总分) / %3 即交出骰子；之后一直掷到获胜。对完美策略的胜率为 %4%，“得到 %5 分就交出”为 %6%。</translation>
-    </message>
-    <message>
         <source>Стратегия рассчитывается…</source>
         <translation>正在计算策略…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Правило: пока у обоих меньше %n очков, передавайте, набрав за ход %2 + (очки соперника − свои) / %3; потом бросайте до победы. Против идеальной игры оно выигрывает %4 % партий, «передавать с %5» — %6 %.</source>
+        <translation>
+            <numerusform>规则：双方总分都少于 %n 时，本回合得分达到 %2 + (对手总分 − 己方总分) / %3 即交出骰子；之后一直掷到获胜。对完美策略的胜率为 %4%，“得到 %5 分就交出”为 %6%。</numerusform>
+        </translation>
     </message>
 </context>
 </TS>
