@@ -15,6 +15,7 @@
 #include <QMessageBox>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -106,8 +107,8 @@ void TStatisticsWindow::Show(const TFigures& figures)
     if (first && Games.rowCount() > 0)
         GamesTable->setCurrentIndex(Games.index(0, 0));
     GamesNote->setText(figures.Unreadable > 0
-                           ? tr("Партий, которые не читаются (в файле неверные значения), не показано и не учтено: %1.")
-                                 .arg(QLocale().toString(figures.Unreadable))
+                           ? tr("%Ln партий не читаются (в файле неверные значения): они не показаны и не учтены.",
+                                nullptr, int(std::min<qint64>(figures.Unreadable, std::numeric_limits<int>::max())))
                            : QString());
     ShowMessages(figures);
 }

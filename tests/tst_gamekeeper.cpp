@@ -25,6 +25,7 @@ class TestGameKeeper : public QObject, private TGameWindowFixture
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     // First: it looks for SQLite in the process, which any later test loads.
@@ -46,6 +47,12 @@ private:
 
     std::unique_ptr<QTemporaryDir> Home;
 };
+
+// Texts with a count read as the program reads them in Russian.
+void TestGameKeeper::initTestCase()
+{
+    UseLanguage(QStringLiteral("ru"));
+}
 
 void TestGameKeeper::init()
 {
@@ -295,7 +302,7 @@ void TestGameKeeper::gamesNotKeptAreToldFromTheGame()
     // The end of the run counts them, the game left by closing included.
     form.close();
     QCOMPARE(KeepMessages(Table->Log),
-             QStringList{QStringLiteral("Партий этого запуска не сохранено в истории игр: 3.")});
+             QStringList{QStringLiteral("3 партии этого запуска не сохранены в истории игр.")});
 }
 
 void TestGameKeeper::aGameThePersonNeverMovedInIsNotKept_data()

@@ -95,6 +95,7 @@ class TestStatistics : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void summariesOfEachModeThatHasGames();
@@ -125,6 +126,12 @@ private:
     std::unique_ptr<THistory> Store;
     std::unique_ptr<THistoryThread> Reader;
 };
+
+// Texts with a count read as the program reads them in Russian.
+void TestStatistics::initTestCase()
+{
+    UseLanguage(QStringLiteral("ru"));
+}
 
 void TestStatistics::init()
 {
@@ -380,7 +387,7 @@ void TestStatistics::absurdValuesAreLeftOutAndCounted()
     QCOMPARE(window.LossChart->Losses(), (std::vector<double>{0.01, 0.03}));
     QVERIFY(window.GamesNote->isVisible());
     QCOMPARE(window.GamesNote->text(),
-             QStringLiteral("Партий, которые не читаются (в файле неверные значения), не показано и не учтено: 1."));
+             QStringLiteral("1 партия не читается (в файле неверные значения): она не показана и не учтена."));
 }
 
 void TestStatistics::clearingAsksFirst_data()

@@ -231,9 +231,12 @@ des aktuellen Ordners oder, wenn es ihn dort nicht gibt, aus dem ersten dieser O
         <source>Партия не сохранена в истории игр. %1 Игра продолжается.</source>
         <translation>Das Spiel wurde nicht in der Spielchronik gespeichert. %1 Es wird weitergespielt.</translation>
     </message>
-    <message>
-        <source>Партий этого запуска не сохранено в истории игр: %1.</source>
-        <translation>Nicht in der Spielchronik gespeicherte Spiele dieser Sitzung: %1.</translation>
+    <message numerus="yes">
+        <source>%Ln партий этого запуска не сохранено в истории игр.</source>
+        <translation>
+            <numerusform>%Ln Spiel dieser Sitzung wurde nicht in der Spielchronik gespeichert.</numerusform>
+            <numerusform>%Ln Spiele dieser Sitzung wurden nicht in der Spielchronik gespeichert.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -958,12 +961,15 @@ des aktuellen Ordners oder, wenn es ihn dort nicht gibt, aus dem ersten dieser O
         <translation>Spieler gab auf</translation>
     </message>
     <message>
-        <source>Партий, которые не читаются (в файле неверные значения), не показано и не учтено: %1.</source>
-        <translation>Unlesbare Spiele (die Datei enthält unmögliche Werte), weder angezeigt noch gezählt: %1.</translation>
-    </message>
-    <message>
         <source>%1 %</source>
         <translation>%1&#xa0;%</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln партий не читаются (в файле неверные значения): они не показаны и не учтены.</source>
+        <translation>
+            <numerusform>%Ln Spiel ist unlesbar (die Datei enthält unmögliche Werte): Es wird weder angezeigt noch gezählt.</numerusform>
+            <numerusform>%Ln Spiele sind unlesbar (die Datei enthält unmögliche Werte): Sie werden weder angezeigt noch gezählt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

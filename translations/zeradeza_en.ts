@@ -231,9 +231,12 @@ of the current folder, or, where it has none, from the first of these folders th
         <source>Партия не сохранена в истории игр. %1 Игра продолжается.</source>
         <translation>The game was not kept in the game history. %1 Play goes on.</translation>
     </message>
-    <message>
-        <source>Партий этого запуска не сохранено в истории игр: %1.</source>
-        <translation>Games of this run not kept in the game history: %1.</translation>
+    <message numerus="yes">
+        <source>%Ln партий этого запуска не сохранено в истории игр.</source>
+        <translation>
+            <numerusform>%Ln game of this run was not kept in the game history.</numerusform>
+            <numerusform>%Ln games of this run were not kept in the game history.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -958,12 +961,15 @@ of the current folder, or, where it has none, from the first of these folders th
         <translation>Player gave up</translation>
     </message>
     <message>
-        <source>Партий, которые не читаются (в файле неверные значения), не показано и не учтено: %1.</source>
-        <translation>Games that cannot be read (the file holds impossible values), not shown or counted: %1.</translation>
-    </message>
-    <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln партий не читаются (в файле неверные значения): они не показаны и не учтены.</source>
+        <translation>
+            <numerusform>%Ln game cannot be read (the file holds impossible values): it is not shown or counted.</numerusform>
+            <numerusform>%Ln games cannot be read (the file holds impossible values): they are not shown or counted.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

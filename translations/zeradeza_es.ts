@@ -231,9 +231,12 @@ de la carpeta actual o, si allí no está, de la primera de estas carpetas que l
         <source>Партия не сохранена в истории игр. %1 Игра продолжается.</source>
         <translation>El juego no se guardó en el historial. %1 La partida continúa.</translation>
     </message>
-    <message>
-        <source>Партий этого запуска не сохранено в истории игр: %1.</source>
-        <translation>Juegos de esta sesión que no se guardaron en el historial: %1.</translation>
+    <message numerus="yes">
+        <source>%Ln партий этого запуска не сохранено в истории игр.</source>
+        <translation>
+            <numerusform>%Ln juego de esta sesión no se guardó en el historial.</numerusform>
+            <numerusform>%Ln juegos de esta sesión no se guardaron en el historial.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -958,12 +961,15 @@ de la carpeta actual o, si allí no está, de la primera de estas carpetas que l
         <translation>se rindió el jugador</translation>
     </message>
     <message>
-        <source>Партий, которые не читаются (в файле неверные значения), не показано и не учтено: %1.</source>
-        <translation>Juegos ilegibles (el archivo contiene valores imposibles), ni mostrados ni contados: %1.</translation>
-    </message>
-    <message>
         <source>%1 %</source>
         <translation>%1&#xa0;%</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln партий не читаются (в файле неверные значения): они не показаны и не учтены.</source>
+        <translation>
+            <numerusform>%Ln juego es ilegible (el archivo contiene valores imposibles): no se muestra ni se cuenta.</numerusform>
+            <numerusform>%Ln juegos son ilegibles (el archivo contiene valores imposibles): no se muestran ni se cuentan.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -231,9 +231,12 @@ du dossier courant ou, s’il n’y est pas, dans le premier de ces dossiers qui
         <source>Партия не сохранена в истории игр. %1 Игра продолжается.</source>
         <translation>La partie n’a pas été enregistrée dans l’historique des parties. %1 Le jeu continue.</translation>
     </message>
-    <message>
-        <source>Партий этого запуска не сохранено в истории игр: %1.</source>
-        <translation>Parties de cette session non enregistrées dans l’historique&#xa0;: %1.</translation>
+    <message numerus="yes">
+        <source>%Ln партий этого запуска не сохранено в истории игр.</source>
+        <translation>
+            <numerusform>%Ln partie de cette session n’a pas été enregistrée dans l’historique.</numerusform>
+            <numerusform>%Ln parties de cette session n’ont pas été enregistrées dans l’historique.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -958,12 +961,15 @@ du dossier courant ou, s’il n’y est pas, dans le premier de ces dossiers qui
         <translation>le joueur a abandonné</translation>
     </message>
     <message>
-        <source>Партий, которые не читаются (в файле неверные значения), не показано и не учтено: %1.</source>
-        <translation>Parties illisibles (le fichier contient des valeurs impossibles), ni affichées ni comptées&#xa0;: %1.</translation>
-    </message>
-    <message>
         <source>%1 %</source>
         <translation>%1&#x202f;%</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln партий не читаются (в файле неверные значения): они не показаны и не учтены.</source>
+        <translation>
+            <numerusform>%Ln partie est illisible (le fichier contient des valeurs impossibles)&#xa0;: elle n’est ni affichée ni comptée.</numerusform>
+            <numerusform>%Ln parties sont illisibles (le fichier contient des valeurs impossibles)&#xa0;: elles ne sont ni affichées ni comptées.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -231,9 +231,12 @@ della cartella corrente o, se lì non c’è, dalla prima di queste cartelle che
         <source>Партия не сохранена в истории игр. %1 Игра продолжается.</source>
         <translation>La partita non è stata salvata nello storico delle partite. %1 Il gioco continua.</translation>
     </message>
-    <message>
-        <source>Партий этого запуска не сохранено в истории игр: %1.</source>
-        <translation>Partite di questa sessione non salvate nello storico: %1.</translation>
+    <message numerus="yes">
+        <source>%Ln партий этого запуска не сохранено в истории игр.</source>
+        <translation>
+            <numerusform>%Ln partita di questa sessione non è stata salvata nello storico.</numerusform>
+            <numerusform>%Ln partite di questa sessione non sono state salvate nello storico.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -958,12 +961,15 @@ della cartella corrente o, se lì non c’è, dalla prima di queste cartelle che
         <translation>si è arreso il giocatore</translation>
     </message>
     <message>
-        <source>Партий, которые не читаются (в файле неверные значения), не показано и не учтено: %1.</source>
-        <translation>Partite illeggibili (il file contiene valori impossibili), né mostrate né contate: %1.</translation>
-    </message>
-    <message>
         <source>%1 %</source>
         <translation>%1%</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln партий не читаются (в файле неверные значения): они не показаны и не учтены.</source>
+        <translation>
+            <numerusform>%Ln partita è illeggibile (il file contiene valori impossibili): non è mostrata né contata.</numerusform>
+            <numerusform>%Ln partite sono illeggibili (il file contiene valori impossibili): non sono mostrate né contate.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -231,9 +231,11 @@
         <source>Партия не сохранена в истории игр. %1 Игра продолжается.</source>
         <translation>この試合はゲーム履歴に保存されませんでした。%1 ゲームは続きます。</translation>
     </message>
-    <message>
-        <source>Партий этого запуска не сохранено в истории игр: %1.</source>
-        <translation>今回の起動でゲーム履歴に保存されなかった試合数：%1。</translation>
+    <message numerus="yes">
+        <source>%Ln партий этого запуска не сохранено в истории игр.</source>
+        <translation>
+            <numerusform>今回の起動で %Ln 試合がゲーム履歴に保存されませんでした。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -953,12 +955,14 @@
         <translation>プレイヤーが降参</translation>
     </message>
     <message>
-        <source>Партий, которые не читаются (в файле неверные значения), не показано и не учтено: %1.</source>
-        <translation>読み取れない試合数（ファイルにありえない値があります）、表示も集計もしていません：%1。</translation>
-    </message>
-    <message>
         <source>%1 %</source>
         <translation>%1%</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln партий не читаются (в файле неверные значения): они не показаны и не учтены.</source>
+        <translation>
+            <numerusform>%Ln 試合が読み取れません（ファイルにありえない値があります）：表示も集計もしていません。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

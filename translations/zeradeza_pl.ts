@@ -231,9 +231,13 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
         <source>Партия не сохранена в истории игр. %1 Игра продолжается.</source>
         <translation>Partia nie została zapisana w historii gier. %1 Gra toczy się dalej.</translation>
     </message>
-    <message>
-        <source>Партий этого запуска не сохранено в истории игр: %1.</source>
-        <translation>Partie tego uruchomienia niezapisane w historii gier: %1.</translation>
+    <message numerus="yes">
+        <source>%Ln партий этого запуска не сохранено в истории игр.</source>
+        <translation>
+            <numerusform>%Ln partia tego uruchomienia nie została zapisana w historii gier.</numerusform>
+            <numerusform>%Ln partie tego uruchomienia nie zostały zapisane w historii gier.</numerusform>
+            <numerusform>%Ln partii tego uruchomienia nie zostało zapisanych w historii gier.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -963,12 +967,16 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
         <translation>poddał się Gracz</translation>
     </message>
     <message>
-        <source>Партий, которые не читаются (в файле неверные значения), не показано и не учтено: %1.</source>
-        <translation>Partie nieczytelne (plik zawiera niemożliwe wartości), niepokazane i nieliczone: %1.</translation>
-    </message>
-    <message>
         <source>%1 %</source>
         <translation>%1%</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln партий не читаются (в файле неверные значения): они не показаны и не учтены.</source>
+        <translation>
+            <numerusform>%Ln partia jest nieczytelna (plik zawiera niemożliwe wartości): nie jest pokazana ani liczona.</numerusform>
+            <numerusform>%Ln partie są nieczytelne (plik zawiera niemożliwe wartości): nie są pokazane ani liczone.</numerusform>
+            <numerusform>%Ln partii jest nieczytelnych (plik zawiera niemożliwe wartości): nie są pokazane ani liczone.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

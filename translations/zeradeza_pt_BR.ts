@@ -231,9 +231,12 @@ da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tive
         <source>Партия не сохранена в истории игр. %1 Игра продолжается.</source>
         <translation>O jogo não foi salvo no histórico de jogos. %1 A partida continua.</translation>
     </message>
-    <message>
-        <source>Партий этого запуска не сохранено в истории игр: %1.</source>
-        <translation>Jogos desta sessão não salvos no histórico de jogos: %1.</translation>
+    <message numerus="yes">
+        <source>%Ln партий этого запуска не сохранено в истории игр.</source>
+        <translation>
+            <numerusform>%Ln jogo desta sessão não foi salvo no histórico de jogos.</numerusform>
+            <numerusform>%Ln jogos desta sessão não foram salvos no histórico de jogos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -958,12 +961,15 @@ da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tive
         <translation>o jogador desistiu</translation>
     </message>
     <message>
-        <source>Партий, которые не читаются (в файле неверные значения), не показано и не учтено: %1.</source>
-        <translation>Jogos ilegíveis (o arquivo contém valores impossíveis), não mostrados nem contados: %1.</translation>
-    </message>
-    <message>
         <source>%1 %</source>
         <translation>%1%</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln партий не читаются (в файле неверные значения): они не показаны и не учтены.</source>
+        <translation>
+            <numerusform>%Ln jogo está ilegível (o arquivo contém valores impossíveis): não é mostrado nem contado.</numerusform>
+            <numerusform>%Ln jogos estão ilegíveis (o arquivo contém valores impossíveis): não são mostrados nem contados.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

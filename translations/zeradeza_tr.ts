@@ -231,9 +231,11 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
         <source>Партия не сохранена в истории игр. %1 Игра продолжается.</source>
         <translation>Oyun, oyun geçmişine kaydedilmedi. %1 Oyun sürüyor.</translation>
     </message>
-    <message>
-        <source>Партий этого запуска не сохранено в истории игр: %1.</source>
-        <translation>Bu çalıştırmada oyun geçmişine kaydedilmeyen oyunlar: %1.</translation>
+    <message numerus="yes">
+        <source>%Ln партий этого запуска не сохранено в истории игр.</source>
+        <translation>
+            <numerusform>Bu çalıştırmada %Ln oyun oyun geçmişine kaydedilmedi.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -953,12 +955,14 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
         <translation>Oyuncu pes etti</translation>
     </message>
     <message>
-        <source>Партий, которые не читаются (в файле неверные значения), не показано и не учтено: %1.</source>
-        <translation>Okunamayan oyunlar (dosyada olanaksız değerler var), gösterilmedi ve sayılmadı: %1.</translation>
-    </message>
-    <message>
         <source>%1 %</source>
         <translation>%%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln партий не читаются (в файле неверные значения): они не показаны и не учтены.</source>
+        <translation>
+            <numerusform>%Ln oyun okunamıyor (dosyada olanaksız değerler var): gösterilmiyor ve sayılmıyor.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -231,9 +231,13 @@
         <source>Партия не сохранена в истории игр. %1 Игра продолжается.</source>
         <translation>Партію не збережено в історії ігор. %1 Гра триває.</translation>
     </message>
-    <message>
-        <source>Партий этого запуска не сохранено в истории игр: %1.</source>
-        <translation>Партій цього запуску, не збережених в історії ігор: %1.</translation>
+    <message numerus="yes">
+        <source>%Ln партий этого запуска не сохранено в истории игр.</source>
+        <translation>
+            <numerusform>%Ln партію цього запуску не збережено в історії ігор.</numerusform>
+            <numerusform>%Ln партії цього запуску не збережено в історії ігор.</numerusform>
+            <numerusform>%Ln партій цього запуску не збережено в історії ігор.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -963,12 +967,16 @@
         <translation>здався Гравець</translation>
     </message>
     <message>
-        <source>Партий, которые не читаются (в файле неверные значения), не показано и не учтено: %1.</source>
-        <translation>Партій, які не читаються (у файлі неможливі значення), не показано й не враховано: %1.</translation>
-    </message>
-    <message>
         <source>%1 %</source>
         <translation>%1&#xa0;%</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln партий не читаются (в файле неверные значения): они не показаны и не учтены.</source>
+        <translation>
+            <numerusform>%Ln партія не читається (у файлі неможливі значення): її не показано й не враховано.</numerusform>
+            <numerusform>%Ln партії не читаються (у файлі неможливі значення): їх не показано й не враховано.</numerusform>
+            <numerusform>%Ln партій не читаються (у файлі неможливі значення): їх не показано й не враховано.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

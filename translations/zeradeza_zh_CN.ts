@@ -231,9 +231,11 @@
         <source>Партия не сохранена в истории игр. %1 Игра продолжается.</source>
         <translation>这局未能保存到游戏历史中。%1 游戏继续。</translation>
     </message>
-    <message>
-        <source>Партий этого запуска не сохранено в истории игр: %1.</source>
-        <translation>本次运行中未保存到游戏历史的局数：%1。</translation>
+    <message numerus="yes">
+        <source>%Ln партий этого запуска не сохранено в истории игр.</source>
+        <translation>
+            <numerusform>本次运行中有 %Ln 局未保存到游戏历史。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -953,12 +955,14 @@
         <translation>玩家认输</translation>
     </message>
     <message>
-        <source>Партий, которые не читаются (в файле неверные значения), не показано и не учтено: %1.</source>
-        <translation>无法读取的局数（文件中有不可能的数值），未显示也未计入：%1。</translation>
-    </message>
-    <message>
         <source>%1 %</source>
         <translation>%1%</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln партий не читаются (в файле неверные значения): они не показаны и не учтены.</source>
+        <translation>
+            <numerusform>有 %Ln 局无法读取（文件中有不可能的数值）：未显示也未计入。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
