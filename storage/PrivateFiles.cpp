@@ -4,28 +4,15 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace {
+#include <cerrno>
 
-constexpr QFileDevice::Permissions OwnerFolder =
-    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
-constexpr QFileDevice::Permissions OwnerFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-constexpr QFileDevice::Permissions Others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
-    | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
-
-// Only an entry of our own, not through a link: a link's target is not ours
-// to change.
-void CloseToOthers(const QString& path, QFileDevice::Permissions wanted)
-{
-    const QFileInfo info(path);
-    if (!info.exists() || info.isSymLink())
-        return;
-    if (info.permissions() & Others)
-        QFile::setPermissions(path, wanted);
-}
-
-} // namespace
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
+
+constexpr mode_t GroupAndOthers = S_IRWXG | S_IRWXO;
 
 bool MakeMissing(const QString& folder)
 {
@@ -34,21 +21,45 @@ bool MakeMissing(const QString& folder)
     const QString parent = QFileInfo(folder).absolutePath();
     if (parent != folder && !MakeMissing(parent))
         return false;
-    // The permissions given pass through the umask: set them again after.
-    if (!QDir().mkdir(folder, OwnerFolder) && !QFileInfo(folder).isDir())
+    // A folder we make is ours to make private, whatever the umask.
+    if (::mkdir(QFile::encodeName(folder).constData(), S_IRWXU) != 0 && !QFileInfo(folder).isDir())
         return false;
-    QFile::setPermissions(folder, OwnerFolder);
+    ::chmod(QFile::encodeName(folder).constData(), S_IRWXU);
     return true;
 }
 
 } // namespace
+
+void CloseToOthers(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info {};
+    if (::lstat(native.constData(), &info) != 0 || S_ISLNK(info.st_mode))
+        return;
+    if (info.st_mode & GroupAndOthers)
+        ::chmod(native.constData(), info.st_mode & 07777 & ~GroupAndOthers);
+}
+
+bool MissingOrRegular(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    const QByteArray native = QFile::encodeName(path);
+    struct stat target {};
+    if (::stat(native.constData(), &target) == 0)
+        return S_ISREG(target.st_mode);
+    if (errno != ENOENT)
+        return false;
+    struct stat link {};
+    return ::lstat(native.constData(), &link) != 0 && errno == ENOENT;
+}
 
 bool MakePrivateFolder(const QString& path)
 {
     const QString folder = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     // Folders that were there before are the person's, but the last is ours.
     if (QFileInfo(folder).isDir()) {
-        CloseToOthers(folder, OwnerFolder);
+        CloseToOthers(folder);
         return true;
     }
     return MakeMissing(folder);
@@ -56,12 +67,14 @@ bool MakePrivateFolder(const QString& path)
 
 void MakePrivateDatabase(const QString& path)
 {
-    QFile file(path);
-    if (!QFileInfo::exists(path) && file.open(QIODevice::WriteOnly | QIODevice::NewOnly, OwnerFile)) {
-        file.close();
-        QFile::setPermissions(path, OwnerFile);
+    const QByteArray native = QFile::encodeName(path);
+    // O_EXCL: never through a link, never over a file that came in between.
+    const int made = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (made >= 0) {
+        ::fchmod(made, S_IRUSR | S_IWUSR);
+        ::close(made);
     }
-    CloseToOthers(path, OwnerFile);
+    CloseToOthers(path);
     for (const char* companion : SqliteCompanions)
-        CloseToOthers(path + QLatin1String(companion), OwnerFile);
+        CloseToOthers(path + QLatin1String(companion));
 }

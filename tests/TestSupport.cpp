@@ -258,3 +258,16 @@ TGameRecord Played(int number, std::uint32_t seed)
     }
     return record;
 }
+
+bool SettleHistory(TMainForm& form)
+{
+    // A game waits for the strategy to be reviewed before it is handed over.
+    if (!QTest::qWaitFor([&form] { return form.GameKeeper().Waiting() == 0; }, 10000))
+        return false;
+    for (int round = 0; round < 3; ++round) {
+        if (!form.GameKeeper().History().Settle(std::chrono::seconds(10)))
+            return false;
+        QCoreApplication::processEvents();
+    }
+    return true;
+}

@@ -128,6 +128,11 @@ void UseLanguage(const QString& language);
 // never made it so.
 [[nodiscard]] bool ShowActive(QWidget& window);
 
+// Waits until the game has handed every ended game to the history, the
+// history has done all it was asked, and those who asked have heard back
+// (each answer may ask for more: a practice looks at a game just kept).
+[[nodiscard]] bool SettleHistory(TMainForm& form);
+
 // Where the game stands, set straight into a window's game by a test.
 struct TArrangement
 {

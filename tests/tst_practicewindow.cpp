@@ -1,4 +1,6 @@
 #include "GameKeeper.h"
+#include "History.h"
+#include "PracticeStore.h"
 #include "MainForm.h"
 #include "PracticeWindow.h"
 #include "StatisticsWindow.h"
@@ -25,6 +27,14 @@ QString AnswerText(bool right, const TStrategy& s, std::int32_t own, std::int32_
         .arg(right ? QStringLiteral("Верно") : QStringLiteral("Неверно"), Percent(s.ThrowChance(own, other, turn)),
              Percent(s.PassChance(own, other, turn)));
 }
+
+// Forgets every game and the practice, as the statistics' button does.
+[[nodiscard]] bool ClearHistory()
+{
+    THistory history;
+    return history.Ensure() && history.Clear() && TPracticeStore(history.Store()).Save({});
+}
+
 
 } // namespace
 
@@ -65,9 +75,7 @@ void TestPracticeWindow::init()
 {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     // Every test begins with an empty history: the file is shared by the process.
-    TTable table;
-    TMainForm form;
-    QVERIFY(form.GameKeeper().History().Clear());
+    QVERIFY(ClearHistory());
 }
 
 void TestPracticeWindow::cleanup()
@@ -261,13 +269,17 @@ void TestPracticeWindow::clearingTheHistoryClearsThePractice()
     form.StatisticsItem->trigger();
     TStatisticsWindow* statistics = form.StatisticsWindow();
     QVERIFY(statistics);
+    QTRY_VERIFY(statistics->isEnabled() && statistics->ClearButton->isEnabled());
     TBoxAnswer yes(QMessageBox::Yes);
     QTest::mouseClick(statistics->ClearButton, Qt::LeftButton);
-    QCOMPARE(statistics->GamesTable->model()->rowCount(), 0);
-    QCOMPARE(window->OriginLabel->text(), QStringLiteral("случайная позиция"));
+    QVERIFY(SettleHistory(form));
+    QTRY_COMPARE(statistics->GamesTable->model()->rowCount(), 0);
+    QTRY_COMPARE(window->OriginLabel->text(), QStringLiteral("случайная позиция"));
     QCOMPARE(window->TallyLabel->text(), QStringLiteral("Осталось: 20. Верно: 0 из 0."));
     // And it stays cleared in the file.
-    QVERIFY(form.GameKeeper().History().After(0, 0).empty());
+    THistory history;
+    QCOMPARE(history.Tally().Count(), 0);
+    QCOMPARE(TPracticeStore(history.Store()).Load(), TPracticeState {});
 }
 
 void TestPracticeWindow::withoutAHistoryThisRunsGamesArePractised()
@@ -286,7 +298,7 @@ void TestPracticeWindow::withoutAHistoryThisRunsGamesArePractised()
     QVERIFY(PlayWithMistakes(form));
     QVERIFY(Open(form));
     TPracticeWindow* window = form.PracticeWindow();
-    QCOMPARE(form.GameKeeper().History().Status().State, THistoryStatus::TState::Unavailable);
+    QVERIFY(!THistory().Open());
     QVERIFY(window->NoteLabel->isHidden());
     QCOMPARE(window->TallyLabel->text(), QStringLiteral("Осталось: 2. Верно: 0 из 0."));
     QVERIFY(window->OriginLabel->text().startsWith(QStringLiteral("из партии ")));
@@ -299,6 +311,7 @@ void TestPracticeWindow::withoutAHistoryThisRunsGamesArePractised()
     form.UseDiceItem->trigger();
     form.NextItem->trigger();
     form.PartyBtn->click();
+    QVERIFY(SettleHistory(form));
     QTest::mouseClick(window->NextButton, Qt::LeftButton);
     QCOMPARE(window->PositionLabel->text(), QStringLiteral("0 : 0, за ход 4"));
     QTest::mouseClick(window->ThrowButton, Qt::LeftButton);

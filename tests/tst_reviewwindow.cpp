@@ -1,4 +1,5 @@
 #include "History.h"
+#include "PracticeStore.h"
 #include "MainForm.h"
 #include "ReviewWindow.h"
 #include "SlipColours.h"
@@ -531,6 +532,7 @@ void TestReviewWindow::aDamagedKeptGameIsNotListed()
         THistory history;
         QVERIFY(history.Open());
         QVERIFY(history.Clear());
+        QVERIFY(TPracticeStore(history.Store()).Save({}));
         TGameRecord good(1, TSide::Player, FinishScores);
         good.AddThrow(6);
         good.AddGiveUp(TSide::Player);
@@ -551,8 +553,9 @@ void TestReviewWindow::aDamagedKeptGameIsNotListed()
     TStatisticsWindow* statistics = Form->StatisticsWindow();
     QVERIFY(statistics);
     QVERIFY(QTest::qWaitForWindowExposed(statistics));
+    QTRY_VERIFY(statistics->Answered() && statistics->ShownGame(0));
     QCOMPARE(statistics->GamesTable->model()->rowCount(), 1);
-    QCOMPARE(statistics->ShownGame(0).Record.ToText(), std::string("6g"));
+    QCOMPARE(statistics->ShownGame(0)->Record.ToText(), std::string("6g"));
     Activate(statistics);
     statistics->GamesTable->setFocus();
     QTest::keyClick(statistics->GamesTable, Qt::Key_Return);

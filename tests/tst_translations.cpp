@@ -1,5 +1,6 @@
 #include "AboutBox.h"
 #include "History.h"
+#include "HistoryThread.h"
 #include "MainForm.h"
 #include "PracticeWindow.h"
 #include "ParametersDialog.h"
@@ -595,7 +596,10 @@ void TestTranslations::percentagesInTheStatistics()
     game.Record.AddGiveUp(TSide::Player);
     game.PlayerLost = 0.043;
     QVERIFY(history.Add(game));
-    TStatisticsWindow window(history);
+    THistoryThread thread(history.Path());
+    TStatisticsWindow window(thread);
+    window.show();
+    QTRY_VERIFY(window.Answered());
     QCOMPARE(window.SummaryTable->rowCount(), 1);
     QCOMPARE(window.SummaryTable->item(0, window.SummaryTable->columnCount() - 1)->text(), lost);
     QCOMPARE(window.LossChart->ScaleLabels(), scale);

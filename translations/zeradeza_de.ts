@@ -181,16 +181,28 @@ des aktuellen Ordners oder, wenn es ihn dort nicht gibt, aus dem ersten dieser O
         <translation>Fehler in der Chronikdatei „%1“: %2</translation>
     </message>
     <message>
+        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
+        <translation>Die Chronikdatei „%1“ kann nur gelesen werden: Neue Spiele werden darin nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» записан более новой версией игры: партии этого запуска в нём не сохраняются.</source>
+        <translation>Die Chronikdatei „%1“ wurde von einer neueren Version des Spiels geschrieben: Die Spiele dieses Laufs werden darin nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>На месте файла истории игр «%1» находится не файл.</source>
+        <translation>Wo die Chronikdatei „%1“ liegen sollte, ist keine Datei.</translation>
+    </message>
+    <message>
         <source>На месте файла истории игр «%1» находится папка.</source>
         <translation>Wo die Chronikdatei „%1“ liegen sollte, ist ein Ordner.</translation>
     </message>
     <message>
-        <source>Не удалось создать папку «%1» для истории игр.</source>
-        <translation>Der Ordner „%1“ für die Spielchronik konnte nicht angelegt werden.</translation>
-    </message>
-    <message>
         <source>Нет драйвера SQLite для Qt: история игр не ведётся.</source>
         <translation>Qt fehlt der SQLite-Treiber: Es wird keine Spielchronik geführt.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку «%1» для истории игр.</source>
+        <translation>Der Ordner „%1“ für die Spielchronik konnte nicht angelegt werden.</translation>
     </message>
     <message>
         <source>Файл истории игр «%1» повреждён, и отложить его не удалось (%2); он оставлен как был.</source>
@@ -208,6 +220,10 @@ des aktuellen Ordners oder, wenn es ihn dort nicht gibt, aus dem ersten dieser O
         <source>Файл истории игр «%1» не удалось прочесть.</source>
         <translation>Die Chronikdatei „%1“ konnte nicht gelesen werden.</translation>
     </message>
+    <message>
+        <source>Партий из файла истории прежней версии, которые не читаются, не перенесено: %1. Файл, каким он был, сохранён как «%2».</source>
+        <translation>Unlesbare Spiele aus der Chronikdatei einer früheren Version, nicht übernommen: %1. Die Datei, wie sie war, wurde als „%2“ aufbewahrt.</translation>
+    </message>
 </context>
 <context>
     <name>TKeepWarning</name>
@@ -215,9 +231,12 @@ des aktuellen Ordners oder, wenn es ihn dort nicht gibt, aus dem ersten dieser O
         <source>Партия не сохранена в истории игр. %1 Игра продолжается.</source>
         <translation>Das Spiel wurde nicht in der Spielchronik gespeichert. %1 Es wird weitergespielt.</translation>
     </message>
-    <message>
-        <source>Партий этого запуска не сохранено в истории игр: %1.</source>
-        <translation>Nicht in der Spielchronik gespeicherte Spiele dieser Sitzung: %1.</translation>
+    <message numerus="yes">
+        <source>%Ln партий этого запуска не сохранено в истории игр.</source>
+        <translation>
+            <numerusform>%Ln Spiel dieser Sitzung wurde nicht in der Spielchronik gespeichert.</numerusform>
+            <numerusform>%Ln Spiele dieser Sitzung wurden nicht in der Spielchronik gespeichert.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -942,16 +961,15 @@ des aktuellen Ordners oder, wenn es ihn dort nicht gibt, aus dem ersten dieser O
         <translation>Spieler gab auf</translation>
     </message>
     <message>
-        <source>Партий, которые не читаются (в файле неверные значения), не показано и не учтено: %1.</source>
-        <translation>Unlesbare Spiele (die Datei enthält unmögliche Werte), weder angezeigt noch gezählt: %1.</translation>
-    </message>
-    <message>
-        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
-        <translation>Die Chronikdatei „%1“ kann nur gelesen werden: Neue Spiele werden darin nicht gespeichert.</translation>
-    </message>
-    <message>
         <source>%1 %</source>
         <translation>%1&#xa0;%</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln партий не читаются (в файле неверные значения): они не показаны и не учтены.</source>
+        <translation>
+            <numerusform>%Ln Spiel ist unlesbar (die Datei enthält unmögliche Werte): Es wird weder angezeigt noch gezählt.</numerusform>
+            <numerusform>%Ln Spiele sind unlesbar (die Datei enthält unmögliche Werte): Sie werden weder angezeigt noch gezählt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -181,16 +181,28 @@ of the current folder, or, where it has none, from the first of these folders th
         <translation>Error in the game history file “%1”: %2</translation>
     </message>
     <message>
+        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
+        <translation>The game history file “%1” can only be read: new games are not kept in it.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» записан более новой версией игры: партии этого запуска в нём не сохраняются.</source>
+        <translation>The game history file “%1” was written by a newer version of the game: this run’s games are not kept in it.</translation>
+    </message>
+    <message>
+        <source>На месте файла истории игр «%1» находится не файл.</source>
+        <translation>There is something other than a file where the game history file “%1” should be.</translation>
+    </message>
+    <message>
         <source>На месте файла истории игр «%1» находится папка.</source>
         <translation>There is a folder where the game history file “%1” should be.</translation>
     </message>
     <message>
-        <source>Не удалось создать папку «%1» для истории игр.</source>
-        <translation>Could not create the folder “%1” for the game history.</translation>
-    </message>
-    <message>
         <source>Нет драйвера SQLite для Qt: история игр не ведётся.</source>
         <translation>Qt has no SQLite driver: the game history is not kept.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку «%1» для истории игр.</source>
+        <translation>Could not create the folder “%1” for the game history.</translation>
     </message>
     <message>
         <source>Файл истории игр «%1» повреждён, и отложить его не удалось (%2); он оставлен как был.</source>
@@ -208,6 +220,10 @@ of the current folder, or, where it has none, from the first of these folders th
         <source>Файл истории игр «%1» не удалось прочесть.</source>
         <translation>The game history file “%1” could not be read.</translation>
     </message>
+    <message>
+        <source>Партий из файла истории прежней версии, которые не читаются, не перенесено: %1. Файл, каким он был, сохранён как «%2».</source>
+        <translation>Games from an earlier version’s history file that cannot be read, not carried over: %1. The file as it was has been kept as “%2”.</translation>
+    </message>
 </context>
 <context>
     <name>TKeepWarning</name>
@@ -215,9 +231,12 @@ of the current folder, or, where it has none, from the first of these folders th
         <source>Партия не сохранена в истории игр. %1 Игра продолжается.</source>
         <translation>The game was not kept in the game history. %1 Play goes on.</translation>
     </message>
-    <message>
-        <source>Партий этого запуска не сохранено в истории игр: %1.</source>
-        <translation>Games of this run not kept in the game history: %1.</translation>
+    <message numerus="yes">
+        <source>%Ln партий этого запуска не сохранено в истории игр.</source>
+        <translation>
+            <numerusform>%Ln game of this run was not kept in the game history.</numerusform>
+            <numerusform>%Ln games of this run were not kept in the game history.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -942,16 +961,15 @@ of the current folder, or, where it has none, from the first of these folders th
         <translation>Player gave up</translation>
     </message>
     <message>
-        <source>Партий, которые не читаются (в файле неверные значения), не показано и не учтено: %1.</source>
-        <translation>Games that cannot be read (the file holds impossible values), not shown or counted: %1.</translation>
-    </message>
-    <message>
-        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
-        <translation>The game history file “%1” can only be read: new games are not kept in it.</translation>
-    </message>
-    <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln партий не читаются (в файле неверные значения): они не показаны и не учтены.</source>
+        <translation>
+            <numerusform>%Ln game cannot be read (the file holds impossible values): it is not shown or counted.</numerusform>
+            <numerusform>%Ln games cannot be read (the file holds impossible values): they are not shown or counted.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

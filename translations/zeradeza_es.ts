@@ -181,16 +181,28 @@ de la carpeta actual o, si allí no está, de la primera de estas carpetas que l
         <translation>Error en el archivo del historial «%1»: %2</translation>
     </message>
     <message>
+        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
+        <translation>El archivo del historial «%1» solo se puede leer: los juegos nuevos no se guardan en él.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» записан более новой версией игры: партии этого запуска в нём не сохраняются.</source>
+        <translation>El archivo del historial «%1» lo escribió una versión más reciente del juego: los juegos de esta sesión no se guardan en él.</translation>
+    </message>
+    <message>
+        <source>На месте файла истории игр «%1» находится не файл.</source>
+        <translation>Donde debería estar el archivo del historial «%1» hay algo que no es un archivo.</translation>
+    </message>
+    <message>
         <source>На месте файла истории игр «%1» находится папка.</source>
         <translation>Donde debería estar el archivo del historial «%1» hay una carpeta.</translation>
     </message>
     <message>
-        <source>Не удалось создать папку «%1» для истории игр.</source>
-        <translation>No se ha podido crear la carpeta «%1» para el historial.</translation>
-    </message>
-    <message>
         <source>Нет драйвера SQLite для Qt: история игр не ведётся.</source>
         <translation>Qt no tiene controlador de SQLite: no se guarda el historial.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку «%1» для истории игр.</source>
+        <translation>No se ha podido crear la carpeta «%1» para el historial.</translation>
     </message>
     <message>
         <source>Файл истории игр «%1» повреждён, и отложить его не удалось (%2); он оставлен как был.</source>
@@ -208,6 +220,10 @@ de la carpeta actual o, si allí no está, de la primera de estas carpetas que l
         <source>Файл истории игр «%1» не удалось прочесть.</source>
         <translation>No se ha podido leer el archivo del historial «%1».</translation>
     </message>
+    <message>
+        <source>Партий из файла истории прежней версии, которые не читаются, не перенесено: %1. Файл, каким он был, сохранён как «%2».</source>
+        <translation>Juegos ilegibles del archivo del historial de una versión anterior, no trasladados: %1. El archivo tal como estaba se ha guardado como «%2».</translation>
+    </message>
 </context>
 <context>
     <name>TKeepWarning</name>
@@ -215,9 +231,12 @@ de la carpeta actual o, si allí no está, de la primera de estas carpetas que l
         <source>Партия не сохранена в истории игр. %1 Игра продолжается.</source>
         <translation>El juego no se guardó en el historial. %1 La partida continúa.</translation>
     </message>
-    <message>
-        <source>Партий этого запуска не сохранено в истории игр: %1.</source>
-        <translation>Juegos de esta sesión que no se guardaron en el historial: %1.</translation>
+    <message numerus="yes">
+        <source>%Ln партий этого запуска не сохранено в истории игр.</source>
+        <translation>
+            <numerusform>%Ln juego de esta sesión no se guardó en el historial.</numerusform>
+            <numerusform>%Ln juegos de esta sesión no se guardaron en el historial.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -942,16 +961,15 @@ de la carpeta actual o, si allí no está, de la primera de estas carpetas que l
         <translation>se rindió el jugador</translation>
     </message>
     <message>
-        <source>Партий, которые не читаются (в файле неверные значения), не показано и не учтено: %1.</source>
-        <translation>Juegos ilegibles (el archivo contiene valores imposibles), ni mostrados ni contados: %1.</translation>
-    </message>
-    <message>
-        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
-        <translation>El archivo del historial «%1» solo se puede leer: los juegos nuevos no se guardan en él.</translation>
-    </message>
-    <message>
         <source>%1 %</source>
         <translation>%1&#xa0;%</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln партий не читаются (в файле неверные значения): они не показаны и не учтены.</source>
+        <translation>
+            <numerusform>%Ln juego es ilegible (el archivo contiene valores imposibles): no se muestra ni se cuenta.</numerusform>
+            <numerusform>%Ln juegos son ilegibles (el archivo contiene valores imposibles): no se muestran ni se cuentan.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -181,16 +181,28 @@ du dossier courant ou, s’il n’y est pas, dans le premier de ces dossiers qui
         <translation>Erreur dans le fichier d’historique des parties «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
+        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
+        <translation>Le fichier d’historique des parties «&#xa0;%1&#xa0;» est en lecture seule&#xa0;: les nouvelles parties n’y sont pas enregistrées.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» записан более новой версией игры: партии этого запуска в нём не сохраняются.</source>
+        <translation>Le fichier d’historique des parties «&#xa0;%1&#xa0;» a été écrit par une version plus récente du jeu&#xa0;: les parties de cette session n’y sont pas enregistrées.</translation>
+    </message>
+    <message>
+        <source>На месте файла истории игр «%1» находится не файл.</source>
+        <translation>Autre chose qu’un fichier occupe la place du fichier d’historique des parties «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
         <source>На месте файла истории игр «%1» находится папка.</source>
         <translation>Un dossier occupe la place du fichier d’historique des parties «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <source>Не удалось создать папку «%1» для истории игр.</source>
-        <translation>Impossible de créer le dossier «&#xa0;%1&#xa0;» pour l’historique des parties.</translation>
-    </message>
-    <message>
         <source>Нет драйвера SQLite для Qt: история игр не ведётся.</source>
         <translation>Qt n’a pas de pilote SQLite&#xa0;: l’historique des parties n’est pas enregistré.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку «%1» для истории игр.</source>
+        <translation>Impossible de créer le dossier «&#xa0;%1&#xa0;» pour l’historique des parties.</translation>
     </message>
     <message>
         <source>Файл истории игр «%1» повреждён, и отложить его не удалось (%2); он оставлен как был.</source>
@@ -208,6 +220,10 @@ du dossier courant ou, s’il n’y est pas, dans le premier de ces dossiers qui
         <source>Файл истории игр «%1» не удалось прочесть.</source>
         <translation>Impossible de lire le fichier d’historique des parties «&#xa0;%1&#xa0;».</translation>
     </message>
+    <message>
+        <source>Партий из файла истории прежней версии, которые не читаются, не перенесено: %1. Файл, каким он был, сохранён как «%2».</source>
+        <translation>Parties illisibles du fichier d’historique d’une version précédente, non reprises&#xa0;: %1. Le fichier tel qu’il était a été conservé sous le nom «&#xa0;%2&#xa0;».</translation>
+    </message>
 </context>
 <context>
     <name>TKeepWarning</name>
@@ -215,9 +231,12 @@ du dossier courant ou, s’il n’y est pas, dans le premier de ces dossiers qui
         <source>Партия не сохранена в истории игр. %1 Игра продолжается.</source>
         <translation>La partie n’a pas été enregistrée dans l’historique des parties. %1 Le jeu continue.</translation>
     </message>
-    <message>
-        <source>Партий этого запуска не сохранено в истории игр: %1.</source>
-        <translation>Parties de cette session non enregistrées dans l’historique&#xa0;: %1.</translation>
+    <message numerus="yes">
+        <source>%Ln партий этого запуска не сохранено в истории игр.</source>
+        <translation>
+            <numerusform>%Ln partie de cette session n’a pas été enregistrée dans l’historique.</numerusform>
+            <numerusform>%Ln parties de cette session n’ont pas été enregistrées dans l’historique.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -942,16 +961,15 @@ du dossier courant ou, s’il n’y est pas, dans le premier de ces dossiers qui
         <translation>le joueur a abandonné</translation>
     </message>
     <message>
-        <source>Партий, которые не читаются (в файле неверные значения), не показано и не учтено: %1.</source>
-        <translation>Parties illisibles (le fichier contient des valeurs impossibles), ni affichées ni comptées&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
-        <translation>Le fichier d’historique des parties «&#xa0;%1&#xa0;» est en lecture seule&#xa0;: les nouvelles parties n’y sont pas enregistrées.</translation>
-    </message>
-    <message>
         <source>%1 %</source>
         <translation>%1&#x202f;%</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln партий не читаются (в файле неверные значения): они не показаны и не учтены.</source>
+        <translation>
+            <numerusform>%Ln partie est illisible (le fichier contient des valeurs impossibles)&#xa0;: elle n’est ni affichée ni comptée.</numerusform>
+            <numerusform>%Ln parties sont illisibles (le fichier contient des valeurs impossibles)&#xa0;: elles ne sont ni affichées ni comptées.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -181,16 +181,28 @@ della cartella corrente o, se lì non c’è, dalla prima di queste cartelle che
         <translation>Errore nel file dello storico delle partite «%1»: %2</translation>
     </message>
     <message>
+        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
+        <translation>Il file dello storico delle partite «%1» si può solo leggere: le nuove partite non vi vengono salvate.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» записан более новой версией игры: партии этого запуска в нём не сохраняются.</source>
+        <translation>Il file dello storico delle partite «%1» è stato scritto da una versione più recente del gioco: le partite di questa sessione non vi vengono salvate.</translation>
+    </message>
+    <message>
+        <source>На месте файла истории игр «%1» находится не файл.</source>
+        <translation>Al posto del file dello storico delle partite «%1» c’è qualcosa che non è un file.</translation>
+    </message>
+    <message>
         <source>На месте файла истории игр «%1» находится папка.</source>
         <translation>Al posto del file dello storico delle partite «%1» c’è una cartella.</translation>
     </message>
     <message>
-        <source>Не удалось создать папку «%1» для истории игр.</source>
-        <translation>Impossibile creare la cartella «%1» per lo storico delle partite.</translation>
-    </message>
-    <message>
         <source>Нет драйвера SQLite для Qt: история игр не ведётся.</source>
         <translation>Qt non ha il driver SQLite: lo storico delle partite non viene salvato.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку «%1» для истории игр.</source>
+        <translation>Impossibile creare la cartella «%1» per lo storico delle partite.</translation>
     </message>
     <message>
         <source>Файл истории игр «%1» повреждён, и отложить его не удалось (%2); он оставлен как был.</source>
@@ -208,6 +220,10 @@ della cartella corrente o, se lì non c’è, dalla prima di queste cartelle che
         <source>Файл истории игр «%1» не удалось прочесть.</source>
         <translation>Impossibile leggere il file dello storico delle partite «%1».</translation>
     </message>
+    <message>
+        <source>Партий из файла истории прежней версии, которые не читаются, не перенесено: %1. Файл, каким он был, сохранён как «%2».</source>
+        <translation>Partite illeggibili dal file dello storico di una versione precedente, non riportate: %1. Il file com’era è stato conservato come «%2».</translation>
+    </message>
 </context>
 <context>
     <name>TKeepWarning</name>
@@ -215,9 +231,12 @@ della cartella corrente o, se lì non c’è, dalla prima di queste cartelle che
         <source>Партия не сохранена в истории игр. %1 Игра продолжается.</source>
         <translation>La partita non è stata salvata nello storico delle partite. %1 Il gioco continua.</translation>
     </message>
-    <message>
-        <source>Партий этого запуска не сохранено в истории игр: %1.</source>
-        <translation>Partite di questa sessione non salvate nello storico: %1.</translation>
+    <message numerus="yes">
+        <source>%Ln партий этого запуска не сохранено в истории игр.</source>
+        <translation>
+            <numerusform>%Ln partita di questa sessione non è stata salvata nello storico.</numerusform>
+            <numerusform>%Ln partite di questa sessione non sono state salvate nello storico.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -942,16 +961,15 @@ della cartella corrente o, se lì non c’è, dalla prima di queste cartelle che
         <translation>si è arreso il giocatore</translation>
     </message>
     <message>
-        <source>Партий, которые не читаются (в файле неверные значения), не показано и не учтено: %1.</source>
-        <translation>Partite illeggibili (il file contiene valori impossibili), né mostrate né contate: %1.</translation>
-    </message>
-    <message>
-        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
-        <translation>Il file dello storico delle partite «%1» si può solo leggere: le nuove partite non vi vengono salvate.</translation>
-    </message>
-    <message>
         <source>%1 %</source>
         <translation>%1%</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln партий не читаются (в файле неверные значения): они не показаны и не учтены.</source>
+        <translation>
+            <numerusform>%Ln partita è illeggibile (il file contiene valori impossibili): non è mostrata né contata.</numerusform>
+            <numerusform>%Ln partite sono illeggibili (il file contiene valori impossibili): non sono mostrate né contate.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

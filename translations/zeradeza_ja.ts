@@ -181,16 +181,28 @@
         <translation>ゲーム履歴ファイル「%1」のエラー：%2</translation>
     </message>
     <message>
+        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
+        <translation>ゲーム履歴ファイル「%1」は読み取り専用です：新しい試合は保存されません。</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» записан более новой версией игры: партии этого запуска в нём не сохраняются.</source>
+        <translation>ゲーム履歴ファイル「%1」は新しいバージョンのゲームが書いたものです：今回の試合はこのファイルに保存されません。</translation>
+    </message>
+    <message>
+        <source>На месте файла истории игр «%1» находится не файл.</source>
+        <translation>ゲーム履歴ファイル「%1」の場所にファイルではないものがあります。</translation>
+    </message>
+    <message>
         <source>На месте файла истории игр «%1» находится папка.</source>
         <translation>ゲーム履歴ファイル「%1」の場所にフォルダーがあります。</translation>
     </message>
     <message>
-        <source>Не удалось создать папку «%1» для истории игр.</source>
-        <translation>ゲーム履歴用のフォルダー「%1」を作成できませんでした。</translation>
-    </message>
-    <message>
         <source>Нет драйвера SQLite для Qt: история игр не ведётся.</source>
         <translation>Qt の SQLite ドライバーがないため、ゲーム履歴は記録されません。</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку «%1» для истории игр.</source>
+        <translation>ゲーム履歴用のフォルダー「%1」を作成できませんでした。</translation>
     </message>
     <message>
         <source>Файл истории игр «%1» повреждён, и отложить его не удалось (%2); он оставлен как был.</source>
@@ -208,6 +220,10 @@
         <source>Файл истории игр «%1» не удалось прочесть.</source>
         <translation>ゲーム履歴ファイル「%1」を読み込めませんでした。</translation>
     </message>
+    <message>
+        <source>Партий из файла истории прежней версии, которые не читаются, не перенесено: %1. Файл, каким он был, сохранён как «%2».</source>
+        <translation>以前のバージョンの履歴ファイルから引き継げなかった読み取れない試合数：%1。元のファイルは「%2」として保存しました。</translation>
+    </message>
 </context>
 <context>
     <name>TKeepWarning</name>
@@ -215,9 +231,11 @@
         <source>Партия не сохранена в истории игр. %1 Игра продолжается.</source>
         <translation>この試合はゲーム履歴に保存されませんでした。%1 ゲームは続きます。</translation>
     </message>
-    <message>
-        <source>Партий этого запуска не сохранено в истории игр: %1.</source>
-        <translation>今回の起動でゲーム履歴に保存されなかった試合数：%1。</translation>
+    <message numerus="yes">
+        <source>%Ln партий этого запуска не сохранено в истории игр.</source>
+        <translation>
+            <numerusform>今回の起動で %Ln 試合がゲーム履歴に保存されませんでした。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -937,16 +955,14 @@
         <translation>プレイヤーが降参</translation>
     </message>
     <message>
-        <source>Партий, которые не читаются (в файле неверные значения), не показано и не учтено: %1.</source>
-        <translation>読み取れない試合数（ファイルにありえない値があります）、表示も集計もしていません：%1。</translation>
-    </message>
-    <message>
-        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
-        <translation>ゲーム履歴ファイル「%1」は読み取り専用です：新しい試合は保存されません。</translation>
-    </message>
-    <message>
         <source>%1 %</source>
         <translation>%1%</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln партий не читаются (в файле неверные значения): они не показаны и не учтены.</source>
+        <translation>
+            <numerusform>%Ln 試合が読み取れません（ファイルにありえない値があります）：表示も集計もしていません。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -181,16 +181,28 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
         <translation>Błąd w pliku historii gier „%1”: %2</translation>
     </message>
     <message>
+        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
+        <translation>Plik historii gier „%1” można tylko czytać: nowe partie nie są w nim zapisywane.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» записан более новой версией игры: партии этого запуска в нём не сохраняются.</source>
+        <translation>Plik historii gier „%1” zapisała nowsza wersja gry: partie z tego uruchomienia nie są w nim zapisywane.</translation>
+    </message>
+    <message>
+        <source>На месте файла истории игр «%1» находится не файл.</source>
+        <translation>W miejscu pliku historii gier „%1” jest coś, co nie jest plikiem.</translation>
+    </message>
+    <message>
         <source>На месте файла истории игр «%1» находится папка.</source>
         <translation>W miejscu pliku historii gier „%1” jest folder.</translation>
     </message>
     <message>
-        <source>Не удалось создать папку «%1» для истории игр.</source>
-        <translation>Nie udało się utworzyć folderu „%1” na historię gier.</translation>
-    </message>
-    <message>
         <source>Нет драйвера SQLite для Qt: история игр не ведётся.</source>
         <translation>Brak sterownika SQLite dla Qt: historia gier nie jest zapisywana.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку «%1» для истории игр.</source>
+        <translation>Nie udało się utworzyć folderu „%1” na historię gier.</translation>
     </message>
     <message>
         <source>Файл истории игр «%1» повреждён, и отложить его не удалось (%2); он оставлен как был.</source>
@@ -208,6 +220,10 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
         <source>Файл истории игр «%1» не удалось прочесть.</source>
         <translation>Nie udało się odczytać pliku historii gier „%1”.</translation>
     </message>
+    <message>
+        <source>Партий из файла истории прежней версии, которые не читаются, не перенесено: %1. Файл, каким он был, сохранён как «%2».</source>
+        <translation>Nieczytelne partie z pliku historii wcześniejszej wersji, nieprzeniesione: %1. Plik w dawnej postaci zachowano jako „%2”.</translation>
+    </message>
 </context>
 <context>
     <name>TKeepWarning</name>
@@ -215,9 +231,13 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
         <source>Партия не сохранена в истории игр. %1 Игра продолжается.</source>
         <translation>Partia nie została zapisana w historii gier. %1 Gra toczy się dalej.</translation>
     </message>
-    <message>
-        <source>Партий этого запуска не сохранено в истории игр: %1.</source>
-        <translation>Partie tego uruchomienia niezapisane w historii gier: %1.</translation>
+    <message numerus="yes">
+        <source>%Ln партий этого запуска не сохранено в истории игр.</source>
+        <translation>
+            <numerusform>%Ln partia tego uruchomienia nie została zapisana w historii gier.</numerusform>
+            <numerusform>%Ln partie tego uruchomienia nie zostały zapisane w historii gier.</numerusform>
+            <numerusform>%Ln partii tego uruchomienia nie zostało zapisanych w historii gier.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -947,16 +967,16 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
         <translation>poddał się Gracz</translation>
     </message>
     <message>
-        <source>Партий, которые не читаются (в файле неверные значения), не показано и не учтено: %1.</source>
-        <translation>Partie nieczytelne (plik zawiera niemożliwe wartości), niepokazane i nieliczone: %1.</translation>
-    </message>
-    <message>
-        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
-        <translation>Plik historii gier „%1” można tylko czytać: nowe partie nie są w nim zapisywane.</translation>
-    </message>
-    <message>
         <source>%1 %</source>
         <translation>%1%</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln партий не читаются (в файле неверные значения): они не показаны и не учтены.</source>
+        <translation>
+            <numerusform>%Ln partia jest nieczytelna (plik zawiera niemożliwe wartości): nie jest pokazana ani liczona.</numerusform>
+            <numerusform>%Ln partie są nieczytelne (plik zawiera niemożliwe wartości): nie są pokazane ani liczone.</numerusform>
+            <numerusform>%Ln partii jest nieczytelnych (plik zawiera niemożliwe wartości): nie są pokazane ani liczone.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

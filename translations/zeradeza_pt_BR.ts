@@ -181,16 +181,28 @@ da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tive
         <translation>Erro no arquivo do histórico de jogos “%1”: %2</translation>
     </message>
     <message>
+        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
+        <translation>O arquivo do histórico de jogos “%1” só pode ser lido: os novos jogos não são salvos nele.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» записан более новой версией игры: партии этого запуска в нём не сохраняются.</source>
+        <translation>O arquivo do histórico de jogos “%1” foi gravado por uma versão mais nova do jogo: os jogos desta sessão não são salvos nele.</translation>
+    </message>
+    <message>
+        <source>На месте файла истории игр «%1» находится не файл.</source>
+        <translation>Há algo que não é um arquivo no lugar do arquivo do histórico de jogos “%1”.</translation>
+    </message>
+    <message>
         <source>На месте файла истории игр «%1» находится папка.</source>
         <translation>Há uma pasta no lugar do arquivo do histórico de jogos “%1”.</translation>
     </message>
     <message>
-        <source>Не удалось создать папку «%1» для истории игр.</source>
-        <translation>Não foi possível criar a pasta “%1” para o histórico de jogos.</translation>
-    </message>
-    <message>
         <source>Нет драйвера SQLite для Qt: история игр не ведётся.</source>
         <translation>O Qt não tem o driver do SQLite: o histórico de jogos não está sendo registrado.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку «%1» для истории игр.</source>
+        <translation>Não foi possível criar a pasta “%1” para o histórico de jogos.</translation>
     </message>
     <message>
         <source>Файл истории игр «%1» повреждён, и отложить его не удалось (%2); он оставлен как был.</source>
@@ -208,6 +220,10 @@ da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tive
         <source>Файл истории игр «%1» не удалось прочесть.</source>
         <translation>Não foi possível ler o arquivo do histórico de jogos “%1”.</translation>
     </message>
+    <message>
+        <source>Партий из файла истории прежней версии, которые не читаются, не перенесено: %1. Файл, каким он был, сохранён как «%2».</source>
+        <translation>Jogos ilegíveis do arquivo do histórico de uma versão anterior, não transferidos: %1. O arquivo como estava foi guardado como “%2”.</translation>
+    </message>
 </context>
 <context>
     <name>TKeepWarning</name>
@@ -215,9 +231,12 @@ da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tive
         <source>Партия не сохранена в истории игр. %1 Игра продолжается.</source>
         <translation>O jogo não foi salvo no histórico de jogos. %1 A partida continua.</translation>
     </message>
-    <message>
-        <source>Партий этого запуска не сохранено в истории игр: %1.</source>
-        <translation>Jogos desta sessão não salvos no histórico de jogos: %1.</translation>
+    <message numerus="yes">
+        <source>%Ln партий этого запуска не сохранено в истории игр.</source>
+        <translation>
+            <numerusform>%Ln jogo desta sessão não foi salvo no histórico de jogos.</numerusform>
+            <numerusform>%Ln jogos desta sessão não foram salvos no histórico de jogos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -942,16 +961,15 @@ da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tive
         <translation>o jogador desistiu</translation>
     </message>
     <message>
-        <source>Партий, которые не читаются (в файле неверные значения), не показано и не учтено: %1.</source>
-        <translation>Jogos ilegíveis (o arquivo contém valores impossíveis), não mostrados nem contados: %1.</translation>
-    </message>
-    <message>
-        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
-        <translation>O arquivo do histórico de jogos “%1” só pode ser lido: os novos jogos não são salvos nele.</translation>
-    </message>
-    <message>
         <source>%1 %</source>
         <translation>%1%</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln партий не читаются (в файле неверные значения): они не показаны и не учтены.</source>
+        <translation>
+            <numerusform>%Ln jogo está ilegível (o arquivo contém valores impossíveis): não é mostrado nem contado.</numerusform>
+            <numerusform>%Ln jogos estão ilegíveis (o arquivo contém valores impossíveis): não são mostrados nem contados.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="ru">
 <context>
+    <name>TKeepWarning</name>
+    <message numerus="yes">
+        <source>%Ln партий этого запуска не сохранено в истории игр.</source>
+        <translation>
+            <numerusform>%Ln партия этого запуска не сохранена в истории игр.</numerusform>
+            <numerusform>%Ln партии этого запуска не сохранены в истории игр.</numerusform>
+            <numerusform>%Ln партий этого запуска не сохранено в истории игр.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TLossChart</name>
     <message numerus="yes">
         <source>Партий: %1. Потеряно в последней: %2 %, в среднем за %n последних партий: %4 %.</source>
@@ -44,6 +55,17 @@
             <numerusform>лучших %n</numerusform>
             <numerusform>лучших %n</numerusform>
             <numerusform>лучших %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TStatisticsWindow</name>
+    <message numerus="yes">
+        <source>%Ln партий не читаются (в файле неверные значения): они не показаны и не учтены.</source>
+        <translation>
+            <numerusform>%Ln партия не читается (в файле неверные значения): она не показана и не учтена.</numerusform>
+            <numerusform>%Ln партии не читаются (в файле неверные значения): они не показаны и не учтены.</numerusform>
+            <numerusform>%Ln партий не читаются (в файле неверные значения): они не показаны и не учтены.</numerusform>
         </translation>
     </message>
 </context>

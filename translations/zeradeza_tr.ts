@@ -181,16 +181,28 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
         <translation>Oyun geçmişi dosyasında hata (“%1”): %2</translation>
     </message>
     <message>
+        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
+        <translation>Oyun geçmişi dosyası “%1” yalnızca okunabilir: yeni oyunlar buna kaydedilmiyor.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» записан более новой версией игры: партии этого запуска в нём не сохраняются.</source>
+        <translation>Oyun geçmişi dosyası “%1” oyunun daha yeni bir sürümü tarafından yazılmış: bu çalıştırmanın oyunları buna kaydedilmiyor.</translation>
+    </message>
+    <message>
+        <source>На месте файла истории игр «%1» находится не файл.</source>
+        <translation>Oyun geçmişi dosyası “%1” yerinde dosya olmayan bir şey var.</translation>
+    </message>
+    <message>
         <source>На месте файла истории игр «%1» находится папка.</source>
         <translation>Oyun geçmişi dosyası “%1” yerine bir klasör var.</translation>
     </message>
     <message>
-        <source>Не удалось создать папку «%1» для истории игр.</source>
-        <translation>Oyun geçmişi için “%1” klasörü oluşturulamadı.</translation>
-    </message>
-    <message>
         <source>Нет драйвера SQLite для Qt: история игр не ведётся.</source>
         <translation>Qt için SQLite sürücüsü yok: oyun geçmişi tutulmuyor.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку «%1» для истории игр.</source>
+        <translation>Oyun geçmişi için “%1” klasörü oluşturulamadı.</translation>
     </message>
     <message>
         <source>Файл истории игр «%1» повреждён, и отложить его не удалось (%2); он оставлен как был.</source>
@@ -208,6 +220,10 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
         <source>Файл истории игр «%1» не удалось прочесть.</source>
         <translation>Oyun geçmişi dosyası “%1” okunamadı.</translation>
     </message>
+    <message>
+        <source>Партий из файла истории прежней версии, которые не читаются, не перенесено: %1. Файл, каким он был, сохранён как «%2».</source>
+        <translation>Önceki sürümün geçmiş dosyasından okunamayan ve aktarılmayan oyunlar: %1. Dosyanın önceki hâli “%2” adıyla saklandı.</translation>
+    </message>
 </context>
 <context>
     <name>TKeepWarning</name>
@@ -215,9 +231,11 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
         <source>Партия не сохранена в истории игр. %1 Игра продолжается.</source>
         <translation>Oyun, oyun geçmişine kaydedilmedi. %1 Oyun sürüyor.</translation>
     </message>
-    <message>
-        <source>Партий этого запуска не сохранено в истории игр: %1.</source>
-        <translation>Bu çalıştırmada oyun geçmişine kaydedilmeyen oyunlar: %1.</translation>
+    <message numerus="yes">
+        <source>%Ln партий этого запуска не сохранено в истории игр.</source>
+        <translation>
+            <numerusform>Bu çalıştırmada %Ln oyun oyun geçmişine kaydedilmedi.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -937,16 +955,14 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
         <translation>Oyuncu pes etti</translation>
     </message>
     <message>
-        <source>Партий, которые не читаются (в файле неверные значения), не показано и не учтено: %1.</source>
-        <translation>Okunamayan oyunlar (dosyada olanaksız değerler var), gösterilmedi ve sayılmadı: %1.</translation>
-    </message>
-    <message>
-        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
-        <translation>Oyun geçmişi dosyası “%1” yalnızca okunabilir: yeni oyunlar buna kaydedilmiyor.</translation>
-    </message>
-    <message>
         <source>%1 %</source>
         <translation>%%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln партий не читаются (в файле неверные значения): они не показаны и не учтены.</source>
+        <translation>
+            <numerusform>%Ln oyun okunamıyor (dosyada olanaksız değerler var): gösterilmiyor ve sayılmıyor.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

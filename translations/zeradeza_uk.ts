@@ -181,16 +181,28 @@
         <translation>Помилка у файлі історії ігор «%1»: %2</translation>
     </message>
     <message>
+        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
+        <translation>Файл історії ігор «%1» можна лише читати: нові партії в ньому не зберігаються.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» записан более новой версией игры: партии этого запуска в нём не сохраняются.</source>
+        <translation>Файл історії ігор «%1» записано новішою версією гри: партії цього запуску в ньому не зберігаються.</translation>
+    </message>
+    <message>
+        <source>На месте файла истории игр «%1» находится не файл.</source>
+        <translation>На місці файлу історії ігор «%1» є щось, що не є файлом.</translation>
+    </message>
+    <message>
         <source>На месте файла истории игр «%1» находится папка.</source>
         <translation>На місці файлу історії ігор «%1» є тека.</translation>
     </message>
     <message>
-        <source>Не удалось создать папку «%1» для истории игр.</source>
-        <translation>Не вдалося створити теку «%1» для історії ігор.</translation>
-    </message>
-    <message>
         <source>Нет драйвера SQLite для Qt: история игр не ведётся.</source>
         <translation>Немає драйвера SQLite для Qt: історія ігор не ведеться.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку «%1» для истории игр.</source>
+        <translation>Не вдалося створити теку «%1» для історії ігор.</translation>
     </message>
     <message>
         <source>Файл истории игр «%1» повреждён, и отложить его не удалось (%2); он оставлен как был.</source>
@@ -208,6 +220,10 @@
         <source>Файл истории игр «%1» не удалось прочесть.</source>
         <translation>Файл історії ігор «%1» не вдалося прочитати.</translation>
     </message>
+    <message>
+        <source>Партий из файла истории прежней версии, которые не читаются, не перенесено: %1. Файл, каким он был, сохранён как «%2».</source>
+        <translation>Партій із файлу історії попередньої версії, які не читаються, не перенесено: %1. Файл у попередньому вигляді збережено як «%2».</translation>
+    </message>
 </context>
 <context>
     <name>TKeepWarning</name>
@@ -215,9 +231,13 @@
         <source>Партия не сохранена в истории игр. %1 Игра продолжается.</source>
         <translation>Партію не збережено в історії ігор. %1 Гра триває.</translation>
     </message>
-    <message>
-        <source>Партий этого запуска не сохранено в истории игр: %1.</source>
-        <translation>Партій цього запуску, не збережених в історії ігор: %1.</translation>
+    <message numerus="yes">
+        <source>%Ln партий этого запуска не сохранено в истории игр.</source>
+        <translation>
+            <numerusform>%Ln партію цього запуску не збережено в історії ігор.</numerusform>
+            <numerusform>%Ln партії цього запуску не збережено в історії ігор.</numerusform>
+            <numerusform>%Ln партій цього запуску не збережено в історії ігор.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -947,16 +967,16 @@
         <translation>здався Гравець</translation>
     </message>
     <message>
-        <source>Партий, которые не читаются (в файле неверные значения), не показано и не учтено: %1.</source>
-        <translation>Партій, які не читаються (у файлі неможливі значення), не показано й не враховано: %1.</translation>
-    </message>
-    <message>
-        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
-        <translation>Файл історії ігор «%1» можна лише читати: нові партії в ньому не зберігаються.</translation>
-    </message>
-    <message>
         <source>%1 %</source>
         <translation>%1&#xa0;%</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln партий не читаются (в файле неверные значения): они не показаны и не учтены.</source>
+        <translation>
+            <numerusform>%Ln партія не читається (у файлі неможливі значення): її не показано й не враховано.</numerusform>
+            <numerusform>%Ln партії не читаються (у файлі неможливі значення): їх не показано й не враховано.</numerusform>
+            <numerusform>%Ln партій не читаються (у файлі неможливі значення): їх не показано й не враховано.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

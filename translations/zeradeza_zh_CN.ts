@@ -181,16 +181,28 @@
         <translation>游戏历史文件“%1”出错：%2</translation>
     </message>
     <message>
+        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
+        <translation>游戏历史文件“%1”只能读取：新的对局不会保存到其中。</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» записан более новой версией игры: партии этого запуска в нём не сохраняются.</source>
+        <translation>游戏历史文件“%1”是由较新版本的游戏写入的：本次运行的对局不会保存到其中。</translation>
+    </message>
+    <message>
+        <source>На месте файла истории игр «%1» находится не файл.</source>
+        <translation>游戏历史文件“%1”所在位置不是一个文件。</translation>
+    </message>
+    <message>
         <source>На месте файла истории игр «%1» находится папка.</source>
         <translation>游戏历史文件“%1”所在位置是一个文件夹。</translation>
     </message>
     <message>
-        <source>Не удалось создать папку «%1» для истории игр.</source>
-        <translation>无法为游戏历史创建文件夹“%1”。</translation>
-    </message>
-    <message>
         <source>Нет драйвера SQLite для Qt: история игр не ведётся.</source>
         <translation>Qt 缺少 SQLite 驱动：不会记录游戏历史。</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку «%1» для истории игр.</source>
+        <translation>无法为游戏历史创建文件夹“%1”。</translation>
     </message>
     <message>
         <source>Файл истории игр «%1» повреждён, и отложить его не удалось (%2); он оставлен как был.</source>
@@ -208,6 +220,10 @@
         <source>Файл истории игр «%1» не удалось прочесть.</source>
         <translation>无法读取游戏历史文件“%1”。</translation>
     </message>
+    <message>
+        <source>Партий из файла истории прежней версии, которые не читаются, не перенесено: %1. Файл, каким он был, сохранён как «%2».</source>
+        <translation>旧版本历史文件中无法读取、未迁移的局数：%1。原文件已另存为“%2”。</translation>
+    </message>
 </context>
 <context>
     <name>TKeepWarning</name>
@@ -215,9 +231,11 @@
         <source>Партия не сохранена в истории игр. %1 Игра продолжается.</source>
         <translation>这局未能保存到游戏历史中。%1 游戏继续。</translation>
     </message>
-    <message>
-        <source>Партий этого запуска не сохранено в истории игр: %1.</source>
-        <translation>本次运行中未保存到游戏历史的局数：%1。</translation>
+    <message numerus="yes">
+        <source>%Ln партий этого запуска не сохранено в истории игр.</source>
+        <translation>
+            <numerusform>本次运行中有 %Ln 局未保存到游戏历史。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -937,16 +955,14 @@
         <translation>玩家认输</translation>
     </message>
     <message>
-        <source>Партий, которые не читаются (в файле неверные значения), не показано и не учтено: %1.</source>
-        <translation>无法读取的局数（文件中有不可能的数值），未显示也未计入：%1。</translation>
-    </message>
-    <message>
-        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
-        <translation>游戏历史文件“%1”只能读取：新的对局不会保存到其中。</translation>
-    </message>
-    <message>
         <source>%1 %</source>
         <translation>%1%</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln партий не читаются (в файле неверные значения): они не показаны и не учтены.</source>
+        <translation>
+            <numerusform>有 %Ln 局无法读取（文件中有不可能的数值）：未显示也未计入。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
