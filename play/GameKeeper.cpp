@@ -86,12 +86,17 @@ void TGameKeeper::HandOver(bool evenUnreviewed)
     // In the order they ended; a failure keeps a game in the history for its next write.
     Thread.Ask(
         this,
-        [games = std::exchange(Pending, {}), written = &Written](THistory& history) {
+        [games = std::exchange(Pending, {}), written = &Written, count = !evenUnreviewed](THistory& history) {
             const std::size_t before = history.Unwritten();
             for (const TStoredGame& game : games)
                 history.Add(game);
             const std::size_t after = history.Unwritten();
             *written += before + games.size() - after;
+            // While the person plays on, the games are counted once for the
+            // windows that show them, so that those open at once; not at
+            // the program's end, when nobody will look.
+            if (count)
+                history.Tally();
             return TKept {after > 0, history.Status().Problem};
         },
         [this](const TKept& kept) {
