@@ -330,8 +330,7 @@ void TestComputerPartner::theChoiceSurvivesARestart()
     Form->ComputerPartnerItem->trigger();
     QVERIFY(Form->ComputerPartner().IsOn());
     for (bool expected : {true, false}) {
-        Form.reset();
-        Form = std::make_unique<TMainForm>();
+        MakeForm();
         QCOMPARE(Form->ComputerPartnerItem->isChecked(), expected);
         QCOMPARE(Form->ComputerPartner().IsOn(), expected);
         Form->ComputerPartnerItem->trigger();
@@ -353,7 +352,7 @@ void TestComputerPartner::aDamagedSettingsFileMeansTwoPeople()
     QFETCH(QByteArray, content);
     const QString path = QSettings().fileName();
     QVERIFY(WriteSettingsFile(content));
-    TMainForm form;
+    TMainForm& form = MakeForm();
     QCOMPARE(form.CurrentGame.GetGameCount(), 1);
     QVERIFY(!form.ComputerPartnerItem->isChecked());
     QVERIFY(!form.ComputerPartner().IsOn());

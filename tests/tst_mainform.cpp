@@ -9,7 +9,7 @@
 #include <QToolButton>
 
 // The designed face of the main window, read back from the live widgets.
-class TestMainForm : public QObject
+class TestMainForm : public QObject, private TGameWindowFixture
 {
     Q_OBJECT
 private slots:
@@ -25,20 +25,17 @@ private slots:
     void tabOrder();
     void firstRefreshHappensBeforeTheWindowShows();
     void focusStartsInTheBeginningSidesVictoryBox();
-
-private:
-    std::unique_ptr<TTable> Table;
 };
 
 void TestMainForm::init()
 {
-    Table = std::make_unique<TTable>();
+    SetUp();
 }
 
 void TestMainForm::cleanup()
 {
     QVERIFY2(Table->Log.Records.isEmpty(), "no dialog came up");
-    Table.reset();
+    TearDown();
 }
 
 void TestMainForm::controls_data()
@@ -105,7 +102,7 @@ void TestMainForm::controls()
     QFETCH(bool, readOnly);
     QFETCH(bool, tabStop);
 
-    TMainForm form;
+    TMainForm& form = MakeForm();
     const double ratio = Ratio();
     auto* w = form.findChild<QWidget*>(name);
     QVERIFY(w);
@@ -140,7 +137,7 @@ void TestMainForm::controls()
 
 void TestMainForm::editBoxesFollowTheirFont()
 {
-    TMainForm form;
+    TMainForm& form = MakeForm();
     for (auto* edit : {form.PlayerCurrentScores, form.PartnerSumScores, form.PlayerVictoryCount}) {
         QCOMPARE(edit->height(), edit->fontMetrics().height() + 8);
         const int width = edit->width();
@@ -154,7 +151,7 @@ void TestMainForm::editBoxesFollowTheirFont()
 
 void TestMainForm::infoLabelsSizeToTheirText()
 {
-    TMainForm form;
+    TMainForm& form = MakeForm();
     for (QLabel* label : {form.PlayCount, form.Balance, form.ActivePlayer, form.GameFinishScores, form.Label1}) {
         QCOMPARE(QFontInfo(label->font()).family(), QStringLiteral("Liberation Serif"));
         QVERIFY(label->font().bold());
@@ -167,7 +164,7 @@ void TestMainForm::infoLabelsSizeToTheirText()
 
 void TestMainForm::windowFrame()
 {
-    TMainForm form;
+    TMainForm& form = MakeForm();
     QCOMPARE(form.windowTitle(), QStringLiteral("Zeradeza"));
     const Qt::WindowFlags flags = form.windowFlags();
     QVERIFY(flags & Qt::WindowCloseButtonHint);
@@ -185,7 +182,7 @@ void TestMainForm::windowFrame()
 
 void TestMainForm::menus()
 {
-    TMainForm form;
+    TMainForm& form = MakeForm();
     const auto titles = [](QMenu* menu) {
         QStringList list;
         for (QAction* a : menu->actions())
@@ -217,7 +214,7 @@ void TestMainForm::menus()
 
 void TestMainForm::toolBar()
 {
-    TMainForm form;
+    TMainForm& form = MakeForm();
     const QList<QPair<QToolButton*, QString>> buttons = {
         {form.GameExitItemBtn, QStringLiteral("Выход")},
         {form.NewGameItemBtn, QStringLiteral("Новая игра")},
@@ -235,7 +232,7 @@ void TestMainForm::toolBar()
 
 void TestMainForm::tabOrder()
 {
-    TMainForm form;
+    TMainForm& form = MakeForm();
     form.PlayerGroupBox->setEnabled(true);
     form.PartnerGroupBox->setEnabled(true);
     QStringList chain;
@@ -251,7 +248,7 @@ void TestMainForm::tabOrder()
 
 void TestMainForm::firstRefreshHappensBeforeTheWindowShows()
 {
-    TMainForm form;
+    TMainForm& form = MakeForm();
     QVERIFY(!form.isVisible());
     QCOMPARE(form.CurrentGame.GetGameCount(), 1);
     QCOMPARE(form.PlayCount->text(), QStringLiteral("1"));
@@ -278,7 +275,7 @@ void TestMainForm::focusStartsInTheBeginningSidesVictoryBox()
     bool seen[2] = {false, false};
     // The die is seeded from the clock in whole seconds, so a new draw needs a new second.
     for (int attempt = 0; attempt < 40 && !(seen[0] && seen[1]); ++attempt) {
-        TMainForm form;
+        TMainForm& form = MakeForm();
         const bool partner = form.CurrentGame.PartnerActive;
         if (seen[partner]) {
             QTest::qWait(300);

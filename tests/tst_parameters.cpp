@@ -26,7 +26,7 @@ Q_DECLARE_METATYPE(TPace)
 
 // Игра → Параметры through the real dialog, and what each choice does to the
 // real main window.
-class TestParameters : public QObject
+class TestParameters : public QObject, private TGameWindowFixture
 {
     Q_OBJECT
 private slots:
@@ -61,10 +61,6 @@ private:
     // Opens Параметры from its menu item, lets `choose` work the real controls
     // and presses OK, or Cancel.
     bool Choose(const std::function<void(TParametersDialog&)>& choose, bool ok = true);
-
-    std::unique_ptr<TPicturesFolder> Folder;
-    std::unique_ptr<TDialogLog> Log;
-    std::unique_ptr<TMainForm> Form;
 };
 
 namespace {
@@ -123,18 +119,13 @@ void TestParameters::cleanupTestCase()
 
 void TestParameters::cleanup()
 {
-    Form.reset();
-    Log.reset();
-    Folder.reset();
-    QSettings().clear();
+    TearDown();
 }
 
 TMainForm& TestParameters::Open(const TParameters& stored)
 {
-    Folder = std::make_unique<TPicturesFolder>();
-    Log = std::make_unique<TDialogLog>(*TApplication::Instance());
     TPreferences().SetParameters(stored);
-    Form = std::make_unique<TMainForm>();
+    MakeForm();
     Form->show();
     Form->activateWindow();
     return *Form;
@@ -219,13 +210,13 @@ void TestParameters::eachChoiceOnAndOff()
     QVERIFY(Choose([&](TParametersDialog& d) { Check(CheckBoxOf(d, control), on); }));
     const TParameters& p = Form->Parameters();
     TGame& g = Form->CurrentGame;
-    Log->Clear();
+    Table->Log.Clear();
     if (control == "AskBox") {
         QCOMPARE(p.AskBeforeGivingUp, on);
         Arrange(*Form, {.partnerActive = false, .partnerSum = 40, .playerSum = 30});
         QTest::mouseClick(Form->PartyBtn, Qt::LeftButton);
         // The recorded question is answered Нет.
-        QCOMPARE(Log->Texts(TDialogRecord::Question),
+        QCOMPARE(Table->Log.Texts(TDialogRecord::Question),
                  on ? QStringList{QStringLiteral("Сдаться и отдать партию?")} : QStringList());
         QCOMPARE(g.Partner.GetVictoryCount(), on ? 0 : 1);
         QCOMPARE(g.Player.GetSumScores(), on ? 30 : 0);
@@ -236,11 +227,11 @@ void TestParameters::eachChoiceOnAndOff()
         QTest::mouseClick(Form->Step, Qt::LeftButton);
         QCOMPARE(g.Player.GetVictoryCount(), 1);
         if (control == "WinnerBox") {
-            QCOMPARE(Log->Texts(TDialogRecord::Message),
+            QCOMPARE(Table->Log.Texts(TDialogRecord::Message),
                      QStringList{on ? QStringLiteral("Победил Игрок, 121 : 98. Новая Игра!")
                                     : QStringLiteral("Новая Игра!")});
         } else {
-            QCOMPARE(Log->Count(TDialogRecord::Beep), on ? 1 : 0);
+            QCOMPARE(Table->Log.Count(TDialogRecord::Beep), on ? 1 : 0);
         }
     } else {
         QCOMPARE(p.ShowEveryThrow, on);
@@ -325,8 +316,7 @@ void TestParameters::rememberedAcrossARestart()
     }));
     QCOMPARE(Form->Parameters(), wanted);
     const QSize size = Form->size();
-    Form.reset();
-    Form = std::make_unique<TMainForm>();
+    MakeForm();
     Form->show();
     QCOMPARE(Form->Parameters(), wanted);
     QCOMPARE(Form->size(), size);
@@ -370,11 +360,9 @@ void TestParameters::storedValues()
         QVERIFY(WriteSettingsFile(content));
     QCOMPARE(TPreferences().Parameters(), expected);
     // And the game starts with them.
-    Folder = std::make_unique<TPicturesFolder>();
-    Log = std::make_unique<TDialogLog>(*TApplication::Instance());
-    Form = std::make_unique<TMainForm>();
+    MakeForm();
     QCOMPARE(Form->Parameters(), expected);
-    QVERIFY(Log->Records.isEmpty());
+    QVERIFY(Table->Log.Records.isEmpty());
     if (content == "<dir>")
         QDir().rmdir(QSettings().fileName());
 }
@@ -442,8 +430,7 @@ void TestParameters::windowsAtEachScale()
     for (QWidget* w : Form->centralwidget->findChildren<QWidget*>())
         if (w->isVisible())
             geometries << w->geometry();
-    Form.reset();
-    Form = std::make_unique<TMainForm>();
+    MakeForm();
     Form->show();
     Arrange(*Form, {.partnerActive = false});
     QCOMPARE(Form->size(), size);
@@ -553,7 +540,7 @@ void TestParameters::giveUpQuestion()
     TParameters ask;
     ask.AskBeforeGivingUp = true;
     Open(ask);
-    Log.reset();
+    TApplication::Instance()->SetDialogRecorder({}); // the real box
     TGame& g = Form->CurrentGame;
     Arrange(*Form, {.partnerActive = true, .partnerSum = 40, .playerSum = 30, .partnerCurrent = 12});
     const std::size_t moves = g.Records().back().MoveCount();
@@ -636,7 +623,7 @@ void TestParameters::winnerText()
         QTest::mouseClick(Form->PartyBtn, Qt::LeftButton);
     else if (!computer)
         QTest::mouseClick(holder == TSide::Player ? Form->Step : Form->Button1, Qt::LeftButton);
-    QTRY_COMPARE(Log->Texts(TDialogRecord::Message), QStringList{text});
+    QTRY_COMPARE(Table->Log.Texts(TDialogRecord::Message), QStringList{text});
     // Shown over the new game's board.
     QCOMPARE(g.GetGameCount(), 2);
     QCOMPARE(Form->PlayerSumScores->text(), QStringLiteral("0"));

@@ -29,7 +29,7 @@ QString AnswerText(bool right, const TStrategy& s, std::int32_t own, std::int32_
 } // namespace
 
 // The practice window opened from the game, played through its real keys and buttons.
-class TestPracticeWindow : public QObject
+class TestPracticeWindow : public QObject, private TGameWindowFixture
 {
     Q_OBJECT
 private slots:
@@ -65,13 +65,13 @@ void TestPracticeWindow::init()
 {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     // Every test begins with an empty history: the file is shared by the process.
-    TTable table;
-    TMainForm form;
-    QVERIFY(form.GameKeeper().History().Clear());
+    QVERIFY(MakeForm().GameKeeper().History().Clear());
+    Form.reset();
 }
 
 void TestPracticeWindow::cleanup()
 {
+    TearDown();
     QLocale::setDefault(QLocale::c());
 }
 
@@ -112,8 +112,7 @@ bool TestPracticeWindow::Open(TMainForm& form)
 
 void TestPracticeWindow::openedFromTheGameMenu()
 {
-    TTable table;
-    TMainForm form;
+    TMainForm& form = MakeForm();
     form.show();
     QCOMPARE(form.PracticeItem->text(), QStringLiteral("Тренировка"));
     QCOMPARE(form.PracticeItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -142,8 +141,7 @@ void TestPracticeWindow::openedFromTheGameMenu()
 
 void TestPracticeWindow::deliberateMistakesArePractised()
 {
-    TTable table;
-    TMainForm form;
+    TMainForm& form = MakeForm();
     QVERIFY(PlayWithMistakes(form));
     const TPosition inPlay = form.CurrentGame.Position();
     QVERIFY(Open(form));
@@ -201,9 +199,8 @@ void TestPracticeWindow::deliberateMistakesArePractised()
 
 void TestPracticeWindow::thePracticeIsKeptBetweenRuns()
 {
-    TTable table;
     {
-        TMainForm form;
+        TMainForm& form = MakeForm();
         QVERIFY(PlayWithMistakes(form));
         QVERIFY(Open(form));
         TPracticeWindow* window = form.PracticeWindow();
@@ -212,7 +209,7 @@ void TestPracticeWindow::thePracticeIsKeptBetweenRuns()
         QCOMPARE(window->TallyLabel->text(), QStringLiteral("Осталось: 2. Верно: 1 из 1."));
         form.close();
     }
-    TMainForm form;
+    TMainForm& form = MakeForm();
     form.show();
     QVERIFY(Open(form));
     TPracticeWindow* window = form.PracticeWindow();
@@ -228,8 +225,7 @@ void TestPracticeWindow::thePracticeIsKeptBetweenRuns()
 
 void TestPracticeWindow::withoutMistakesPositionsAreDrawn()
 {
-    TTable table;
-    TMainForm form;
+    TMainForm& form = MakeForm();
     form.show();
     QVERIFY(Open(form));
     TPracticeWindow* window = form.PracticeWindow();
@@ -251,8 +247,7 @@ void TestPracticeWindow::withoutMistakesPositionsAreDrawn()
 
 void TestPracticeWindow::clearingTheHistoryClearsThePractice()
 {
-    TTable table;
-    TMainForm form;
+    TMainForm& form = MakeForm();
     QVERIFY(PlayWithMistakes(form));
     QVERIFY(Open(form));
     TPracticeWindow* window = form.PracticeWindow();
@@ -278,11 +273,11 @@ void TestPracticeWindow::withoutAHistoryThisRunsGamesArePractised()
     QVERIFY(QFile::rename(path, aside));
     QVERIFY(QDir().mkpath(path));
     const auto restore = qScopeGuard([&] {
+        Form.reset();
         QDir().rmdir(path);
         QFile::rename(aside, path);
     });
-    TTable table;
-    TMainForm form;
+    TMainForm& form = MakeForm();
     QVERIFY(PlayWithMistakes(form));
     QVERIFY(Open(form));
     TPracticeWindow* window = form.PracticeWindow();

@@ -74,7 +74,7 @@ int Rows(const QTableView* table)
 } // namespace
 
 // The statistics window over a history filled by hand, and opened from the game.
-class TestStatistics : public QObject
+class TestStatistics : public QObject, private TGameWindowFixture
 {
     Q_OBJECT
 private slots:
@@ -115,6 +115,7 @@ void TestStatistics::init()
 
 void TestStatistics::cleanup()
 {
+    TearDown();
     Store.reset();
     Dir.reset();
     QLocale::setDefault(QLocale::c());
@@ -417,8 +418,7 @@ void TestStatistics::aDamagedFileIsToldOnce()
 
 void TestStatistics::openedFromTheGameMenu()
 {
-    TTable table;
-    TMainForm form;
+    TMainForm& form = MakeForm();
     QVERIFY(ShowActive(form));
     QStringList order;
     for (QAction* action : form.N1->actions())
@@ -471,8 +471,7 @@ void TestStatistics::closedByEscOrItsButton()
 {
     QFETCH(QString, focus);
     QFETCH(int, key);
-    TTable table;
-    TMainForm form;
+    TMainForm& form = MakeForm();
     QVERIFY(ShowActive(form));
     form.CurrentGame.Dice.ScriptThrows({2, 5});
     QTest::mouseClick(form.Step, Qt::LeftButton);
@@ -501,7 +500,7 @@ void TestStatistics::closedByEscOrItsButton()
     QCOMPARE(form.CurrentGame.PartnerActive, partner);
     QCOMPARE(form.CurrentGame.GetGameCount(), games);
     QCOMPARE(form.CurrentGame.Records().back().MoveCount(), std::size_t(0));
-    QVERIFY(table.Log.Records.isEmpty());
+    QVERIFY(Table->Log.Records.isEmpty());
     // It opens again as it was.
     form.StatisticsItem->trigger();
     QVERIFY(window->isVisible());
