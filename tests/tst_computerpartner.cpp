@@ -151,7 +151,8 @@ void TestComputerPartner::playsItsTurnByTheStrategy()
     Arrange(from);
 
     QTRY_VERIFY_WITH_TIMEOUT(!form.CurrentGame.PartnerActive, 20000);
-    QTest::qWait(50); // nothing more happens once the Player has the die
+    // Nothing more comes once the Player has the die.
+    QVERIFY(!form.ComputerPartner().StepPending());
     const TGame& g = form.CurrentGame;
     QVERIFY(!g.PartnerActive);
     QCOMPARE(DisplayMismatches(form), QStringList());
@@ -286,7 +287,8 @@ void TestComputerPartner::commandsDuringItsTurn()
         form.GameExitItem->trigger();
         QVERIFY(!form.isVisible());
     }
-    QTest::qWait(500);
+    // Until it moves, or no step of its is on the way: dropped, or come to a closed window.
+    QTRY_VERIFY(!PartnerHasNotMoved() || !form.ComputerPartner().StepPending());
     QCOMPARE(!PartnerHasNotMoved(), computerGoesOn);
 }
 
@@ -296,7 +298,7 @@ void TestComputerPartner::switchingOnHandsItTheDie()
     TMainForm& form = *Form;
     Arrange({true, 30, 20, 8});
     form.CurrentGame.Dice.ScriptThrows({1});
-    QTest::qWait(100);
+    QVERIFY(!form.ComputerPartner().StepPending());
     QVERIFY(PartnerHasNotMoved());
     form.ComputerPartnerItem->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(!form.CurrentGame.PartnerActive, 20000);
