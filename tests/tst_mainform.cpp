@@ -24,6 +24,7 @@ private slots:
     void toolBar();
     void tabOrder();
     void firstRefreshHappensBeforeTheWindowShows();
+    void focusStartsInTheBeginningSidesVictoryBox_data();
     void focusStartsInTheBeginningSidesVictoryBox();
 };
 
@@ -270,23 +271,27 @@ void TestMainForm::firstRefreshHappensBeforeTheWindowShows()
     QCOMPARE(form.Image->Picture(), blank->Picture());
 }
 
+void TestMainForm::focusStartsInTheBeginningSidesVictoryBox_data()
+{
+    QTest::addColumn<int>("draw");
+    QTest::addColumn<bool>("partner");
+    QTest::newRow("the Player begins") << 2 << false;
+    QTest::newRow("the Partner begins") << 5 << true;
+}
+
 void TestMainForm::focusStartsInTheBeginningSidesVictoryBox()
 {
-    bool seen[2] = {false, false};
-    // The die is seeded from the clock in whole seconds, so a new draw needs a new second.
-    for (int attempt = 0; attempt < 40 && !(seen[0] && seen[1]); ++attempt) {
-        TMainForm& form = MakeForm();
-        const bool partner = form.CurrentGame.PartnerActive;
-        if (seen[partner]) {
-            QTest::qWait(300);
-            continue;
-        }
-        seen[partner] = true;
-        QVERIFY(ShowActive(form)); // activated, as the window manager does a new window
-        QLineEdit* expected = partner ? form.PartnerVictoryCount : form.PlayerVictoryCount;
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(expected));
-    }
-    QVERIFY2(seen[0] && seen[1], "both sides began at least once");
+    QFETCH(int, draw);
+    QFETCH(bool, partner);
+    // The window's first game drew its start from the clock; this one's draw is the row's.
+    TMainForm& form = MakeForm([draw](TMainForm& made) {
+        made.CurrentGame.Dice.ScriptThrows({draw});
+        made.CurrentGame.NewGame();
+    });
+    QCOMPARE(form.CurrentGame.PartnerActive, partner);
+    QVERIFY(ShowActive(form)); // activated, as the window manager does a new window
+    QLineEdit* expected = partner ? form.PartnerVictoryCount : form.PlayerVictoryCount;
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(expected));
 }
 
 ZERADEZA_TEST_MAIN(TestMainForm)
