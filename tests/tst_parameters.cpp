@@ -273,10 +273,11 @@ void TestParameters::paceOfTheComputer()
     QCOMPARE(Form->ComputerPartner().Pace(), std::chrono::milliseconds(ms));
     // The computer plays at that pace: one step after the refresh, not before.
     Form->ComputerPartnerItem->trigger();
-    Arrange(*Form, {.partnerActive = true});
     Form->CurrentGame.Dice.ScriptThrows({4});
+    // From before the refresh that sets the step going: it cannot come sooner.
     QElapsedTimer clock;
     clock.start();
+    Arrange(*Form, {.partnerActive = true});
     QTRY_VERIFY_WITH_TIMEOUT(Form->CurrentGame.Partner.GetCurrentScores() > 0
                                  || !Form->CurrentGame.PartnerActive,
                              10000);
@@ -644,25 +645,20 @@ void TestParameters::everyThrowSeen()
         QTest::mouseClick(Form->Step, Qt::LeftButton);
         const QImage four = Form->Image->grab().toImage();
         QVERIFY(four != blank);
-        QTest::mouseClick(Form->Step, Qt::LeftButton);
+        // From before the throw that covers the die: the cover cannot end sooner.
         QElapsedTimer clock;
         clock.start();
+        QTest::mouseClick(Form->Step, Qt::LeftButton);
         // The refresh is done when the command returns; only the picture waits.
         QCOMPARE(Form->Image->accessibleName(), QStringLiteral("Кубик: 4"));
         QCOMPARE(Form->PlayerCurrentScores->text(), QStringLiteral("8"));
-        QList<QImage> grabs{Form->Image->grab().toImage()};
-        while (grabs.back() == blank && clock.elapsed() < 5000) {
-            QTest::qWait(5);
-            grabs << Form->Image->grab().toImage();
-        }
+        QCOMPARE(Form->Image->Covered(), on);
+        QCOMPARE(Form->Image->grab().toImage(), on ? blank : four);
+        QTRY_VERIFY_WITH_TIMEOUT(!Form->Image->Covered(), 5000);
         const qint64 blankFor = clock.elapsed();
-        QCOMPARE(grabs.back(), four);
-        if (on) {
-            QCOMPARE(grabs.front(), blank);
-            QVERIFY2(grabs.size() >= 2 && blankFor >= 90, qPrintable(QString::number(blankFor)));
-        } else {
-            QCOMPARE(grabs.size(), 1);
-        }
+        QCOMPARE(Form->Image->grab().toImage(), four);
+        if (on)
+            QVERIFY2(blankFor >= 90, qPrintable(QString::number(blankFor)));
         // A new face shows at once.
         QTest::mouseClick(Form->Step, Qt::LeftButton);
         const QImage five = Form->Image->grab().toImage();
