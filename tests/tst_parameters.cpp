@@ -98,12 +98,28 @@ QRect Scaled(QRect r, double ratio)
     return {qRound(r.x() * ratio), qRound(r.y() * ratio), qRound(r.width() * ratio), qRound(r.height() * ratio)};
 }
 
-double MainDesignRatio()
+QSize ScaledSize(QSize s, double ratio)
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(10);
-    return DesignScale(font);
+    return {qRound(s.width() * ratio), qRound(s.height() * ratio)};
 }
+
+// A window as its .ui draws it, never scaled nor shown: what every place,
+// size and font of the scaled window is measured against.
+template <typename Window, typename Layout>
+struct TDesign : Window, Layout
+{
+    TDesign()
+    {
+        this->setupUi(this);
+        ApplyFontPixelSizes(this);
+    }
+
+    // What the window is scaled by at 100 %: its base font here against the
+    // text height it was drawn for.
+    double Ratio() const { return DesignScale(this->font()); }
+};
+
+using TMainDesign = TDesign<QMainWindow, Ui::TMainForm>;
 
 } // namespace
 
@@ -388,26 +404,30 @@ void TestParameters::windowsAtEachScale()
     QVERIFY(Choose([&](TParametersDialog& d) { Select(d.ScaleBox, item); }));
     QCOMPARE(Form->ScalePercent(), percent);
     const double factor = percent / 100.0;
-    const double r = MainDesignRatio() * factor;
+    const TMainDesign design;
+    const double r = design.Ratio() * factor;
     // Every position, size and font of the design, scaled at once.
-    QCOMPARE(Form->centralwidget->size(), QSize(qRound(436 * r), qRound(259 * r)));
-    QCOMPARE(Form->PlayerGroupBox->geometry(), Scaled({8, 104, 162, 150}, r));
-    QCOMPARE(Form->DiceGroupBox->geometry(), Scaled({178, 104, 81, 92}, r));
-    QCOMPARE(Form->Image->geometry(), Scaled({2, 14, 76, 75}, r));
-    QCOMPARE(Form->PartyBtn->geometry(), Scaled({185, 229, 65, 20}, r));
+    QCOMPARE(Form->centralwidget->size(), ScaledSize(design.centralwidget->minimumSize(), r));
+    QCOMPARE(Form->PlayerGroupBox->geometry(), Scaled(design.PlayerGroupBox->geometry(), r));
+    QCOMPARE(Form->DiceGroupBox->geometry(), Scaled(design.DiceGroupBox->geometry(), r));
+    QCOMPARE(Form->Image->geometry(), Scaled(design.Image->geometry(), r));
+    QCOMPARE(Form->PartyBtn->geometry(), Scaled(design.PartyBtn->geometry(), r));
     // An edit box takes its height from its font, as in the design.
-    const QRect edit = Scaled({122, 56, 26, 24}, r);
+    const QRect edit = Scaled(design.PlayerCurrentScores->geometry(), r);
     QCOMPARE(Form->PlayerCurrentScores->pos(), edit.topLeft());
     QCOMPARE(Form->PlayerCurrentScores->width(), edit.width());
     // Fonts round down at a chosen scale, so no text outgrows its place.
-    const auto font = [&](int designed) { return percent == 100 ? qRound(designed * r) : int(designed * r); };
-    QCOMPARE(Form->Balance->font().pixelSize(), font(19));
-    QCOMPARE(Form->L1->font().pixelSize(), font(11));
+    const auto font = [&](const QWidget* designed) {
+        const int size = designed->font().pixelSize();
+        return percent == 100 ? qRound(size * r) : int(size * r);
+    };
+    QCOMPARE(Form->Balance->font().pixelSize(), font(design.Balance));
+    QCOMPARE(Form->L1->font().pixelSize(), font(design.L1));
     // The tool bar's layout places its buttons side by side, centred in its height.
-    QCOMPARE(Form->NewGameItemBtn->x(), qRound(23 * r));
-    QCOMPARE(Form->NewGameItemBtn->size(), QSize(qRound(23 * r), qRound(22 * r)));
-    QCOMPARE(Form->ToolBar->height(), qRound(29 * r));
-    QCOMPARE(Form->NewGameItemBtn->iconSize(), QSize(qRound(16 * factor), qRound(16 * factor)));
+    QCOMPARE(Form->NewGameItemBtn->x(), qRound(design.NewGameItemBtn->x() * r));
+    QCOMPARE(Form->NewGameItemBtn->size(), ScaledSize(design.NewGameItemBtn->size(), r));
+    QCOMPARE(Form->ToolBar->height(), qRound(design.ToolBar->height() * r));
+    QCOMPARE(Form->NewGameItemBtn->iconSize(), ScaledSize(design.NewGameItemBtn->iconSize(), factor));
     // The die's picture is drawn over its whole, larger area, smoothly: no
     // two neighbouring columns of the grab are copies of each other.
     const QImage die = Form->Image->grab().toImage();
@@ -451,9 +471,9 @@ void TestParameters::windowsAtEachScale()
                  qPrintable(button->objectName()));
 
     // The About box and the rules at the same scale.
-    QFont aboutFont(QStringLiteral("MS Sans Serif"));
-    aboutFont.setPixelSize(11);
-    const double about = DesignScale(aboutFont) * factor;
+    const TDesign<QDialog, Ui::TAboutBox> aboutDesign;
+    const TDesign<QDialog, Ui::TRulesBox> rulesDesign;
+    const double about = aboutDesign.Ratio() * factor;
     QSize aboutSize;
     QSize rulesSize;
     int rulesWidth = 0;
@@ -469,9 +489,9 @@ void TestParameters::windowsAtEachScale()
         },
         true);
     Form->AboutItem->trigger();
-    QCOMPARE(aboutSize, QSize(qRound(298 * about), qRound(148 * about)));
+    QCOMPARE(aboutSize, ScaledSize(aboutDesign.size(), about));
     Form->RulesItem->trigger();
-    QCOMPARE(rulesWidth, qRound(360 * factor));
+    QCOMPARE(rulesWidth, qRound(rulesDesign.Rules->minimumWidth() * factor));
     QVERIFY(rulesSize.isValid());
     const QRect screen = Form->screen()->availableGeometry();
     QVERIFY(screen.contains(Form->frameGeometry()));
@@ -519,8 +539,8 @@ void TestParameters::tooBigForTheScreen()
     // The choice is kept for a bigger screen; the window takes what fits.
     QCOMPARE(Form->Parameters().ScalePercent, 200);
     QVERIFY(Form->screen()->availableGeometry().contains(Form->frameGeometry()));
-    const double r = MainDesignRatio() * used / 100.0;
-    QCOMPARE(Form->centralwidget->size(), QSize(qRound(436 * r), qRound(259 * r)));
+    const TMainDesign design;
+    QCOMPARE(Form->centralwidget->size(), ScaledSize(design.centralwidget->minimumSize(), design.Ratio() * used / 100.0));
 }
 
 void TestParameters::giveUpQuestion_data()
@@ -685,7 +705,7 @@ void TestParameters::computerOnTheToolBar()
     QFETCH(TStrength, strength);
     QFETCH(QString, text);
     Open();
-    const double r = MainDesignRatio();
+    const TMainDesign design;
     const auto buttons = [this] {
         QList<QRect> out;
         for (QToolButton* b : {Form->GameExitItemBtn, Form->NewGameItemBtn, Form->StepItemBtn})
@@ -693,7 +713,7 @@ void TestParameters::computerOnTheToolBar()
         return out;
     };
     const QList<QRect> designed = buttons();
-    QCOMPARE(designed.first().size(), QSize(qRound(23 * r), qRound(22 * r)));
+    QCOMPARE(designed.first().size(), ScaledSize(design.GameExitItemBtn->size(), design.Ratio()));
     QLabel* label = nullptr;
     for (QLabel* l : Form->ToolBar->findChildren<QLabel*>())
         if (l->accessibleName() == QStringLiteral("Компьютер"))
