@@ -34,8 +34,12 @@ private slots:
     void cleanupTestCase();
     void cleanup();
     void theDialog();
-    void eachChoiceOnAndOff_data();
-    void eachChoiceOnAndOff();
+    void askBeforeGivingUpOnAndOff_data();
+    void askBeforeGivingUpOnAndOff();
+    void aWonGameOnAndOff_data();
+    void aWonGameOnAndOff();
+    void everyThrowOnAndOff_data();
+    void everyThrowOnAndOff();
     void paceOfTheComputer_data();
     void paceOfTheComputer();
     void cancelChangesNothing();
@@ -61,6 +65,10 @@ private:
     // Opens Параметры from its menu item, lets `choose` work the real controls
     // and presses OK, or Cancel.
     bool Choose(const std::function<void(TParametersDialog&)>& choose, bool ok = true);
+    // Opens the game with every check box the other way from `on`, turns the
+    // named one to `on` in the dialog and clears the log. False if the dialog
+    // never came.
+    [[nodiscard]] bool Turn(const QString& control, bool on);
 };
 
 namespace {
@@ -78,6 +86,14 @@ void Check(QCheckBox* box, bool on)
 QCheckBox* CheckBoxOf(TParametersDialog& dialog, const QString& name)
 {
     return dialog.findChild<QCheckBox*>(name);
+}
+
+// A choice turned on, and turned off.
+void OnAndOffRows()
+{
+    QTest::addColumn<bool>("on");
+    QTest::newRow("on") << true;
+    QTest::newRow("off") << false;
 }
 
 // Each choice away from its default.
@@ -152,6 +168,17 @@ bool TestParameters::Choose(const std::function<void(TParametersDialog&)>& choos
     return ChooseParameters(*Form, choose, ok);
 }
 
+bool TestParameters::Turn(const QString& control, bool on)
+{
+    TParameters from;
+    from.AskBeforeGivingUp = from.NameWinner = from.ShowEveryThrow = !on;
+    from.Sound = !on;
+    Open(from);
+    const bool chosen = Choose([&](TParametersDialog& d) { Check(CheckBoxOf(d, control), on); });
+    Table->Log.Clear();
+    return chosen;
+}
+
 void TestParameters::theDialog()
 {
     Open();
@@ -204,64 +231,86 @@ void TestParameters::theDialog()
     QCOMPARE(Form->Parameters(), TParameters());
 }
 
-void TestParameters::eachChoiceOnAndOff_data()
+void TestParameters::askBeforeGivingUpOnAndOff_data()
+{
+    OnAndOffRows();
+}
+
+void TestParameters::askBeforeGivingUpOnAndOff()
+{
+    QFETCH(bool, on);
+    QVERIFY(Turn(QStringLiteral("AskBox"), on));
+    const TParameters& p = Form->Parameters();
+    TGame& g = Form->CurrentGame;
+    QCOMPARE(p.AskBeforeGivingUp, on);
+    Arrange(*Form, {.partnerActive = false, .partnerSum = 40, .playerSum = 30});
+    QTest::mouseClick(Form->PartyBtn, Qt::LeftButton);
+    // The recorded question is answered Нет.
+    QCOMPARE(Table->Log.Texts(TDialogRecord::Question),
+             on ? QStringList{QStringLiteral("Сдаться и отдать партию?")} : QStringList());
+    QCOMPARE(g.Partner.GetVictoryCount(), on ? 0 : 1);
+    QCOMPARE(g.Player.GetSumScores(), on ? 30 : 0);
+    QCOMPARE(TPreferences().Parameters(), p);
+}
+
+// Every other choice starts where the one turned does, so each row says what
+// a won game shows and sounds with the winner named or not and the sound on
+// or off.
+void TestParameters::aWonGameOnAndOff_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<bool>("on");
-    for (const char* control : {"AskBox", "WinnerBox", "EveryThrowBox", "SoundBox"}) {
-        QTest::addRow("%s on", control) << QString::fromLatin1(control) << true;
-        QTest::addRow("%s off", control) << QString::fromLatin1(control) << false;
-    }
+    QTest::addColumn<bool>("named");
+    QTest::addColumn<int>("beeps");
+    QTest::newRow("WinnerBox on") << QStringLiteral("WinnerBox") << true << true << 0;
+    QTest::newRow("WinnerBox off") << QStringLiteral("WinnerBox") << false << false << 1;
+    QTest::newRow("SoundBox on") << QStringLiteral("SoundBox") << true << false << 1;
+    QTest::newRow("SoundBox off") << QStringLiteral("SoundBox") << false << true << 0;
 }
 
-// Each choice is turned from the other state, so every row changes something.
-void TestParameters::eachChoiceOnAndOff()
+void TestParameters::aWonGameOnAndOff()
 {
     QFETCH(QString, control);
     QFETCH(bool, on);
-    TParameters from;
-    from.AskBeforeGivingUp = from.NameWinner = from.ShowEveryThrow = !on;
-    from.Sound = !on;
-    Open(from);
-    QVERIFY(Choose([&](TParametersDialog& d) { Check(CheckBoxOf(d, control), on); }));
+    QFETCH(bool, named);
+    QFETCH(int, beeps);
+    QVERIFY(Turn(control, on));
     const TParameters& p = Form->Parameters();
     TGame& g = Form->CurrentGame;
-    Table->Log.Clear();
-    if (control == "AskBox") {
-        QCOMPARE(p.AskBeforeGivingUp, on);
-        Arrange(*Form, {.partnerActive = false, .partnerSum = 40, .playerSum = 30});
-        QTest::mouseClick(Form->PartyBtn, Qt::LeftButton);
-        // The recorded question is answered Нет.
-        QCOMPARE(Table->Log.Texts(TDialogRecord::Question),
-                 on ? QStringList{QStringLiteral("Сдаться и отдать партию?")} : QStringList());
-        QCOMPARE(g.Partner.GetVictoryCount(), on ? 0 : 1);
-        QCOMPARE(g.Player.GetSumScores(), on ? 30 : 0);
-    } else if (control == "WinnerBox" || control == "SoundBox") {
-        QCOMPARE(control == "WinnerBox" ? p.NameWinner : p.Sound, on);
-        Arrange(*Form, {.partnerActive = false, .partnerSum = 98, .playerSum = 115});
-        g.Dice.ScriptThrows({6, 2});
-        QTest::mouseClick(Form->Step, Qt::LeftButton);
-        QCOMPARE(g.Player.GetVictoryCount(), 1);
-        if (control == "WinnerBox") {
-            QCOMPARE(Table->Log.Texts(TDialogRecord::Message),
-                     QStringList{on ? QStringLiteral("Победил Игрок, 121 : 98. Новая Игра!")
-                                    : QStringLiteral("Новая Игра!")});
-        } else {
-            QCOMPARE(Table->Log.Count(TDialogRecord::Beep), on ? 1 : 0);
-        }
-    } else {
-        QCOMPARE(p.ShowEveryThrow, on);
-        Arrange(*Form, {.partnerActive = false});
-        // The game's first draw left some face on the die: a 4 first, so the
-        // 3 that follows is a new face whatever that was.
-        g.Dice.ScriptThrows({4, 3, 3});
-        QTest::mouseClick(Form->Step, Qt::LeftButton);
-        QTest::mouseClick(Form->Step, Qt::LeftButton);
-        QVERIFY(!Form->Image->Covered());
-        QTest::mouseClick(Form->Step, Qt::LeftButton);
-        QCOMPARE(Form->Image->Covered(), on);
-        QCOMPARE(Form->Image->accessibleName(), QStringLiteral("Кубик: 3"));
-    }
+    QCOMPARE(p.NameWinner, named);
+    QCOMPARE(p.Sound, beeps > 0);
+    Arrange(*Form, {.partnerActive = false, .partnerSum = 98, .playerSum = 115});
+    g.Dice.ScriptThrows({6, 2});
+    QTest::mouseClick(Form->Step, Qt::LeftButton);
+    QCOMPARE(g.Player.GetVictoryCount(), 1);
+    QCOMPARE(Table->Log.Texts(TDialogRecord::Message),
+             QStringList{named ? QStringLiteral("Победил Игрок, 121 : 98. Новая Игра!") : QStringLiteral("Новая Игра!")});
+    QCOMPARE(Table->Log.Count(TDialogRecord::Beep), beeps);
+    QCOMPARE(TPreferences().Parameters(), p);
+}
+
+void TestParameters::everyThrowOnAndOff_data()
+{
+    OnAndOffRows();
+}
+
+void TestParameters::everyThrowOnAndOff()
+{
+    QFETCH(bool, on);
+    QVERIFY(Turn(QStringLiteral("EveryThrowBox"), on));
+    const TParameters& p = Form->Parameters();
+    TGame& g = Form->CurrentGame;
+    QCOMPARE(p.ShowEveryThrow, on);
+    Arrange(*Form, {.partnerActive = false});
+    // The game's first draw left some face on the die: a 4 first, so the
+    // 3 that follows is a new face whatever that was.
+    g.Dice.ScriptThrows({4, 3, 3});
+    QTest::mouseClick(Form->Step, Qt::LeftButton);
+    QTest::mouseClick(Form->Step, Qt::LeftButton);
+    QVERIFY(!Form->Image->Covered());
+    QTest::mouseClick(Form->Step, Qt::LeftButton);
+    QCOMPARE(Form->Image->Covered(), on);
+    QCOMPARE(Form->Image->accessibleName(), QStringLiteral("Кубик: 3"));
     QCOMPARE(TPreferences().Parameters(), p);
 }
 
