@@ -207,12 +207,20 @@ void TGameWindowFixture::TearDown()
     QSettings().clear();
 }
 
-bool TGameWindowFixture::Open(const std::function<void(TMainForm&)>& prepare)
+TMainForm& TGameWindowFixture::MakeForm(const std::function<void(TMainForm&)>& prepare)
 {
+    Form.reset();
+    if (!Table)
+        SetUp();
     Form = std::make_unique<TMainForm>();
     if (prepare)
         prepare(*Form);
-    return ShowActive(*Form);
+    return *Form;
+}
+
+bool TGameWindowFixture::Open(const std::function<void(TMainForm&)>& prepare)
+{
+    return ShowActive(MakeForm(prepare));
 }
 
 TDirect::TDirect(const QString& path)

@@ -153,6 +153,10 @@ protected:
 
     void SetUp();
     void TearDown();
+    // Makes the game's window, hidden, on the test's table (laid now if the
+    // test has none), in place of one made before, as a restart does; lets
+    // `prepare` set it up.
+    TMainForm& MakeForm(const std::function<void(TMainForm&)>& prepare = {});
     // Makes the game's window, lets `prepare` set it up before it shows,
     // shows it and makes it the active one. False if it never became active.
     [[nodiscard]] bool Open(const std::function<void(TMainForm&)>& prepare = {});

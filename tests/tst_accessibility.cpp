@@ -26,12 +26,12 @@
 
 // What a screen reader hears of the main window, read through Qt's
 // accessibility interfaces.
-class TestAccessibility : public QObject
+class TestAccessibility : public QObject, private TGameWindowFixture
 {
     Q_OBJECT
 private slots:
     void initTestCase() { QAccessible::setActive(true); }
-    void init() { Table = std::make_unique<TTable>(); }
+    void init() { SetUp(); }
     void cleanup();
     void everyControlHasAName();
     void toolBarIsAToolBar();
@@ -43,9 +43,6 @@ private slots:
     void everyShownTextIsExposed_data();
     void everyShownTextIsExposed();
     void everyLabelIsReadAsItShows();
-
-private:
-    std::unique_ptr<TTable> Table;
 };
 
 static QString Spoken(QWidget* w, QAccessible::Text what = QAccessible::Name)
@@ -56,7 +53,7 @@ static QString Spoken(QWidget* w, QAccessible::Text what = QAccessible::Name)
 
 void TestAccessibility::everyControlHasAName()
 {
-    TMainForm form;
+    TMainForm& form = MakeForm();
     for (QWidget* w : form.centralwidget->findChildren<QWidget*>()) {
         if (w->focusPolicy() == Qt::NoFocus && !qobject_cast<QAbstractButton*>(w) && !qobject_cast<QLabel*>(w)
             && w != form.Image && !qobject_cast<QFrame*>(w))
@@ -86,7 +83,7 @@ void TestAccessibility::everyControlHasAName()
 
 void TestAccessibility::toolBarIsAToolBar()
 {
-    TMainForm form;
+    TMainForm& form = MakeForm();
     QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(form.ToolBar);
     QVERIFY(bar);
     QCOMPARE(bar->role(), QAccessible::ToolBar);
@@ -103,7 +100,7 @@ void TestAccessibility::toolBarIsAToolBar()
 
 void TestAccessibility::computerOptionShowsItsState()
 {
-    TMainForm form;
+    TMainForm& form = MakeForm();
     QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(form.N1);
     QVERIFY(menu);
     const auto item = [menu]() -> QAccessibleInterface* {
@@ -130,7 +127,7 @@ void TestAccessibility::namesAndValuesFollowTheRefresh_data()
 void TestAccessibility::namesAndValuesFollowTheRefresh()
 {
     QFETCH(int, face);
-    TMainForm form;
+    TMainForm& form = MakeForm();
     form.CurrentGame.PartnerActive = false;
     form.CurrentGame.Player.CurrentScores = 10;
     form.CurrentGame.Dice.ScriptThrows({face});
@@ -266,7 +263,7 @@ QStringList MisreadLabels(QWidget* window)
 
 void TestAccessibility::cleanup()
 {
-    Table.reset();
+    TearDown();
     UseLanguage(QStringLiteral("ru"));
 }
 
@@ -343,7 +340,7 @@ void TestAccessibility::everyShownTextIsExposed()
     QFETCH(QString, language);
     UseLanguage(language);
     {
-        TMainForm form;
+        TMainForm& form = MakeForm();
         form.CurrentGame.Player.CurrentScores = 12;
         form.CurrentGame.Partner.VictoryCount = 3;
         winsys::SendMessageA(&form, winsys::WM_USER);
@@ -361,7 +358,7 @@ void TestAccessibility::everyShownTextIsExposed()
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
     }
     // The real boxes, not the recorded ones.
-    Table.reset();
+    TearDown();
     const QString note = QCoreApplication::translate("TMainForm", "Новая Игра!");
     QStringList missing = UnexposedInBox([&] { ShowMessage(note); });
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));

@@ -39,7 +39,7 @@ QString AnswerText(bool right, const TStrategy& s, std::int32_t own, std::int32_
 } // namespace
 
 // The practice window opened from the game, played through its real keys and buttons.
-class TestPracticeWindow : public QObject
+class TestPracticeWindow : public QObject, private TGameWindowFixture
 {
     Q_OBJECT
 private slots:
@@ -80,6 +80,7 @@ void TestPracticeWindow::init()
 
 void TestPracticeWindow::cleanup()
 {
+    TearDown();
     QLocale::setDefault(QLocale::c());
 }
 
@@ -120,8 +121,7 @@ bool TestPracticeWindow::Open(TMainForm& form)
 
 void TestPracticeWindow::openedFromTheGameMenu()
 {
-    TTable table;
-    TMainForm form;
+    TMainForm& form = MakeForm();
     form.show();
     QCOMPARE(form.PracticeItem->text(), QStringLiteral("Тренировка"));
     QCOMPARE(form.PracticeItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -150,8 +150,7 @@ void TestPracticeWindow::openedFromTheGameMenu()
 
 void TestPracticeWindow::deliberateMistakesArePractised()
 {
-    TTable table;
-    TMainForm form;
+    TMainForm& form = MakeForm();
     QVERIFY(PlayWithMistakes(form));
     const TPosition inPlay = form.CurrentGame.Position();
     QVERIFY(Open(form));
@@ -209,9 +208,8 @@ void TestPracticeWindow::deliberateMistakesArePractised()
 
 void TestPracticeWindow::thePracticeIsKeptBetweenRuns()
 {
-    TTable table;
     {
-        TMainForm form;
+        TMainForm& form = MakeForm();
         QVERIFY(PlayWithMistakes(form));
         QVERIFY(Open(form));
         TPracticeWindow* window = form.PracticeWindow();
@@ -220,7 +218,7 @@ void TestPracticeWindow::thePracticeIsKeptBetweenRuns()
         QCOMPARE(window->TallyLabel->text(), QStringLiteral("Осталось: 2. Верно: 1 из 1."));
         form.close();
     }
-    TMainForm form;
+    TMainForm& form = MakeForm();
     form.show();
     QVERIFY(Open(form));
     TPracticeWindow* window = form.PracticeWindow();
@@ -236,8 +234,7 @@ void TestPracticeWindow::thePracticeIsKeptBetweenRuns()
 
 void TestPracticeWindow::withoutMistakesPositionsAreDrawn()
 {
-    TTable table;
-    TMainForm form;
+    TMainForm& form = MakeForm();
     form.show();
     QVERIFY(Open(form));
     TPracticeWindow* window = form.PracticeWindow();
@@ -259,8 +256,7 @@ void TestPracticeWindow::withoutMistakesPositionsAreDrawn()
 
 void TestPracticeWindow::clearingTheHistoryClearsThePractice()
 {
-    TTable table;
-    TMainForm form;
+    TMainForm& form = MakeForm();
     QVERIFY(PlayWithMistakes(form));
     QVERIFY(Open(form));
     TPracticeWindow* window = form.PracticeWindow();
@@ -290,11 +286,11 @@ void TestPracticeWindow::withoutAHistoryThisRunsGamesArePractised()
     QVERIFY(QFile::rename(path, aside));
     QVERIFY(QDir().mkpath(path));
     const auto restore = qScopeGuard([&] {
+        Form.reset();
         QDir().rmdir(path);
         QFile::rename(aside, path);
     });
-    TTable table;
-    TMainForm form;
+    TMainForm& form = MakeForm();
     QVERIFY(PlayWithMistakes(form));
     QVERIFY(Open(form));
     TPracticeWindow* window = form.PracticeWindow();

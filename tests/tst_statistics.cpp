@@ -91,7 +91,7 @@ int Rows(const QTableView* table)
 } // namespace
 
 // The statistics window over a history filled by hand, and opened from the game.
-class TestStatistics : public QObject
+class TestStatistics : public QObject, private TGameWindowFixture
 {
     Q_OBJECT
 private slots:
@@ -142,6 +142,7 @@ void TestStatistics::init()
 
 void TestStatistics::cleanup()
 {
+    TearDown();
     Reader.reset();
     Store.reset();
     Dir.reset();
@@ -455,8 +456,7 @@ void TestStatistics::aDamagedFileIsToldOnce()
 
 void TestStatistics::openedFromTheGameMenu()
 {
-    TTable table;
-    TMainForm form;
+    TMainForm& form = MakeForm();
     QVERIFY(ShowActive(form));
     QStringList order;
     for (QAction* action : form.N1->actions())
@@ -510,8 +510,7 @@ void TestStatistics::closedByEscOrItsButton()
 {
     QFETCH(QString, focus);
     QFETCH(int, key);
-    TTable table;
-    TMainForm form;
+    TMainForm& form = MakeForm();
     QVERIFY(ShowActive(form));
     form.CurrentGame.Dice.ScriptThrows({2, 5});
     QTest::mouseClick(form.Step, Qt::LeftButton);
@@ -541,7 +540,7 @@ void TestStatistics::closedByEscOrItsButton()
     QCOMPARE(form.CurrentGame.PartnerActive, partner);
     QCOMPARE(form.CurrentGame.GetGameCount(), games);
     QCOMPARE(form.CurrentGame.Records().back().MoveCount(), std::size_t(0));
-    QVERIFY(table.Log.Records.isEmpty());
+    QVERIFY(Table->Log.Records.isEmpty());
     // It opens again as it was.
     form.StatisticsItem->trigger();
     QVERIFY(window->isVisible());

@@ -25,7 +25,7 @@
 
 // The game in each of its languages, read back from the live windows, and the
 // choice among them.
-class TestTranslations : public QObject
+class TestTranslations : public QObject, private TGameWindowFixture
 {
     Q_OBJECT
 private slots:
@@ -236,6 +236,7 @@ QStringList CrampedButtons(TMainForm& form, std::initializer_list<QWidget*> wind
 
 void TestTranslations::cleanup()
 {
+    TearDown();
     UseLanguage(QStringLiteral("ru"));
     QSettings().clear();
 }
@@ -365,9 +366,8 @@ void TestTranslations::everyText()
     QFETCH(QStringList, expected);
     QFETCH(QStringList, messages);
     UseLanguage(language);
-    TTable table;
 
-    TMainForm form;
+    TMainForm& form = MakeForm();
     TAboutBox about;
     TRulesBox rules;
     ShowScores(form);
@@ -412,18 +412,18 @@ void TestTranslations::everyText()
         QVERIFY2(label->sizeHint().width() <= label->width() + 2, qPrintable(label->text()));
 
     // The hint, and the messages, in the same language.
-    table.Log.Clear();
+    Table->Log.Clear();
     form.HintItem->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(table.Log.Count(TDialogRecord::Message), 1, 20000);
-    table.Folder.Remove(QStringLiteral("4.jpg"));
+    QTRY_COMPARE_WITH_TIMEOUT(Table->Log.Count(TDialogRecord::Message), 1, 20000);
+    Table->Folder.Remove(QStringLiteral("4.jpg"));
     TGame& g = form.CurrentGame;
     g.Dice.ScriptThrows({4, 6, 2});
     form.UseDiceItem->trigger();
     g.Player.SumScores = 115;
     form.UseDiceItem->trigger();
-    table.Folder.Remove(QStringLiteral("0.jpg"));
+    Table->Folder.Remove(QStringLiteral("0.jpg"));
     form.ClearImageBtn->click();
-    const QStringList shown = table.Log.Texts(TDialogRecord::Message);
+    const QStringList shown = Table->Log.Texts(TDialogRecord::Message);
     QCOMPARE(shown, messages);
 
     // Nothing of another language left: every letter is Latin (names, keys)
@@ -486,8 +486,7 @@ void TestTranslations::practiceWindow()
     QFETCH(QString, title);
     QFETCH(QString, wrong);
     UseLanguage(language);
-    TTable table;
-    TMainForm form;
+    TMainForm& form = MakeForm();
     form.show();
     QCOMPARE(form.PracticeItem->text(), title);
     form.PracticeItem->trigger();
@@ -624,12 +623,11 @@ void TestTranslations::everyTextAtEveryScale()
     QFETCH(QStringList, scripts);
     QFETCH(int, percent);
     UseLanguage(language);
-    TTable table;
     TParameters parameters;
     parameters.ScalePercent = percent;
     TPreferences().SetParameters(parameters);
     TPreferences().SetComputerPartner(true);
-    TMainForm form;
+    TMainForm& form = MakeForm();
     QSettings().clear();
     const double factor = percent / 100.0;
     QCOMPARE(form.ScalePercent(), percent);
@@ -706,8 +704,7 @@ void TestTranslations::buttonsFitAfterEveryChangeOfScale()
 {
     QFETCH(QString, language);
     UseLanguage(language);
-    TTable table;
-    TMainForm form;
+    TMainForm& form = MakeForm();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     for (int percent : {200, 125, 100, 150}) {
