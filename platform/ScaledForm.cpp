@@ -12,22 +12,6 @@ constexpr char PixelSizeProperty[] = "fontPixelSize";
 // A button's, and a tool bar's, which its buttons draw their icons at.
 constexpr char IconSizeProperty[] = "iconSize";
 
-void ApplyFontPixelSizes(QWidget* form)
-{
-    QList<QWidget*> widgets = form->findChildren<QWidget*>();
-    widgets.prepend(form);
-    for (QWidget* widget : widgets) {
-        bool ok = false;
-        const int pixels = widget->property(PixelSizeProperty).toInt(&ok);
-        // Windows of their own are forms of their own.
-        if (!ok || pixels <= 0 || widget->window() != form->window())
-            continue;
-        QFont font = widget->font();
-        font.setPixelSize(pixels);
-        widget->setFont(font);
-    }
-}
-
 void SetLimits(QWidget* widget, const QSize& minimum, const QSize& maximum, double ratio)
 {
     // Both limits are set at once from the design, so neither can push the other.
@@ -55,6 +39,22 @@ void SetFontSize(QWidget* widget, const QFont& designed, double ratio, double fa
 }
 
 } // namespace
+
+void ApplyFontPixelSizes(QWidget* form)
+{
+    QList<QWidget*> widgets = form->findChildren<QWidget*>();
+    widgets.prepend(form);
+    for (QWidget* widget : widgets) {
+        bool ok = false;
+        const int pixels = widget->property(PixelSizeProperty).toInt(&ok);
+        // Windows of their own are forms of their own.
+        if (!ok || pixels <= 0 || widget->window() != form->window())
+            continue;
+        QFont font = widget->font();
+        font.setPixelSize(pixels);
+        widget->setFont(font);
+    }
+}
 
 int Scaled(int value, double ratio)
 {

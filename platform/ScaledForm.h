@@ -19,6 +19,10 @@ int ScaledLimit(int limit, double ratio);
 // with it so that the texts keep fitting their places. This is the factor.
 double DesignScale(const QFont& baseFont);
 
+// Gives each widget of a form laid out in Designer, the form included, the
+// pixel size of its "fontPixelSize" property: Designer keeps font sizes in points.
+void ApplyFontPixelSizes(QWidget* form);
+
 // A form laid out in Designer, drawn from its design at any factor. Made right
 // after setupUi, it gives each widget the pixel size of its "fontPixelSize"
 // property (Designer keeps font sizes in points), records every designed

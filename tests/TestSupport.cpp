@@ -1,6 +1,8 @@
 #include "TestSupport.h"
 
 #include "Game.h"
+#include "GameKeeper.h"
+#include "HistoryThread.h"
 #include "MainForm.h"
 #include "ParametersDialog.h"
 #include "Translations.h"
@@ -16,6 +18,7 @@
 #include <QSqlQuery>
 #include <QTranslator>
 
+#include <limits>
 #include <random>
 
 TPicturesFolder::TPicturesFolder(bool withPictures)
@@ -272,10 +275,14 @@ bool SettleHistory(TMainForm& form)
     // A game waits for the strategy to be reviewed before it is handed over.
     if (!QTest::qWaitFor([&form] { return form.GameKeeper().Waiting() == 0; }, 10000))
         return false;
-    for (int round = 0; round < 3; ++round) {
-        if (!form.GameKeeper().History().Settle(std::chrono::seconds(10)))
+    // Until a round brings no more work: each answer may ask for more.
+    THistoryThread& history = form.GameKeeper().History();
+    for (std::size_t done = std::numeric_limits<std::size_t>::max(); done != history.Done();) {
+        done = history.Done();
+        if (!history.Settle(std::chrono::seconds(10)))
             return false;
         QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
     }
-    return true;
+    return history.Settle(std::chrono::seconds(10));
 }

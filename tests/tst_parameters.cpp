@@ -779,7 +779,7 @@ void TestParameters::aNewScaleKeepsTheDie()
     QCOMPARE(Form->Image->accessibleName(), QStringLiteral("Кубик: 5"));
     QVERIFY(Form->Image->Picture() == five);
     QCOMPARE(Form->PlayerCurrentScores->text(), QStringLiteral("9"));
-    QVERIFY(Log->Records.isEmpty());
+    QVERIFY(Table->Log.Records.isEmpty());
 }
 
 void TestParameters::computerOnTheToolBar_data()
