@@ -18,7 +18,6 @@
 #include <QSqlQuery>
 #include <QTranslator>
 
-#include <limits>
 #include <random>
 
 TPicturesFolder::TPicturesFolder(bool withPictures)
@@ -277,12 +276,13 @@ bool SettleHistory(TMainForm& form)
         return false;
     // Until a round brings no more work: each answer may ask for more.
     THistoryThread& history = form.GameKeeper().History();
-    for (std::size_t done = std::numeric_limits<std::size_t>::max(); done != history.Done();) {
-        done = history.Done();
+    for (int round = 0; round < 100; ++round) {
+        const std::size_t before = history.Done();
         if (!history.Settle(std::chrono::seconds(10)))
             return false;
         QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
+        if (history.Done() == before && history.Settle(std::chrono::milliseconds(0)))
+            return true;
     }
-    return history.Settle(std::chrono::seconds(10));
+    return false;
 }
