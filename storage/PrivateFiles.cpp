@@ -6,26 +6,23 @@
 
 namespace {
 
-constexpr QFileDevice::Permissions OwnerFolder =
+// Everything the owner may do: what a folder of ours allows.
+constexpr QFileDevice::Permissions Owner =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 constexpr QFileDevice::Permissions OwnerFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 constexpr QFileDevice::Permissions Others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
     | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
 
 // Only an entry of our own, not through a link: a link's target is not ours
-// to change.
-void CloseToOthers(const QString& path, QFileDevice::Permissions wanted)
+// to change. The owner's own bits stay as they are.
+void CloseToOthers(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists() || info.isSymLink())
         return;
     if (info.permissions() & Others)
-        QFile::setPermissions(path, wanted);
+        QFile::setPermissions(path, info.permissions() & Owner);
 }
-
-} // namespace
-
-namespace {
 
 bool MakeMissing(const QString& folder)
 {
@@ -35,9 +32,9 @@ bool MakeMissing(const QString& folder)
     if (parent != folder && !MakeMissing(parent))
         return false;
     // The permissions given pass through the umask: set them again after.
-    if (!QDir().mkdir(folder, OwnerFolder) && !QFileInfo(folder).isDir())
+    if (!QDir().mkdir(folder, Owner) && !QFileInfo(folder).isDir())
         return false;
-    QFile::setPermissions(folder, OwnerFolder);
+    QFile::setPermissions(folder, Owner);
     return true;
 }
 
@@ -48,20 +45,25 @@ bool MakePrivateFolder(const QString& path)
     const QString folder = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     // Folders that were there before are the person's, but the last is ours.
     if (QFileInfo(folder).isDir()) {
-        CloseToOthers(folder, OwnerFolder);
+        CloseToOthers(folder);
         return true;
     }
     return MakeMissing(folder);
 }
 
-void MakePrivateDatabase(const QString& path)
+void MakePrivateFile(const QString& path)
 {
     QFile file(path);
     if (!QFileInfo::exists(path) && file.open(QIODevice::WriteOnly | QIODevice::NewOnly, OwnerFile)) {
         file.close();
         QFile::setPermissions(path, OwnerFile);
     }
-    CloseToOthers(path, OwnerFile);
+    CloseToOthers(path);
+}
+
+void MakePrivateDatabase(const QString& path)
+{
+    MakePrivateFile(path);
     for (const char* companion : SqliteCompanions)
-        CloseToOthers(path + QLatin1String(companion), OwnerFile);
+        CloseToOthers(path + QLatin1String(companion));
 }
