@@ -53,12 +53,12 @@ TPracticeWindow* TSideWindows::Practice() const
 void TSideWindows::Place(QWidget& window, const QString& name)
 {
     new TWindowPlace(window, GameWindow, name, InSight, [this, &window] {
-        std::vector<QRect> frames;
+        std::vector<const QWidget*> others;
         for (const QWidget* other : {static_cast<QWidget*>(ReviewWindow), static_cast<QWidget*>(StatisticsWindow),
                                      static_cast<QWidget*>(PracticeWindow), static_cast<QWidget*>(StrategyWindow)})
-            if (other && other != &window && other->isVisible())
-                frames.push_back(TWindowPlace::FrameOf(*other));
-        return frames;
+            if (other && other != &window)
+                others.push_back(other);
+        return others;
     });
 }
 

@@ -11,10 +11,11 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <utility>
 
 TWindowPlace::TWindowPlace(QWidget& window, QWidget& game, const QString& name, std::function<QRect()> keep,
-                           std::function<std::vector<QRect>()> others)
+                           std::function<std::vector<const QWidget*>()> others)
     : QObject(&window), Window(window), Game(game), Name(name), Keep(std::move(keep)), Others(std::move(others))
 {
     Window.installEventFilter(this);
@@ -36,17 +37,20 @@ bool TWindowPlace::eventFilter(QObject* watched, QEvent* event)
     const QEvent::Type type = event->type();
     if (watched == &Window) {
         // The person moves and resizes a window through the window manager;
-        // the program's own changes do not come from outside.
+        // the program's own changes do not come from outside, though the
+        // window system may tell of them again, late.
         if (type == QEvent::Show && !event->spontaneous()) {
             Place();
         } else if (type == QEvent::Hide && !event->spontaneous()) {
             Remember();
-        } else if ((type == QEvent::Move || type == QEvent::Resize) && !Placing && !Settling.isActive()) {
-            if (!event->spontaneous())
-                Refitting.start();
-            else if (Window.geometry() != Placed) {
+        } else if (type == QEvent::Move || type == QEvent::Resize) {
+            if (!event->spontaneous()) {
+                Told(Window.geometry());
+                if (!Placing && !Settling.isActive())
+                    Refitting.start();
+            } else if (Window.isVisible() && !Settling.isActive() && !OursAgain(Window.geometry())) {
                 Moved = Chosen = true;
-                Placed = Meant = Window.geometry();
+                Meant = Window.geometry();
             }
         } else if (type == QEvent::LayoutRequest) {
             Refitting.start();
@@ -78,6 +82,17 @@ QRect TWindowPlace::FrameOf(const QWidget& window)
     return window.geometry().marginsAdded(MarginsOf(window));
 }
 
+std::vector<QRect> TWindowPlace::OthersInPlace() const
+{
+    std::vector<QRect> frames;
+    for (const QWidget* other : Others()) {
+        const auto* place = other->findChild<TWindowPlace*>(QString(), Qt::FindDirectChildrenOnly);
+        if (other->isVisible() && !(place && place->GameChanged))
+            frames.push_back(FrameOf(*other));
+    }
+    return frames;
+}
+
 // The window's own frame is known only once it has shown; until then the
 // game's, drawn by the same window manager, stands in for it. A window
 // manager that has let go of a hidden window says its frame is none: the one
@@ -100,13 +115,15 @@ TPlacementAsked TWindowPlace::Asked(const QMargins& margins, const QScreen* scre
     // Rows scroll well, columns cut off do not: the window keeps the width it
     // asks for wherever it can, and gives up height first.
     const QSize wanted(Window.sizeHint().grownBy(margins).width(), least.height());
-    return {FrameOf(Game), Keep(), Natural.grownBy(margins), least, screen->availableGeometry(), wanted, Others()};
+    return {FrameOf(Game), Keep(), Natural.grownBy(margins), least, screen->availableGeometry(), wanted,
+            OthersInPlace()};
 }
 
 void TWindowPlace::Place()
 {
     if (!Natural.isValid())
         Natural = Window.size();
+    GameChanged = false;
     const QMargins margins = Margins();
     QRect chosen;
     if (Moved)
@@ -130,7 +147,7 @@ void TWindowPlace::PlaceAt(const QRect& frame, const QMargins& margins)
     Placing = true;
     Window.setGeometry(Meant);
     Placing = false;
-    Placed = Window.geometry();
+    Told(Meant);
     PlacedHint = Window.sizeHint();
 }
 
@@ -163,9 +180,13 @@ void TWindowPlace::Settle()
 // the game afresh.
 void TWindowPlace::Refit()
 {
-    const bool gameChanged = std::exchange(GameChanged, false);
-    if (!Window.isVisible() || Settling.isActive())
+    if (!Window.isVisible()) {
+        GameChanged = false; // placed afresh when it shows
         return;
+    }
+    if (Settling.isActive())
+        return; // looked at again once framed
+    const bool gameChanged = std::exchange(GameChanged, false);
     const QRect now = Window.geometry();
     const bool grew = now.width() > Meant.width() || now.height() > Meant.height();
     const QSize hint = Window.sizeHint();
@@ -178,6 +199,25 @@ void TWindowPlace::Refit()
     const QRect frame = now.marginsAdded(margins);
     PlaceAt(Chosen ? PlaceChosen(frame, Asked(margins, ScreenFor(frame))) : PlaceBeside(Asked(margins, Game.screen())),
             margins);
+}
+
+void TWindowPlace::Told(const QRect& geometry)
+{
+    if (Ours.contains(geometry))
+        return;
+    Ours.append(geometry);
+    if (Ours.size() > OursKept)
+        Ours.removeFirst();
+}
+
+// The window manager may carry out a move and a resize one after the other,
+// and tell of each: a place and a size that were both ours are no move of the
+// person's.
+bool TWindowPlace::OursAgain(const QRect& geometry) const
+{
+    const auto place = [&](const QRect& ours) { return ours.topLeft() == geometry.topLeft(); };
+    const auto size = [&](const QRect& ours) { return ours.size() == geometry.size(); };
+    return std::any_of(Ours.begin(), Ours.end(), place) && std::any_of(Ours.begin(), Ours.end(), size);
 }
 
 void TWindowPlace::Remember()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QMargins>
 #include <QObject>
 #include <QRect>
@@ -27,19 +28,19 @@ class TWindowPlace : public QObject
     Q_OBJECT
 public:
     // `name` keys the window in the preferences; `keep` tells, in screen
-    // coordinates, what of the game must stay in sight; `others`, the frames
-    // of the game's other windows that are open.
+    // coordinates, what of the game must stay in sight; `others`, the game's
+    // other windows.
     TWindowPlace(QWidget& window, QWidget& game, const QString& name, std::function<QRect()> keep,
-                 std::function<std::vector<QRect>()> others);
-
-    // A window's frame as the window manager draws it, in screen coordinates.
-    static QRect FrameOf(const QWidget& window);
+                 std::function<std::vector<const QWidget*>()> others);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     static QMargins MarginsOf(const QWidget& window);
+    static QRect FrameOf(const QWidget& window);
+    // The frames of the other windows that are open and stay where they are.
+    std::vector<QRect> OthersInPlace() const;
     QMargins Margins() const;
     const QScreen* ScreenFor(const QRect& frame) const;
     TPlacementAsked Asked(const QMargins& margins, const QScreen* screen) const;
@@ -47,13 +48,15 @@ private:
     void PlaceAt(const QRect& frame, const QMargins& margins);
     void Settle();
     void Refit();
+    void Told(const QRect& geometry);
+    bool OursAgain(const QRect& geometry) const;
     void Remember();
 
     QWidget& Window;
     QWidget& Game;
     QString Name;
     std::function<QRect()> Keep;
-    std::function<std::vector<QRect>()> Others;
+    std::function<std::vector<const QWidget*>()> Others;
     // Its size before any shrinking to fit beside the game: as it was made,
     // grown with it.
     QSize Natural;
@@ -61,11 +64,15 @@ private:
     // (Moved), or read from the settings.
     bool Chosen = false;
     bool Moved = false;
-    // Its own rectangle, inside the frame, as last meant for it and as it
-    // came out (never smaller than its least), and the size it asked for then.
+    // Its own rectangle, inside the frame, as last meant for it, and the
+    // size it asked for then.
     QRect Meant;
-    QRect Placed;
     QSize PlacedHint;
+    // The last rectangles the program gave it (it may be made bigger than
+    // meant, as big as its least): the window system's late word of one of
+    // them is no move of the person's.
+    static constexpr qsizetype OursKept = 8;
+    QList<QRect> Ours;
     bool Placing = false;
     // The frame asked for, until the window manager has framed the window;
     // that is looked for two seconds at most.
@@ -73,7 +80,9 @@ private:
     QRect Framing;
     QTimer Settling;
     int Waited = 0;
-    // A look, once the events in hand are done, at whether it must be placed again.
+    // A look, once the events in hand are done, at whether it must be placed
+    // again; when the game has changed it will be, and the windows placed
+    // before it meanwhile leave it out of their reckoning.
     QTimer Refitting;
     bool GameChanged = false;
     // The frame as the window manager last told it.

@@ -160,6 +160,12 @@ QString Misplaced(const QWidget* window, const QRect& inSight)
                                                                  wrong.join(QStringLiteral(", ")));
 }
 
+// Misplaced no more within five seconds.
+bool WellPlaced(const QWidget* window, const QRect& inSight)
+{
+    return QTest::qWaitFor([&] { return Misplaced(window, inSight).isEmpty(); }, 5000);
+}
+
 } // namespace
 
 void TestWindowsBeside::initTestCase()
@@ -383,7 +389,7 @@ void TestWindowsBeside::aHandEditedPlace()
     QVERIFY(OpenGameAt(QStringLiteral("middle")));
     const QWidget* opened = OpenWindow(window);
     QVERIFY(opened);
-    QTRY_VERIFY2(Misplaced(opened, Form->InSight()).isEmpty(), qPrintable(Misplaced(opened, Form->InSight())));
+    QVERIFY2(WellPlaced(opened, Form->InSight()), qPrintable(Misplaced(opened, Form->InSight())));
     for (const QAbstractButton* button : opened->findChildren<QAbstractButton*>())
         if (button->isVisible())
             QVERIFY2(Available().contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())),
@@ -401,7 +407,7 @@ void TestWindowsBeside::aKeptPlaceLeavesTheDieInSight()
                                   .arg(over.x()).arg(over.y()).arg(over.width()).arg(over.height()).toLatin1()));
     const QWidget* opened = OpenWindow(QStringLiteral("review"));
     QVERIFY(opened);
-    QTRY_VERIFY2(Misplaced(opened, Form->InSight()).isEmpty(), qPrintable(Misplaced(opened, Form->InSight())));
+    QVERIFY2(WellPlaced(opened, Form->InSight()), qPrintable(Misplaced(opened, Form->InSight())));
 }
 
 void TestWindowsBeside::keptOnlyWhenMoved_data()
@@ -457,13 +463,13 @@ void TestWindowsBeside::aNewScale()
         QVERIFY(Form->size() != before);
         QVERIFY(QTest::qWaitFor([&] { return Framed(Form.get()); }));
         for (const QWidget* window : opened)
-            QTRY_VERIFY2(Misplaced(window, Form->InSight()).isEmpty(), qPrintable(Misplaced(window, Form->InSight())));
+            QVERIFY2(WellPlaced(window, Form->InSight()), qPrintable(Misplaced(window, Form->InSight())));
         for (QWidget* window : opened)
             window->close();
         for (const QString& window : windows)
             QVERIFY(OpenWindow(window));
         for (const QWidget* window : opened)
-            QTRY_VERIFY2(Misplaced(window, Form->InSight()).isEmpty(), qPrintable(Misplaced(window, Form->InSight())));
+            QVERIFY2(WellPlaced(window, Form->InSight()), qPrintable(Misplaced(window, Form->InSight())));
     }
     for (const char* key : {"Statistics", "Practice"})
         QVERIFY(TPreferences().WindowFrame(QString::fromLatin1(key)).isNull());
@@ -500,7 +506,7 @@ void TestWindowsBeside::aWindowThatGrows()
     }
     opened->setMinimumSize(opened->size() + QSize(40, 60));
     QTRY_VERIFY(opened->height() >= opened->minimumHeight());
-    QTRY_VERIFY2(Misplaced(opened, Form->InSight()).isEmpty(), qPrintable(Misplaced(opened, Form->InSight())));
+    QVERIFY2(WellPlaced(opened, Form->InSight()), qPrintable(Misplaced(opened, Form->InSight())));
 }
 
 // The review's lines grow as its game goes on; on a smaller screen, where it
@@ -515,12 +521,12 @@ void TestWindowsBeside::aReviewThatGrowsWithItsGame()
         Form->UseDiceItem->trigger();
     const QWidget* review = OpenWindow(QStringLiteral("review"));
     QVERIFY(review);
-    QTRY_VERIFY2(Misplaced(review, Form->InSight()).isEmpty(), qPrintable(Misplaced(review, Form->InSight())));
+    QVERIFY2(WellPlaced(review, Form->InSight()), qPrintable(Misplaced(review, Form->InSight())));
     for (int i = 0; i < 12; ++i) {
         Form->UseDiceItem->trigger();
         if (i % 4 == 3)
             Form->NextItem->trigger();
-        QTRY_VERIFY2(Misplaced(review, QRect()).isEmpty(), qPrintable(Misplaced(review, QRect())));
+        QVERIFY2(WellPlaced(review, QRect()), qPrintable(Misplaced(review, QRect())));
     }
 }
 
