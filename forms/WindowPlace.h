@@ -73,6 +73,7 @@ private:
     // them is no move of the person's.
     static constexpr qsizetype OursKept = 8;
     QList<QRect> Ours;
+    // While it is being placed: what that changes is no growth to answer.
     bool Placing = false;
     // The frame asked for, until the window manager has framed the window;
     // that is looked for two seconds at most.
