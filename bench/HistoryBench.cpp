@@ -9,7 +9,6 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cstdio>
 #include <optional>
@@ -89,7 +88,7 @@ THistoryFigures MeasureHistory(int games)
         f.MeanMoves = static_cast<double>(moves) / games;
     }
 
-    const std::array computer {TPlayMode::ComputerNovice, TPlayMode::ComputerAmateur, TPlayMode::ComputerMaster};
+    constexpr int Page = 200;
     int number = games;
     for (int i = 0; i < Repeats; ++i) {
         THistory history(path);
@@ -102,10 +101,10 @@ THistoryFigures MeasureHistory(int games)
             if (!history.Open())
                 throw std::runtime_error(history.Status().Problem.toStdString());
         });
-        timed(f.FirstSummariesMs, [&] { history.Summaries(); });
-        timed(f.SummariesMs, [&] { history.Summaries(); });
-        timed(f.RecentMs, [&] { history.Recent(100); });
-        timed(f.RecentComputerMs, [&] { history.Recent(100, 0, computer); });
+        timed(f.CountMs, [&] { history.Tally(); });
+        timed(f.SummariesMs, [&] { history.Tally().Summaries(); });
+        timed(f.NewestPageMs, [&] { history.Games(history.Tally().Count() - Page, Page); });
+        timed(f.OldestPageMs, [&] { history.Games(0, Page); });
         timed(f.FirstAddMs, [&] { history.Add(RandomStoredGame(++number, random)); });
         timed(f.AddMs, [&] { history.Add(RandomStoredGame(++number, random)); });
     }
@@ -123,16 +122,16 @@ void PrintHistory(const THistoryFigures& f)
         std::printf("  %-32s %9.2f %9.2f %9.2f\n", what, Median(ms), Quantile(ms, 0.75), Quantile(ms, 1));
     };
     row("open, with its check", f.OpenMs);
-    row("summaries, connecting first", f.FirstSummariesMs);
-    row("summaries again", f.SummariesMs);
-    row("recent 100", f.RecentMs);
-    row("recent 100 of the computer", f.RecentComputerMs);
+    row("every game read and counted", f.CountMs);
+    row("summaries from the count", f.SummariesMs);
+    row("newest page of 200", f.NewestPageMs);
+    row("oldest page of 200", f.OldestPageMs);
     row("first game added", f.FirstAddMs);
     row("next game added", f.AddMs);
     std::printf("  %-32s %9.2f %9.2f %9.2f  (99th percentile %.2f)\n", "each game added while filling",
                 Median(f.FillAddMs), Quantile(f.FillAddMs, 0.75), Quantile(f.FillAddMs, 1),
                 Quantile(f.FillAddMs, 0.99));
-    const double window = Median(f.FirstSummariesMs) + Median(f.RecentMs);
+    const double window = Median(f.SummariesMs) + Median(f.NewestPageMs);
     std::printf("  statistics window's reading   %8.1f ms (target < %.0f ms)  %s\n", window, WindowTargetMs,
                 window < WindowTargetMs ? "PASS" : "FAIL");
     const double add = std::max(Median(f.FirstAddMs), Median(f.AddMs));

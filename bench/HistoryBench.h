@@ -18,11 +18,12 @@ struct THistoryFigures
     // the full file opened, then used as the statistics window and the end of
     // a game use it.
     std::vector<double> OpenMs;
-    // Connects on first use.
-    std::vector<double> FirstSummariesMs;
+    // Every game read and counted once, then the figures of every mode from
+    // that count, the newest page of the list and the oldest.
+    std::vector<double> CountMs;
     std::vector<double> SummariesMs;
-    std::vector<double> RecentMs;
-    std::vector<double> RecentComputerMs;
+    std::vector<double> NewestPageMs;
+    std::vector<double> OldestPageMs;
     std::vector<double> FirstAddMs;
     std::vector<double> AddMs;
 };
@@ -33,7 +34,7 @@ TStoredGame RandomStoredGame(int number, std::mt19937& random);
 
 // Fills a scratch history with `games` games played at random, about a
 // hundred moves each, one Add at a time, and times what the statistics
-// window and the end of a game ask of it.
+// window and the end of a game ask of it, on the history's own thread.
 THistoryFigures MeasureHistory(int games);
 
 void PrintHistory(const THistoryFigures& figures);

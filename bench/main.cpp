@@ -14,11 +14,10 @@
 #include "ReviewBench.h"
 #include "Statistics.h"
 #include "StartupProbe.h"
-#include "PracticeBench.h"
-#include "StatisticsBench.h"
 #include "StrategyBench.h"
 #include "StrategyWindowBench.h"
 #include "StrengthBench.h"
+#include "WindowsBench.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -44,9 +43,9 @@ struct TOptions
     int Commands = 20'000;
     int MemoryCommands = 100'000;
     int HistoryGames = 100'000;
+    int WindowRuns = 5;
     bool OnlyHistory = false;
-    bool OnlyStatistics = false;
-    bool OnlyPractice = false;
+    bool OnlyWindows = false;
     bool OnlyStrengths = false;
     bool OnlyStartup = false;
     // Long enough for the first paint, font loading included.
@@ -60,11 +59,11 @@ struct TOptions
     std::fprintf(stderr,
                  "usage: %s --game PATH --minimal PATH --pictures DIR [--runs N] [--commands N] [--memory-commands N]\n"
                  "          [--history-games N] [--settle-ms N]\n"
-                 "          [--only history|statistics|practice|strengths|startup|strategy-window]\n"
+                 "          [--only history|windows|strengths|startup|strategy-window]\n"
                  "  --runs 0 leaves start-up out (no X server needed)\n"
                  "  --history-games 0 leaves the history out; --only history measures nothing else;\n"
-                 "  --only statistics times the statistics window on that many games, off-screen;\n"
-                 "  --only practice times the practice window on that many games, off-screen;\n"
+                 "  --only windows times the practice and statistics windows on that many games\n"
+                 "  (--runs runs each, 5 by default), as the game's window opens them;\n"
                  "  --only strengths works out how often the computer's Master beats its Novice and Amateur;\n"
                  "  --only startup measures the starts alone, each program's peak memory read --settle-ms\n"
                  "  after its window shows (400 by default);\n"
@@ -88,7 +87,7 @@ TOptions Parse(int argc, char** argv)
         else if (name == "--pictures")
             options.Pictures = std::filesystem::absolute(value);
         else if (name == "--runs")
-            options.Runs = std::atoi(value);
+            options.Runs = options.WindowRuns = std::atoi(value);
         else if (name == "--commands")
             options.Commands = std::atoi(value);
         else if (name == "--memory-commands")
@@ -97,10 +96,8 @@ TOptions Parse(int argc, char** argv)
             options.HistoryGames = std::atoi(value);
         else if (name == "--only" && std::string_view(value) == "history")
             options.OnlyHistory = true;
-        else if (name == "--only" && std::string_view(value) == "statistics")
-            options.OnlyStatistics = true;
-        else if (name == "--only" && std::string_view(value) == "practice")
-            options.OnlyPractice = true;
+        else if (name == "--only" && std::string_view(value) == "windows")
+            options.OnlyWindows = true;
         else if (name == "--only" && std::string_view(value) == "strengths")
             options.OnlyStrengths = true;
         else if (name == "--only" && std::string_view(value) == "startup")
@@ -114,8 +111,13 @@ TOptions Parse(int argc, char** argv)
     }
     if (options.OnlyStrengths || options.OnlyStrategyWindow)
         return options;
-    if (options.OnlyHistory || options.OnlyStatistics || options.OnlyPractice) {
+    if (options.OnlyHistory) {
         if (options.HistoryGames <= 0)
+            Usage(argv[0]);
+        return options;
+    }
+    if (options.OnlyWindows) {
+        if (options.HistoryGames <= 0 || options.Pictures.empty() || options.WindowRuns <= 0)
             Usage(argv[0]);
         return options;
     }
@@ -227,14 +229,6 @@ int main(int argc, char** argv)
             PrintHistory(MeasureHistory(options.HistoryGames));
             return 0;
         }
-        if (options.OnlyStatistics) {
-            PrintStatistics(MeasureStatistics(options.HistoryGames));
-            return 0;
-        }
-        if (options.OnlyPractice) {
-            PrintPractice(MeasurePractice(options.HistoryGames));
-            return 0;
-        }
         if (options.OnlyStrategyWindow) {
             PrintStrategyWindow(MeasureStrategyWindow(20, 100));
             return 0;
@@ -254,13 +248,17 @@ int main(int argc, char** argv)
             }
         } removeFolder {folder};
 
+        int qtArgc = 1;
+        if (options.OnlyWindows) {
+            PrintWindows(MeasureWindows(qtArgc, argv, options.HistoryGames, options.WindowRuns));
+            return 0;
+        }
         if (options.Runs > 0)
             PrintStartup(CompareStartups(options.Game, options.Minimal, options.Runs, options.SettleMs));
         std::fflush(stdout);
         if (options.OnlyStartup)
             return 0;
 
-        int qtArgc = 1;
         TChartFigures chart;
         TStrategyWindowFigures strategyWindow;
         PrintCommands(MeasureCommands(qtArgc, argv, options.Commands, options.MemoryCommands, [&chart, &strategyWindow] {
@@ -274,8 +272,7 @@ int main(int argc, char** argv)
         PrintStrengths(MeasureStrengths(options.StrengthGames));
         if (options.HistoryGames > 0) {
             PrintHistory(MeasureHistory(options.HistoryGames));
-            PrintStatistics(MeasureStatistics(options.HistoryGames));
-            PrintPractice(MeasurePractice(std::min(options.HistoryGames, 1000)));
+            PrintWindows(MeasureWindows(qtArgc, argv, options.HistoryGames, options.WindowRuns));
         }
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "zeradeza-bench: %s\n", failure.what());

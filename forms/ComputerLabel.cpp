@@ -9,7 +9,8 @@ TComputerLabel::TComputerLabel(QToolBar* toolBar, QAction* computerItem, QMenu* 
     : QLabel(toolBar), ComputerItem(computerItem), StrengthMenu(strengthMenu)
 {
     setObjectName(QStringLiteral("ComputerLabel"));
-    setAccessibleName(tr("Компьютер"));
+    // Its name is what it shows, as for every label; this says what that is.
+    setAccessibleDescription(tr("Компьютер"));
     setCursor(Qt::PointingHandCursor);
     setContentsMargins(4, 0, 4, 0);
     auto* space = new QWidget(toolBar);

@@ -1,11 +1,12 @@
 #include "GameEndText.h"
 
-#include "GameRecord.h"
+#include "Game.h"
 
 #include <QCoreApplication>
 
-QString GameEndText(const TGameRecord& ended)
+QString GameEndText(const TGame& game)
 {
+    const TGameRecord& ended = game.Records().end()[-2];
     const std::optional<TSide> winner = ended.Winner();
     if (!winner)
         return QCoreApplication::translate("TMainForm", "Новая Игра!");

@@ -20,6 +20,5 @@ TKeepWarning::TKeepWarning(TGameKeeper& keeper, QObject* parent)
 void TKeepWarning::RunEnded()
 {
     if (const std::size_t lost = Keeper.NotKept(); lost > 0)
-        ShowMessage(tr("Партий этого запуска не сохранено в истории игр: %1.")
-                        .arg(lost));
+        ShowMessage(tr("%Ln партий этого запуска не сохранено в истории игр.", nullptr, int(lost)));
 }

@@ -50,8 +50,8 @@ QString PercentLabel(double share)
 
 TLossChart::TLossChart(QWidget* parent)
     : QWidget(parent),
-      Caption(new QLabel(tr("Потеряно Игроком за партию против компьютера; линия — среднее за %1 партий")
-                             .arg(AverageOver),
+      Caption(new QLabel(tr("Потеряно Игроком за партию против компьютера; линия — среднее за %n партий", nullptr,
+                            AverageOver),
                          this)),
       Earlier(new QLabel(tr("раньше"), this)), Later(new QLabel(tr("позже"), this))
 {
@@ -129,10 +129,11 @@ void TLossChart::SetLosses(std::vector<double> losses)
         setAccessibleDescription(tr("Нет разобранных партий против компьютера."));
     } else {
         const std::vector<double> average = MovingAverage();
-        setAccessibleDescription(tr("Партий: %1. Потеряно в последней: %2 %, в среднем за последние %3: %4 %.")
+        const int averaged = static_cast<int>(std::min<std::size_t>(Values.size(), AverageOver));
+        setAccessibleDescription(tr("Партий: %1. Потеряно в последней: %2 %, в среднем за %n последних партий: %4 %.",
+                                    nullptr, averaged)
                                      .arg(Values.size())
                                      .arg(PercentNumber(Values.back(), 1))
-                                     .arg(std::min<std::size_t>(Values.size(), AverageOver))
                                      .arg(PercentNumber(average.back(), 1)));
     }
     LayOut();

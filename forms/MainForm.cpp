@@ -2,30 +2,27 @@
 
 #include "AboutBox.h"
 #include "Application.h"
-#include "ButtonFit.h"
 #include "ComputerLabel.h"
 #include "ComputerPartner.h"
 #include "Dialogs.h"
-#include "DisabledButtonMenu.h"
 #include "FormLooks.h"
+#include "FormMenu.h"
 #include "GameEndText.h"
 #include "GameKeeper.h"
 #include "Glyph.h"
+#include "HintText.h"
 #include "KeepWarning.h"
 #include "MenuBarKeys.h"
 #include "ParametersDialog.h"
-#include "PercentNumber.h"
 #include "RulesBox.h"
 #include "WindowSystem.h"
 
-#include <QActionGroup>
 #include <QCloseEvent>
 #include <QDir>
 #include <QLayout>
 #include <QMenu>
 #include <QScreen>
 
-#include <algorithm>
 #include <chrono>
 
 TMainForm* MainForm = nullptr;
@@ -53,20 +50,13 @@ void TMainForm::BuildView()
 {
     Q_INIT_RESOURCE(forms);
     setupUi(this);
-    ScaleToDesign();
+    // Every position, size and font of the layout at the scale the screen asks
+    // for; labels and buttons then fitted to their texts in this language.
+    Scaling.emplace(*this, std::vector<int>(ScalePercents.begin(), ScalePercents.end()));
     FixWindowFrame();
     SetGlyphs();
     SetPalettes();
     BuildContextMenu();
-}
-
-// Every position, size and font of the layout at the scale the screen asks
-// for; labels and buttons then fitted to their texts in this language.
-void TMainForm::ScaleToDesign()
-{
-    Scaling.emplace(this);
-    FitLabels(this);
-    FitButtonsToTheirTexts(this);
 }
 
 // A window of fixed size with no maximise button, centred on the screen.
@@ -78,7 +68,7 @@ void TMainForm::FixWindowFrame()
     adjustSize();
     // The tool bar lays out its buttons itself; settle them before the first show.
     ToolBar->layout()->activate();
-    SizeAtHundred = size();
+    Scaling->Settle();
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
 }
@@ -100,21 +90,12 @@ void TMainForm::SetPalettes()
     UsualButton = EveryColourSet(Button1->palette());
 }
 
-// Every right-click in the client area opens the form's own menu, not a
-// control's.
 void TMainForm::BuildContextMenu()
 {
-    for (QWidget* child : centralwidget->findChildren<QWidget*>())
-        child->setContextMenuPolicy(Qt::NoContextMenu);
-    centralwidget->setContextMenuPolicy(Qt::NoContextMenu);
     PopupMenu = new QMenu(this);
     PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
     PopupMenu->addAction(About);
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& pos) { PopupMenu->popup(mapToGlobal(pos)); });
-    auto* disabledButtons = new TDisabledButtonMenu(this, [this](const QPoint& at) { PopupMenu->popup(at); });
-    for (QAbstractButton* button : centralwidget->findChildren<QAbstractButton*>())
-        button->installEventFilter(disabledButtons);
+    UseFormMenu(*this, *centralwidget, *PopupMenu);
 }
 
 void TMainForm::ConnectPlay()
@@ -124,8 +105,9 @@ void TMainForm::ConnectPlay()
     ListenToGame();
     BindComputer();
     connect(this, &TMainForm::Refreshed, &Beside, &TSideWindows::Refreshed);
-    connect(&Play, &TGameInPlay::HintReady, this,
-            [this](const TStrategy& strategy) { TApplication::Guard([&] { ShowHint(strategy); }); });
+    connect(&Play, &TGameInPlay::HintReady, this, [this](const TStrategy& strategy) {
+        TApplication::Guard([&] { ShowMessage(HintText(strategy, CurrentGame)); });
+    });
     ShowKeptChoices();
     KeepWarning = new TKeepWarning(Play.Keeper(), this);
     connect(this, &TMainForm::GameEnded, &Play.Keeper(), &TGameKeeper::GameEnded);
@@ -148,36 +130,38 @@ void TMainForm::Begin()
 
 void TMainForm::BindCommands()
 {
-    // A failure escaping a handler gets the standard error box, and play goes on.
-    const auto bind = [this](auto* sender, auto signal, void (TMainForm::*handler)(QObject*)) {
-        connect(sender, signal, this,
-                [this, sender, handler] { TApplication::Guard([&] { (this->*handler)(sender); }); });
+    // A failure escaping a command gets the standard error box, and play goes on.
+    const auto bind = [this](auto* sender, auto signal, auto command) {
+        connect(sender, signal, this, [command] { TApplication::Guard(command); });
     };
-    bind(Step, &QPushButton::clicked, &TMainForm::StepClick);
-    bind(Button1, &QPushButton::clicked, &TMainForm::StepClick);
-    bind(UseDiceItem, &QAction::triggered, &TMainForm::StepClick);
-    bind(PlayerStep, &QPushButton::clicked, &TMainForm::PartnerStepClick);
-    bind(PartnerStep, &QPushButton::clicked, &TMainForm::PartnerStepClick);
-    bind(StepItemBtn, &QToolButton::clicked, &TMainForm::PartnerStepClick);
-    bind(NextItem, &QAction::triggered, &TMainForm::PartnerStepClick);
-    bind(NewGameItemBtn, &QToolButton::clicked, &TMainForm::NewGameItemBtnClick);
-    bind(NewGameItem, &QAction::triggered, &TMainForm::NewGameItemBtnClick);
-    bind(PartyBtn, &QPushButton::clicked, &TMainForm::PartyBtnClick);
-    bind(ClearImageBtn, &QPushButton::clicked, &TMainForm::ClearImageBtnClick);
-    bind(GameExitItemBtn, &QToolButton::clicked, &TMainForm::GameExitItemClick);
-    bind(GameExitItem, &QAction::triggered, &TMainForm::GameExitItemClick);
-    bind(About, &QAction::triggered, &TMainForm::AboutClick);
-    bind(AboutItem, &QAction::triggered, &TMainForm::AboutClick);
-    bind(ComputerPartnerItem, &QAction::triggered, &TMainForm::ComputerPartnerItemClick);
-    bind(HintItem, &QAction::triggered, &TMainForm::HintItemClick);
-    bind(RulesItem, &QAction::triggered, &TMainForm::RulesItemClick);
-    bind(ReviewItem, &QAction::triggered, &TMainForm::ReviewItemClick);
-    bind(StatisticsItem, &QAction::triggered, &TMainForm::StatisticsItemClick);
-    bind(PracticeItem, &QAction::triggered, &TMainForm::PracticeItemClick);
-    bind(StrategyItem, &QAction::triggered, &TMainForm::StrategyItemClick);
-    for (QAction* item : StrengthItems())
-        bind(item, &QAction::triggered, &TMainForm::StrengthItemClick);
-    bind(ParametersItem, &QAction::triggered, &TMainForm::ParametersItemClick);
+    const auto handle = [&](auto* sender, auto signal, void (TMainForm::*handler)(QObject*)) {
+        bind(sender, signal, [this, sender, handler] { (this->*handler)(sender); });
+    };
+    handle(Step, &QPushButton::clicked, &TMainForm::StepClick);
+    handle(Button1, &QPushButton::clicked, &TMainForm::StepClick);
+    handle(UseDiceItem, &QAction::triggered, &TMainForm::StepClick);
+    handle(PlayerStep, &QPushButton::clicked, &TMainForm::PartnerStepClick);
+    handle(PartnerStep, &QPushButton::clicked, &TMainForm::PartnerStepClick);
+    handle(StepItemBtn, &QToolButton::clicked, &TMainForm::PartnerStepClick);
+    handle(NextItem, &QAction::triggered, &TMainForm::PartnerStepClick);
+    handle(NewGameItemBtn, &QToolButton::clicked, &TMainForm::NewGameItemBtnClick);
+    handle(NewGameItem, &QAction::triggered, &TMainForm::NewGameItemBtnClick);
+    handle(PartyBtn, &QPushButton::clicked, &TMainForm::PartyBtnClick);
+    handle(ClearImageBtn, &QPushButton::clicked, &TMainForm::ClearImageBtnClick);
+    handle(GameExitItemBtn, &QToolButton::clicked, &TMainForm::GameExitItemClick);
+    handle(GameExitItem, &QAction::triggered, &TMainForm::GameExitItemClick);
+    handle(About, &QAction::triggered, &TMainForm::AboutClick);
+    handle(AboutItem, &QAction::triggered, &TMainForm::AboutClick);
+    handle(ParametersItem, &QAction::triggered, &TMainForm::ParametersItemClick);
+    bind(ComputerPartnerItem, &QAction::triggered, [this] { Play.SetComputerOn(ComputerPartnerItem->isChecked()); });
+    for (TStrength strength : {TStrength::Novice, TStrength::Amateur, TStrength::Master})
+        bind(StrengthItem(strength), &QAction::triggered, [this, strength] { Play.SetStrength(strength); });
+    bind(RulesItem, &QAction::triggered, [this] { TRulesBox(this, ScalePercent() / 100.0).exec(); });
+    bind(HintItem, &QAction::triggered, [this] { Play.AskHint(); });
+    bind(ReviewItem, &QAction::triggered, [this] { Beside.OpenReview(); });
+    bind(StatisticsItem, &QAction::triggered, [this] { Beside.OpenStatistics(); });
+    bind(PracticeItem, &QAction::triggered, [this] { Beside.OpenPractice(); });
+    bind(StrategyItem, &QAction::triggered, [this] { Beside.OpenStrategy(); });
 }
 
 // The game tells us when it changed; the refresh runs at once, through the
@@ -214,11 +198,7 @@ void TMainForm::BindComputer()
 // The menus show the choices the last run left, and the window takes its scale.
 void TMainForm::ShowKeptChoices()
 {
-    auto* group = new QActionGroup(this);
-    group->setExclusive(true);
-    for (QAction* item : StrengthItems())
-        group->addAction(item);
-    StrengthItems()[static_cast<std::size_t>(Play.Computer().Strength())]->setChecked(true);
+    StrengthItem(Play.Computer().Strength())->setChecked(true);
     new TComputerLabel(ToolBar, ComputerPartnerItem, StrengthMenu);
     ComputerPartnerItem->setChecked(Play.Computer().IsOn());
     if (Play.Parameters().ScalePercent != TParameters().ScalePercent)
@@ -242,22 +222,21 @@ void TMainForm::BindKeys()
     // take for itself, so neither letters nor the space bar.
     UseDiceItem->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     NextItem->setShortcut(QKeySequence(Qt::Key_Escape));
-    NewGameItem->setShortcuts(QKeySequence::New);
-    GameExitItem->setShortcuts(QKeySequence::Quit);
-    HintItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
-    ComputerPartnerItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-    StatisticsItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    PracticeItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    StrategyItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-    RulesItem->setShortcuts(QKeySequence::HelpContents);
-    ReviewItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     // The game's own commands answer in every window of the game, those made
     // later too; a modal box still holds them, as it holds this window.
     // Enter and Esc stay this window's: elsewhere they mean something else.
-    ParametersItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
-    for (QAction* item : {NewGameItem, GameExitItem, HintItem, ComputerPartnerItem, ParametersItem, StatisticsItem,
-                           StrategyItem, PracticeItem, RulesItem, ReviewItem})
+    const std::pair<QAction*, QList<QKeySequence>> commands[] = {
+        {NewGameItem, QKeySequence::keyBindings(QKeySequence::New)},
+        {GameExitItem, QKeySequence::keyBindings(QKeySequence::Quit)},
+        {HintItem, {Qt::CTRL | Qt::Key_H}},       {ComputerPartnerItem, {Qt::CTRL | Qt::Key_M}},
+        {StatisticsItem, {Qt::CTRL | Qt::Key_T}}, {PracticeItem, {Qt::CTRL | Qt::Key_P}},
+        {StrategyItem, {Qt::CTRL | Qt::Key_G}},   {RulesItem, QKeySequence::keyBindings(QKeySequence::HelpContents)},
+        {ReviewItem, {Qt::CTRL | Qt::Key_R}},     {ParametersItem, {Qt::CTRL | Qt::Key_Comma}},
+    };
+    for (const auto& [item, keys] : commands) {
+        item->setShortcuts(keys);
         item->setShortcutContext(Qt::ApplicationShortcut);
+    }
     PassEscapeThroughMenuBar(*MainMenu);
 }
 
@@ -281,26 +260,13 @@ void TMainForm::StepClick(QObject*)
 {
     const int shown = ShownFace;
     if (CurrentGame.ThrowDice() == TThrowResult::Won) {
-        ShowMessage(Play.Parameters().NameWinner ? GameEndText(JustEnded()) : tr("Новая Игра!"));
+        ShowMessage(Play.Parameters().NameWinner ? GameEndText(CurrentGame) : tr("Новая Игра!"));
         return;
     }
     // The same face again would change nothing on the die: it goes blank a
     // moment, while its name for a screen reader is already the new throw's.
-    if (Play.Parameters().ShowEveryThrow && ShownFace == shown)
+    if (Play.Parameters().ShowEveryThrow && CurrentGame.Dice.GetValue() == shown)
         Image->Cover(BlankPicture, 100ms);
-}
-
-// The game a win or a give-up has just ended: the new one is already under way.
-const TGameRecord& TMainForm::JustEnded() const
-{
-    const auto& games = CurrentGame.Records();
-    return games[games.size() - 2];
-}
-
-// In the order of TStrength.
-std::array<QAction*, 3> TMainForm::StrengthItems() const
-{
-    return {NoviceItem, AmateurItem, MasterItem};
 }
 
 void TMainForm::PartnerStepClick(QObject*)
@@ -324,7 +290,7 @@ void TMainForm::PartyBtnClick(QObject*)
     CurrentGame.GiveUp(Play.Computer().IsOn() ? TSide::Player : CurrentGame.Holder());
     ShowBlankDice();
     if (Play.Parameters().NameWinner)
-        ShowMessage(GameEndText(JustEnded()));
+        ShowMessage(GameEndText(CurrentGame));
 }
 
 void TMainForm::GameExitItemClick(QObject*)
@@ -349,28 +315,16 @@ void TMainForm::AboutClick(QObject*)
     }
 }
 
-void TMainForm::ComputerPartnerItemClick(QObject*)
-{
-    Play.SetComputerOn(ComputerPartnerItem->isChecked());
-}
-
-void TMainForm::StrengthItemClick(QObject* sender)
-{
-    const auto items = StrengthItems();
-    const auto item = std::find(items.begin(), items.end(), sender);
-    Play.SetStrength(item == items.end() ? TStrength::Master : static_cast<TStrength>(item - items.begin()));
-}
-
 void TMainForm::ParametersItemClick(QObject*)
 {
     TParametersDialog dialog(Play.Parameters(), ComputerPartnerItem->isChecked(), Play.Computer().Strength(),
-                             FittingPercent(ScalePercents.back()), this);
+                             Scaling->Fitting(ScalePercents.back()), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     // The computer's choices go through their menu items, as a click on them would.
     if (dialog.ComputerOn() != ComputerPartnerItem->isChecked())
         ComputerPartnerItem->trigger();
-    if (QAction* item = StrengthItems()[static_cast<std::size_t>(dialog.Strength())]; !item->isChecked())
+    if (QAction* item = StrengthItem(dialog.Strength()); !item->isChecked())
         item->trigger();
     const bool rescale = dialog.Parameters().ScalePercent != Play.Parameters().ScalePercent;
     Play.SetParameters(dialog.Parameters());
@@ -380,45 +334,19 @@ void TMainForm::ParametersItemClick(QObject*)
 
 int TMainForm::ScalePercent() const
 {
-    return FittingPercent(Play.Parameters().ScalePercent);
-}
-
-int TMainForm::FittingPercent(int wanted) const
-{
-    const QScreen* s = screen();
-    if (wanted <= ScalePercents.front() || !s)
-        return wanted;
-    // The window manager's frame keeps its size at every scale.
-    const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
-    return LargestFittingPercent(SizeAtHundred, s->availableGeometry().size() - frame, wanted,
-                                 {ScalePercents.begin(), ScalePercents.end()});
+    return Scaling->Fitting(Play.Parameters().ScalePercent);
 }
 
 // Rebuilt from the design at the new factor, so every size is the one a start
 // at this scale gives.
 void TMainForm::ApplyScale()
 {
-    const QPoint centre = frameGeometry().center();
     Scaling->SetFactor(ScalePercent() / 100.0);
-    FitLabels(this);
-    // The factor brought back the design's widths, too narrow for some languages.
-    FitButtonsToTheirTexts(this);
-    layout()->invalidate();
-    layout()->activate();
-    adjustSize();
     ToolBar->layout()->activate();
-    // Grown or shrunk about its centre, and kept on the screen.
-    if (const QScreen* s = screen()) {
-        const QRect area = s->availableGeometry();
-        QRect frame = frameGeometry();
-        frame.moveCenter(centre);
-        frame.moveLeft(qMax(area.left(), qMin(frame.left(), area.right() + 1 - frame.width())));
-        frame.moveTop(qMax(area.top(), qMin(frame.top(), area.bottom() + 1 - frame.height())));
-        move(frame.topLeft());
-    }
-    // Captions and bold faces are the refresh's: it lays them out at the new size.
-    if (PictureObject)
-        winsys::SendMessageA(this, winsys::WM_USER);
+    // The factor brought back the design's fonts: the captions the refresh
+    // wrote are fitted to them again. The die shows what it showed.
+    for (QLabel* caption : {ActivePlayer, PlayCount, Balance, GameFinishScores})
+        SetCaption(caption, caption->text());
 }
 
 QRect TMainForm::InSight() const
@@ -428,61 +356,6 @@ QRect TMainForm::InSight() const
     for (const QWidget* part : {side, static_cast<const QWidget*>(DiceGroupBox), static_cast<const QWidget*>(PartyBtn)})
         shown |= QRect(part->mapToGlobal(QPoint(0, 0)), part->size());
     return shown;
-}
-
-void TMainForm::StatisticsItemClick(QObject*)
-{
-    Beside.OpenStatistics();
-}
-
-void TMainForm::PracticeItemClick(QObject*)
-{
-    Beside.OpenPractice();
-}
-
-void TMainForm::StrategyItemClick(QObject*)
-{
-    Beside.OpenStrategy();
-}
-
-void TMainForm::HintItemClick(QObject*)
-{
-    Play.AskHint();
-}
-
-void TMainForm::ShowHint(const TStrategy& strategy)
-{
-    // For whichever side holds the die, from where it stands when the advice comes.
-    const bool partner = CurrentGame.PartnerActive;
-    const TPlayer& mover = partner ? CurrentGame.Partner : CurrentGame.Player;
-    const TPlayer& other = partner ? CurrentGame.Player : CurrentGame.Partner;
-    const auto own = mover.GetSumScores(), opponent = other.GetSumScores(), turn = mover.GetCurrentScores();
-    const QString percent = PercentNumber(strategy.WinChance(own, opponent, turn), 0);
-    // The chance is named by its side: asked during the computer's turn, it is
-    // the computer's, not the person's.
-    const bool roll = strategy.ShouldThrow(own, opponent, turn);
-    if (partner)
-        ShowMessage(roll ? tr("Шанс Партнера на победу: %L1 %. Совет: бросать.").arg(percent)
-                         : tr("Шанс Партнера на победу: %L1 %. Совет: передать ход.").arg(percent));
-    else
-        ShowMessage(roll ? tr("Шанс Игрока на победу: %L1 %. Совет: бросать.").arg(percent)
-                         : tr("Шанс Игрока на победу: %L1 %. Совет: передать ход.").arg(percent));
-}
-
-void TMainForm::RulesItemClick(QObject*)
-{
-    TRulesBox rules(this, ScalePercent() / 100.0);
-    rules.exec();
-}
-
-void TMainForm::ReviewItemClick(QObject*)
-{
-    Beside.OpenReview();
-}
-
-void TMainForm::ShowStoredGameReview(const TGameRecord& record, const QString& label)
-{
-    Beside.ShowStoredGameReview(record, label);
 }
 
 void TMainForm::UpdateDisplay()

@@ -3,14 +3,12 @@
 #include "Game.h"
 #include "GameInPlay.h"
 #include "JPEGImage.h"
-#include "ScaledForm.h"
+#include "ScaledWindow.h"
 #include "SideWindows.h"
 #include "ui_MainForm.h"
 
 #include <QMainWindow>
 
-
-#include <array>
 #include <memory>
 #include <optional>
 
@@ -34,14 +32,6 @@ public:
     void GameExitItemClick(QObject* sender);
     void ClearImageBtnClick(QObject* sender);
     void AboutClick(QObject* sender);
-    void ComputerPartnerItemClick(QObject* sender);
-    void HintItemClick(QObject* sender);
-    void RulesItemClick(QObject* sender);
-    void ReviewItemClick(QObject* sender);
-    void StatisticsItemClick(QObject* sender);
-    void PracticeItemClick(QObject* sender);
-    void StrategyItemClick(QObject* sender);
-    void StrengthItemClick(QObject* sender);
     void ParametersItemClick(QObject* sender);
 
     // The choices of Игра → Параметры in force.
@@ -54,7 +44,8 @@ public:
     TComputerPartner& ComputerPartner() { return Play.Computer(); }
     // Keeps every game that ends in the history of games.
     TGameKeeper& GameKeeper() { return Play.Keeper(); }
-    // The windows beside the game, each null until it is first opened.
+    // The windows beside the game, and each of them, null until it is first opened.
+    TSideWindows& SideWindows() { return Beside; }
     TReviewWindow* ReviewWindow() const { return Beside.Review(); }
     TStatisticsWindow* StatisticsWindow() const { return Beside.Statistics(); }
     TPracticeWindow* PracticeWindow() const { return Beside.Practice(); }
@@ -62,12 +53,6 @@ public:
     // What a window beside the game must leave in sight, in screen
     // coordinates: the die and the controls of the side that holds it.
     QRect InSight() const;
-
-public slots:
-    // Opens (or raises) the review window on a game kept from an earlier run,
-    // listed under `label` and chosen; picking this run's game in play follows
-    // it again.
-    void ShowStoredGameReview(const TGameRecord& record, const QString& label);
 
 signals:
     // The display has just been brought in line with the game.
@@ -83,7 +68,6 @@ protected:
 
 private:
     void BuildView();
-    void ScaleToDesign();
     void FixWindowFrame();
     void SetGlyphs();
     void SetPalettes();
@@ -99,12 +83,10 @@ private:
     void ShowDice();
     void ShowBlankDice();
     void LoadPicture(const QString& path, const QString& spokenFace);
-    void ShowHint(const TStrategy& strategy);
-    const TGameRecord& JustEnded() const;
-    std::array<QAction*, 3> StrengthItems() const;
+    // The menu's items are in the order of TStrength.
+    QAction* StrengthItem(TStrength strength) const { return StrengthGroup->actions().at(static_cast<int>(strength)); }
     void LockPartnerControls(bool lock);
     void ApplyScale();
-    int FittingPercent(int wanted) const;
 
     std::unique_ptr<TJPEGImage> PictureObject;
     QMenu* PopupMenu = nullptr;
@@ -115,8 +97,7 @@ private:
     TSideWindows Beside;
     QPalette RefusedButton;
     QPalette UsualButton;
-    std::optional<TScaledForm> Scaling;
-    QSize SizeAtHundred;
+    std::optional<TScaledWindow> Scaling;
     // The face on the die, 0 blank, and the blank picture that shows a face
     // thrown again.
     int ShownFace = 0;

@@ -1,124 +1,54 @@
 #include "PracticeWindow.h"
 
 #include "Application.h"
-#include "ComputerPartner.h"
-#include "Game.h"
-#include "GameKeeper.h"
-#include "GameReview.h"
 #include "PercentNumber.h"
-#include "StrategySolver.h"
 
 #include <QDateTime>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLocale>
 
-#include <stdexcept>
-
-namespace {
-
-std::vector<TPracticeItem> Mistakes(const TStrategy& strategy, const TGameRecord& record, TPlayMode mode,
-                                    std::int64_t ended)
-{
-    try {
-        return MistakesOf(ReviewGame(strategy, record), mode, ended);
-    } catch (const std::exception&) {
-        // A record the rules cannot replay holds nothing to practise.
-        return {};
-    }
-}
-
-} // namespace
-
 TPracticeWindow::TPracticeWindow(TGameKeeper& keeper, TStrategySolver& solver, const TGame& game,
                                  const TComputerPartner& computer, QWidget* parent)
-    : QWidget(parent, Qt::Window), Keeper(keeper), Solver(solver), Game(game), Computer(computer)
+    : QWidget(parent, Qt::Window), Practice(keeper, solver, game, computer)
 {
     setupUi(this);
     const auto guarded = [this](auto handler) { return [this, handler] { TApplication::Guard([&] { handler(); }); }; };
     connect(ThrowButton, &QPushButton::clicked, this, guarded([this] { Answer(true); }));
     connect(PassButton, &QPushButton::clicked, this, guarded([this] { Answer(false); }));
     connect(NextButton, &QPushButton::clicked, this, guarded([this] { Next(); }));
+    // New positions never replace one on show or under its verdict.
+    connect(&Practice, &TPracticeKeeper::Changed, this, guarded([this] {
+        if (!Answered)
+            ShowCurrent();
+        else
+            ShowTally();
+    }));
     for (QPushButton* button : {ThrowButton, PassButton, NextButton})
         button->setEnabled(false);
     PositionLabel->setText(tr("Позиции готовятся…"));
     adjustSize();
-    // The table is solved on a worker thread; the window waits for it shown.
-    if (const TStrategy* solved = Solver.Strategy()) {
-        Strategy = solved;
-        Start();
-        return;
-    }
-    connect(&Solver, &TStrategySolver::Ready, this, [this] {
-        if (!Strategy && Solver.Strategy()) {
-            Strategy = Solver.Strategy();
-            TApplication::Guard([this] { Start(); });
-        }
-    });
-    Solver.Request();
-}
-
-void TPracticeWindow::Start()
-{
-    THistory& history = Keeper.History();
-    if (history.Database()) {
-        Store.emplace(history);
-        Practice = TPractice(Store->Load());
-    }
-    TakeIn();
-    ShowCurrent();
 }
 
 void TPracticeWindow::Reset()
 {
-    Practice.Clear();
-    RecordsTaken = 0;
-    TApplication::Guard([this] {
-        if (Strategy && !Answered) {
-            TakeIn();
-            ShowCurrent();
-        } else {
-            ShowTally();
-        }
-    });
-}
-
-void TPracticeWindow::TakeIn()
-{
-    if (Store) {
-        // Most calls come just after an answer was saved, with no new game to take.
-        const TPracticeState before = Practice.Saved();
-        std::int64_t last = before.LastGame;
-        for (const TStoredGame& game : Keeper.History().After(last, InaccuracyFrom)) {
-            Practice.Add(Mistakes(*Strategy, game.Record, game.Mode, game.Ended.toSecsSinceEpoch()));
-            last = game.Id;
-        }
-        Practice.SetLastGame(last);
-        if (Practice.Saved() != before)
-            Save();
-    } else {
-        // Nothing can be kept: this run's ended games, as the person plays them now.
-        const auto& records = Game.Records();
-        for (; RecordsTaken < records.size() && records[RecordsTaken].Outcome() != TOutcome::InPlay; ++RecordsTaken)
-            Practice.Add(Mistakes(*Strategy, records[RecordsTaken], Computer.Mode(),
-                                  QDateTime::currentSecsSinceEpoch()));
-    }
-    if (Practice.Empty())
-        Practice.Add(DrawPositions(*Strategy, DrawnAtOnce, Random));
+    Answered = false;
+    TApplication::Guard([this] { Practice.Reset(); });
 }
 
 void TPracticeWindow::ShowCurrent()
 {
     Answered = false;
     AnswerLabel->clear();
-    NoteLabel->setText(Practice.OnlyDrawn()
+    const TPractice& queue = Practice.Queue();
+    NoteLabel->setText(Practice.Ready() && queue.OnlyDrawn() && !queue.Empty()
                            ? tr("Своих ошибок для тренировки пока нет: вот позиции, где неверный выбор стоит 2 % "
                                 "и больше.")
                            : QString());
     NoteLabel->setVisible(!NoteLabel->text().isEmpty());
-    const bool any = !Practice.Empty();
+    const bool any = Practice.Ready() && !queue.Empty();
     if (any) {
-        const TPracticeItem& item = Practice.Current();
+        const TPracticeItem& item = queue.Current();
         const TPracticePosition& p = item.Position;
         PositionLabel->setText(tr("%1 : %2, за ход %3").arg(p.Own).arg(p.Other).arg(p.Turn));
         OriginLabel->setText(item.Drawn() ? tr("случайная позиция")
@@ -126,7 +56,7 @@ void TPracticeWindow::ShowCurrent()
                                                 QDateTime::fromSecsSinceEpoch(item.Ended).toLocalTime(),
                                                 QLocale::ShortFormat)));
     } else {
-        PositionLabel->clear();
+        PositionLabel->setText(Practice.Ready() ? QString() : tr("Позиции готовятся…"));
         OriginLabel->clear();
     }
     ThrowButton->setEnabled(any);
@@ -138,14 +68,12 @@ void TPracticeWindow::ShowCurrent()
 
 void TPracticeWindow::Answer(bool thrown)
 {
-    if (Answered || !Strategy || Practice.Empty())
+    if (Answered || !Practice.Ready() || Practice.Queue().Empty())
         return;
-    const TPracticeVerdict verdict = Judge(*Strategy, Practice.Current().Position, thrown);
+    const TPracticeVerdict verdict = Practice.Answer(thrown);
     AnswerLabel->setText((verdict.Right ? tr("Верно. Бросить — %1 %, передать — %2 %.")
                                         : tr("Неверно. Бросить — %1 %, передать — %2 %."))
                              .arg(PercentNumber(verdict.ThrowChance, 1), PercentNumber(verdict.PassChance, 1)));
-    Practice.Answer(verdict.Right);
-    Save();
     Answered = true;
     ThrowButton->setEnabled(false);
     PassButton->setEnabled(false);
@@ -159,7 +87,7 @@ void TPracticeWindow::Next()
 {
     if (!Answered)
         return;
-    TakeIn();
+    Practice.Next();
     ShowCurrent();
 }
 
@@ -174,17 +102,15 @@ void TPracticeWindow::Fit()
 
 void TPracticeWindow::ShowTally()
 {
+    if (!Practice.Ready()) {
+        TallyLabel->clear();
+        return;
+    }
     const QLocale locale;
-    const TPracticeState& s = Practice.Saved();
+    const TPracticeState& s = Practice.Queue().Saved();
     TallyLabel->setText(tr("Осталось: %1. Верно: %2 из %3.")
-                            .arg(locale.toString(qulonglong(Practice.Remaining())), locale.toString(qint64(s.RightAnswers)),
-                                 locale.toString(qint64(s.Answers))));
-}
-
-void TPracticeWindow::Save()
-{
-    if (Store)
-        Store->Save(Practice.Saved());
+                            .arg(locale.toString(qulonglong(Practice.Queue().Remaining())),
+                                 locale.toString(qint64(s.RightAnswers)), locale.toString(qint64(s.Answers))));
 }
 
 void TPracticeWindow::keyPressEvent(QKeyEvent* event)

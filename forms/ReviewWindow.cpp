@@ -50,29 +50,27 @@ void TReviewWindow::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
 }
 
-int TReviewWindow::LiveKey() const
+TReviewWindow::TEntry TReviewWindow::LiveEntry() const
 {
-    return static_cast<int>(Game.Records().size()) - 1;
+    return {TEntry::TFrom::Run, Game.Records().size() - 1};
 }
 
-const TGameRecord* TReviewWindow::RecordOf(int key) const
+const TGameRecord* TReviewWindow::RecordOf(const TEntry& entry) const
 {
-    if (key >= 0)
-        return key < static_cast<int>(Game.Records().size()) ? &Game.Records()[static_cast<std::size_t>(key)] : nullptr;
-    const auto stored = static_cast<std::size_t>(-1 - key);
-    return stored < Stored.size() ? &Stored[stored].Record : nullptr;
+    if (entry.From == TEntry::TFrom::Run)
+        return entry.Index < Game.Records().size() ? &Game.Records()[entry.Index] : nullptr;
+    return entry.Index < Stored.size() ? &Stored[entry.Index].Record : nullptr;
 }
 
 // A game that just ended stays in view, with its result, until the next one's
 // first move: the new game has nothing to show before that.
 bool TReviewWindow::HoldsEndedGame() const
 {
-    const int live = LiveKey();
-    if (ShownKey != live - 1 || live < 1)
+    const TEntry live = LiveEntry();
+    if (live.Index < 1 || ShownGame != TEntry{TEntry::TFrom::Run, live.Index - 1})
         return false;
     const auto& records = Game.Records();
-    return records[static_cast<std::size_t>(live)].MoveCount() == 0
-           && Listed(records[static_cast<std::size_t>(ShownKey)]);
+    return records[live.Index].MoveCount() == 0 && Listed(records[ShownGame.Index]);
 }
 
 bool TReviewWindow::Listed(const TGameRecord& record)
@@ -86,7 +84,7 @@ void TReviewWindow::Refresh()
     if (!isVisible())
         return;
     if (Following && !HoldsEndedGame())
-        ShownKey = LiveKey();
+        ShownGame = LiveEntry();
     FillList();
     ShowReview();
 }
@@ -97,10 +95,10 @@ void TReviewWindow::ShowStored(const TGameRecord& record, const QString& label)
     const auto same = std::find_if(Stored.begin(), Stored.end(), [&](const TStored& s) {
         return s.Label == label && s.Record == record;
     });
-    const auto index = same - Stored.begin();
+    const auto index = static_cast<std::size_t>(same - Stored.begin());
     if (same == Stored.end())
         Stored.push_back({record, label});
-    ShownKey = -1 - static_cast<int>(index);
+    ShownGame = {TEntry::TFrom::Stored, index};
     Following = false;
     Refresh();
 }
@@ -110,10 +108,10 @@ void TReviewWindow::ShowStored(const TGameRecord& record, const QString& label)
 void TReviewWindow::FillList()
 {
     QStringList labels;
-    QList<int> keys;
+    std::vector<TEntry> entries;
     for (std::size_t i = 0; i < Stored.size(); ++i) {
         labels << Stored[i].Label;
-        keys << -1 - static_cast<int>(i);
+        entries.push_back({TEntry::TFrom::Stored, i});
     }
     const auto& records = Game.Records();
     for (std::size_t i = 0; i < records.size(); ++i) {
@@ -121,30 +119,31 @@ void TReviewWindow::FillList()
             continue;
         const bool inPlay = i + 1 == records.size() && records[i].Outcome() == TOutcome::InPlay;
         labels << (inPlay ? tr("Партия %1 (идёт)") : tr("Партия %1")).arg(records[i].Number());
-        keys << static_cast<int>(i);
+        entries.push_back({TEntry::TFrom::Run, i});
     }
     const QSignalBlocker quiet(GameBox);
-    bool same = GameBox->count() == labels.size();
+    bool same = GameBox->count() == labels.size() && entries == Entries;
     for (int i = 0; same && i < labels.size(); ++i)
-        same = GameBox->itemText(i) == labels[i] && GameBox->itemData(i).toInt() == keys[i];
+        same = GameBox->itemText(i) == labels[i];
     if (!same) {
         GameBox->clear();
-        for (int i = 0; i < labels.size(); ++i)
-            GameBox->addItem(labels[i], keys[i]);
+        GameBox->addItems(labels);
+        Entries = std::move(entries);
     }
-    GameBox->setCurrentIndex(GameBox->findData(ShownKey));
+    const auto shown = std::find(Entries.begin(), Entries.end(), ShownGame);
+    GameBox->setCurrentIndex(shown == Entries.end() ? -1 : static_cast<int>(shown - Entries.begin()));
 }
 
 void TReviewWindow::Picked(int index)
 {
-    if (index < 0)
+    if (index < 0 || static_cast<std::size_t>(index) >= Entries.size())
         return;
-    const int key = GameBox->itemData(index).toInt();
-    if (key == ShownKey)
+    const TEntry picked = Entries[static_cast<std::size_t>(index)];
+    if (picked == ShownGame)
         return; // the game in view picked again changes nothing
-    ShownKey = key;
+    ShownGame = picked;
     // Picking the game in play means following it again.
-    Following = ShownKey == LiveKey();
+    Following = ShownGame == LiveEntry();
     ShowReview();
 }
 
@@ -153,14 +152,14 @@ void TReviewWindow::ShowWaiting()
     PlayerSummary->setText(QStringLiteral("…"));
     PartnerSummary->setText(QStringLiteral("…"));
     Shown = {};
-    RowsKey = -1;
+    RowsGame.reset();
     Decisions->setRowCount(0);
     Chart->SetPoints({}, {}, {});
 }
 
 void TReviewWindow::ShowReview()
 {
-    const TGameRecord* record = RecordOf(ShownKey);
+    const TGameRecord* record = RecordOf(ShownGame);
     const TStrategy* strategy = Solver.Strategy();
     if (!strategy || !record) {
         ShowWaiting();
@@ -173,7 +172,7 @@ void TReviewWindow::ShowReview()
     } catch (const std::invalid_argument&) {
         // A game kept from a run with another goal: nothing to measure it by.
         ShowWaiting();
-        PlayerSummary->setText(tr("Эта партия шла до %1 очков: ее не разобрать.").arg(record->Goal()));
+        PlayerSummary->setText(tr("Эта партия шла до %n очков: ее не разобрать.", nullptr, record->Goal()));
         PartnerSummary->clear();
         return;
     } catch (const std::exception&) {
@@ -199,30 +198,18 @@ void TReviewWindow::ShowReview()
 void TReviewWindow::AddRows(const TGameReview& review)
 {
     const int count = static_cast<int>(review.Decisions.size());
-    if (RowsKey != ShownKey || Decisions->rowCount() > count) {
+    if (RowsGame != ShownGame || Decisions->rowCount() > count) {
         Decisions->setRowCount(0);
-        RowsKey = ShownKey;
+        RowsGame = ShownGame;
     }
     const int from = Decisions->rowCount();
     if (from == count)
         return;
     const bool atEnd = !Decisions->currentIndex().isValid();
     Decisions->setRowCount(count);
-    const QString moveWords[] = {tr("бросить"), tr("передать"), tr("сдаться")};
     for (int row = from; row < count; ++row) {
         const TDecisionReview& d = review.Decisions[static_cast<std::size_t>(row)];
-        const QString slip = d.Slip == TSlip::Mistake ? tr("ошибка") : d.Slip == TSlip::Inaccuracy ? tr("неточность")
-                                                                                                 : QString();
-        const QString cells[] = {
-            QString::number(row + 1),
-            d.Move.Side == TSide::Player ? tr("Игрок") : tr("Партнер"),
-            QStringLiteral("%1 : %2").arg(d.Move.Own()).arg(d.Move.Other()),
-            QString::number(d.Move.Turn),
-            moveWords[static_cast<int>(d.Move.Kind)],
-            d.Best ? QString() : moveWords[static_cast<int>(d.BetterMove)],
-            tr("%1 %").arg(PercentNumber(d.ChanceLost, 1)),
-            slip,
-        };
+        const QStringList cells = RowTexts(static_cast<std::size_t>(row), d);
         for (int column = 0; column < SlipColumn + 1; ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             if (column == NumberColumn || column == TurnColumn || column == LostColumn)
@@ -247,19 +234,35 @@ QString TReviewWindow::Summary(TSide side, const TSideReview& figures) const
              PercentNumber(figures.ChanceLost, 1), SignedPercentNumber(figures.Luck, 1));
 }
 
+QStringList TReviewWindow::RowTexts(std::size_t row, const TDecisionReview& d) const
+{
+    const QString moveWords[] = {tr("бросить"), tr("передать"), tr("сдаться")};
+    const QString slip = d.Slip == TSlip::Mistake ? tr("ошибка") : d.Slip == TSlip::Inaccuracy ? tr("неточность")
+                                                                                             : QString();
+    return {
+        QString::number(row + 1),
+        d.Move.Side == TSide::Player ? tr("Игрок") : tr("Партнер"),
+        QStringLiteral("%1 : %2").arg(d.Move.Own()).arg(d.Move.Other()),
+        QString::number(d.Move.Turn),
+        moveWords[static_cast<int>(d.Move.Kind)],
+        d.Best ? QString() : moveWords[static_cast<int>(d.BetterMove)],
+        tr("%1 %").arg(PercentNumber(d.ChanceLost, 1)),
+        slip,
+    };
+}
+
+// A point after a move tells that move as its row does, from the review itself.
 QString TReviewWindow::TipOf(int point) const
 {
-    const QString chance =
-        tr("Шанс Игрока: %1 %").arg(PercentNumber(Shown.PlayerChance.at(static_cast<std::size_t>(point)), 1));
+    const auto at = static_cast<std::size_t>(point);
+    const QString chance = tr("Шанс Игрока: %1 %").arg(PercentNumber(Shown.PlayerChance.at(at), 1));
     if (point == 0)
         return tr("Начало партии") + QLatin1Char('\n') + chance;
-    const int row = point - 1;
-    const auto cell = [this, row](int column) {
-        const QTableWidgetItem* item = Decisions->item(row, column);
-        return item ? item->text() : QString();
-    };
+    if (at > Shown.Decisions.size())
+        return chance;
+    const QStringList row = RowTexts(at - 1, Shown.Decisions.at(at - 1));
     return tr("Ход %1: %2, %3, %4, потеряно %5")
-               .arg(cell(NumberColumn), cell(SideColumn), cell(MoveColumn), cell(ScoreColumn), cell(LostColumn))
+               .arg(row[NumberColumn], row[SideColumn], row[MoveColumn], row[ScoreColumn], row[LostColumn])
            + QLatin1Char('\n') + chance;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class TGame;
@@ -37,18 +38,29 @@ private:
         QString Label;
     };
 
-    // Which game a list entry holds: a live one by its index in the game's
-    // records, >= 0, a stored one as -1 - its index.
-    int LiveKey() const;
+    // Which game a list entry holds: one of this run's by its index in the
+    // game's records, or one kept from an earlier run by its index in Stored.
+    struct TEntry
+    {
+        enum class TFrom { Run, Stored };
+        TFrom From = TFrom::Run;
+        std::size_t Index = 0;
+
+        friend bool operator==(const TEntry&, const TEntry&) = default;
+    };
+
+    TEntry LiveEntry() const;
     bool HoldsEndedGame() const;
     static bool Listed(const TGameRecord& record);
-    const TGameRecord* RecordOf(int key) const;
+    const TGameRecord* RecordOf(const TEntry& entry) const;
     void FillList();
     void Picked(int index);
     void ShowReview();
     void ShowWaiting();
     void AddRows(const TGameReview& review);
     QString Summary(TSide side, const TSideReview& figures) const;
+    // The texts of a decision's row, one for each column.
+    QStringList RowTexts(std::size_t row, const TDecisionReview& decision) const;
     QString TipOf(int point) const;
     void RowChosen(int row);
     void PointChosen(int point);
@@ -56,10 +68,12 @@ private:
     const TGame& Game;
     TStrategySolver& Solver;
     std::vector<TStored> Stored;
+    // What the list holds, in its order.
+    std::vector<TEntry> Entries;
     // The game shown, and whether it moves on to each new game of the run.
-    int ShownKey = 0;
+    TEntry ShownGame;
     bool Following = true;
-    // The review on display, for the tooltips; the rows belong to ShownKey.
+    // The review on display, for the tooltips; the rows belong to RowsGame.
     TGameReview Shown;
-    int RowsKey = -1;
+    std::optional<TEntry> RowsGame;
 };

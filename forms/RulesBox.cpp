@@ -1,5 +1,7 @@
 #include "RulesBox.h"
 
+#include "ScaledForm.h"
+
 #include <QTextDocument>
 
 #include <cmath>
@@ -8,15 +10,8 @@ TRulesBox::TRulesBox(QWidget* owner, double factor)
     : QDialog(owner)
 {
     setupUi(this);
-    if (factor != 1.0) {
-        QFont bigger = font();
-        if (bigger.pixelSize() > 0)
-            bigger.setPixelSize(qRound(bigger.pixelSize() * factor));
-        else
-            bigger.setPointSizeF(bigger.pointSizeF() * factor);
-        setFont(bigger);
-        Rules->setFixedWidth(qRound(Rules->maximumWidth() * factor));
-    }
+    // Made for one showing: never drawn at another factor.
+    TScaledForm(this).SetFactor(factor);
     // A read-only text a screen reader reads line by line; the window's name
     // says what it is.
     Rules->setAccessibleName(windowTitle());

@@ -82,11 +82,12 @@ void TSideWindows::OpenStatistics()
     if (!StatisticsWindow) {
         StatisticsWindow = new TStatisticsWindow(Play.Keeper().History(), &GameWindow);
         connect(StatisticsWindow, &TStatisticsWindow::ReviewWanted, this, &TSideWindows::ShowStoredGameReview);
+        // A closed window reads nothing; it reads what it shows as it opens.
+        connect(&Play.Keeper(), &TGameKeeper::Stored, StatisticsWindow, &TStatisticsWindow::Reload);
         Place(*StatisticsWindow, QStringLiteral("Statistics"));
-    } else {
+    } else if (StatisticsWindow->isVisible()) {
         StatisticsWindow->Reload();
     }
-    connect(&Play.Keeper(), &TGameKeeper::Stored, StatisticsWindow, &TStatisticsWindow::Reload, Qt::UniqueConnection);
     ClearingResetsPractice();
     BringForward(StatisticsWindow);
 }

@@ -1,21 +1,23 @@
 #include "StatisticsWindow.h"
 
+#include "Application.h"
+#include "GameWords.h"
+#include "HistoryThread.h"
+#include "HistoryWords.h"
 #include "PercentNumber.h"
+#include "PracticeStore.h"
 #include "SideWindowKeys.h"
 #include "WinRate.h"
 
-#include <QDir>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMessageBox>
 
 #include <algorithm>
-#include <array>
+#include <limits>
 
 namespace {
-
-constexpr std::array ComputerModes {TPlayMode::ComputerNovice, TPlayMode::ComputerAmateur, TPlayMode::ComputerMaster};
 
 // Words to the left, the columns from `figures` on to the right.
 void SetRow(QTableWidget* table, int row, const QStringList& texts, int figures)
@@ -35,9 +37,24 @@ void Prepare(QTableView* table)
     table->horizontalHeader()->setHighlightSections(false);
 }
 
+TStatisticsWindow::TFigures ReadFigures(THistory& history)
+{
+    TStatisticsWindow::TFigures figures;
+    const TGameTally& tally = history.Tally();
+    figures.Summaries = tally.Summaries();
+    figures.Losses = tally.RecentLosses();
+    figures.Count = tally.Count();
+    figures.Unreadable = tally.UnreadableRows();
+    figures.Generation = history.Generation();
+    figures.Status = history.Status();
+    figures.Notice = history.TakeNotice();
+    figures.Path = history.Path();
+    return figures;
+}
+
 } // namespace
 
-TStatisticsWindow::TStatisticsWindow(THistory& history, QWidget* parent)
+TStatisticsWindow::TStatisticsWindow(THistoryThread& history, QWidget* parent)
     : QWidget(parent, Qt::Window), History(history),
       Games(history, {tr("Когда"), tr("Режим"), tr("Итог"), tr("Счет")})
 {
@@ -50,10 +67,8 @@ TStatisticsWindow::TStatisticsWindow(THistory& history, QWidget* parent)
     Prepare(SummaryTable);
     GamesTable->setModel(&Games);
     Prepare(GamesTable);
-    connect(&Games, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
-        WidenGameColumns(first, last);
-        ShowUnreadable();
-    });
+    GamesTable->resizeColumnsToContents();
+    connect(&Games, &TGamesModel::RowsRead, this, &TStatisticsWindow::WidenGameColumns);
     // Not `activated`: where a style activates on a single click, a click
     // must only select.
     connect(GamesTable, &QAbstractItemView::doubleClicked, this,
@@ -61,46 +76,45 @@ TStatisticsWindow::TStatisticsWindow(THistory& history, QWidget* parent)
     GamesTable->installEventFilter(this);
     connect(ClearButton, &QPushButton::clicked, this, &TStatisticsWindow::ClearClick);
     connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
+    ClearButton->setEnabled(false);
+}
+
+void TStatisticsWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // What opening the file did to it is told while the window stays open.
+    Notices.clear();
     Reload();
-}
-
-QString TStatisticsWindow::ModeName(TPlayMode mode)
-{
-    switch (mode) {
-    case TPlayMode::TwoPeople:
-        return tr("Два игрока");
-    case TPlayMode::ComputerNovice:
-        return tr("Компьютер — Новичок");
-    case TPlayMode::ComputerAmateur:
-        return tr("Компьютер — Любитель");
-    default:
-        return tr("Компьютер — Мастер");
-    }
-}
-
-QString TStatisticsWindow::ResultText(const TGameRecord& record)
-{
-    const auto winner = record.Winner();
-    if (!winner)
-        return tr("брошена");
-    if (record.Outcome() == TOutcome::GivenUp)
-        return *winner == TSide::Player ? tr("сдался Партнер") : tr("сдался Игрок");
-    return *winner == TSide::Player ? tr("победа Игрока") : tr("победа Партнера");
 }
 
 void TStatisticsWindow::Reload()
 {
-    UnreadableRows = History.Unreadable();
-    ShowSummaries();
-    ShowChart();
-    ShowGames();
-    ShowMessages();
-    ShowUnreadable();
+    if (!isVisible())
+        return;
+    Asking = true;
+    History.Ask(this, ReadFigures, [this](const TFigures& figures) {
+        TApplication::Guard([&] { Show(figures); });
+    });
 }
 
-void TStatisticsWindow::ShowSummaries()
+void TStatisticsWindow::Show(const TFigures& figures)
 {
-    const std::vector<TModeSummary> summaries = History.Summaries();
+    Asking = false;
+    ShowSummaries(figures.Summaries);
+    LossChart->SetLosses(figures.Losses);
+    const bool first = Games.rowCount() == 0;
+    Games.SetCount(figures.Count, figures.Generation);
+    if (first && Games.rowCount() > 0)
+        GamesTable->setCurrentIndex(Games.index(0, 0));
+    GamesNote->setText(figures.Unreadable > 0
+                           ? tr("%Ln партий не читаются (в файле неверные значения): они не показаны и не учтены.",
+                                nullptr, int(std::min<qint64>(figures.Unreadable, std::numeric_limits<int>::max())))
+                           : QString());
+    ShowMessages(figures);
+}
+
+void TStatisticsWindow::ShowSummaries(const std::vector<TModeSummary>& summaries)
+{
     const QLocale locale;
     SummaryTable->setRowCount(static_cast<int>(summaries.size()));
     int row = 0;
@@ -114,7 +128,7 @@ void TStatisticsWindow::ShowSummaries()
         const QString lost =
             s.MeanPlayerLost ? tr("%1 %").arg(PercentNumber(*s.MeanPlayerLost, 1)) : QStringLiteral("—");
         SetRow(SummaryTable, row++,
-               {ModeName(s.Mode), locale.toString(s.Finished), locale.toString(s.PlayerWins),
+               {TGameWords::Mode(s.Mode), locale.toString(s.Finished), locale.toString(s.PlayerWins),
                 locale.toString(s.PartnerWins), locale.toString(s.Abandoned), share,
                 locale.toString(s.BestPlayerStreak), lost},
                1);
@@ -127,67 +141,34 @@ void TStatisticsWindow::ShowSummaries()
     SummaryTable->setFixedHeight(height + 2);
 }
 
-void TStatisticsWindow::ShowChart()
-{
-    // The newest finished and reviewed games, read a page at a time: games
-    // left unfinished are few.
-    std::vector<double> losses;
-    constexpr int Page = 200;
-    for (int offset = 0; losses.size() < ChartGames && offset < 20 * Page; offset += Page) {
-        const std::vector<TStoredGame> page = History.Recent(Page, offset, ComputerModes);
-        for (const TStoredGame& game : page)
-            if (game.Record.Winner() && game.PlayerLost && losses.size() < ChartGames)
-                losses.push_back(*game.PlayerLost);
-        if (page.size() < Page)
-            break;
-    }
-    std::reverse(losses.begin(), losses.end());
-    LossChart->SetLosses(std::move(losses));
-}
-
-void TStatisticsWindow::ShowGames()
-{
-    Games.Reload();
-    GamesTable->resizeColumnsToContents();
-    if (Games.rowCount() > 0)
-        GamesTable->setCurrentIndex(Games.index(0, 0));
-}
-
 void TStatisticsWindow::WidenGameColumns(int first, int last)
 {
     // Only the rows just read are measured: measuring every row on each page
     // would cost more and more as the list grows.
+    // The grid's line beside a cell is the column's too.
+    const int grid = GamesTable->showGrid() ? 1 : 0;
     for (int column = 0; column < Games.columnCount(); ++column) {
         int width = GamesTable->columnWidth(column);
         for (int row = first; row <= last; ++row)
-            width = std::max(width, GamesTable->sizeHintForIndex(Games.index(row, column)).width());
+            width = std::max(width, GamesTable->sizeHintForIndex(Games.index(row, column)).width() + grid);
         if (width > GamesTable->columnWidth(column))
             GamesTable->setColumnWidth(column, width);
     }
 }
 
-void TStatisticsWindow::ShowUnreadable()
-{
-    const qint64 unreadable = UnreadableRows + Games.Unreadable();
-    GamesNote->setText(unreadable > 0
-                           ? tr("Партий, которые не читаются (в файле неверные значения), не показано и не учтено: %1.")
-                                 .arg(QLocale().toString(unreadable))
-                           : QString());
-}
-
-void TStatisticsWindow::ShowMessages()
+void TStatisticsWindow::ShowMessages(const TFigures& figures)
 {
     QStringList lines;
-    const THistoryStatus status = History.Status();
+    const THistoryStatus& status = figures.Status;
     if (status.State == THistoryStatus::TState::Unavailable)
         lines << tr("История игр недоступна: %1").arg(status.Problem);
     else if (status.ReadOnly)
-        lines << tr("Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.")
-                     .arg(QDir::toNativeSeparators(History.Path()));
+        lines << THistoryWords::ReadOnly(figures.Path);
     else if (!status.Problem.isEmpty())
         lines << status.Problem;
-    if (const QString notice = History.TakeNotice(); !notice.isEmpty())
-        lines << notice;
+    if (!figures.Notice.isEmpty())
+        Notices << figures.Notice;
+    lines << Notices;
     MessageLabel->setText(lines.join(QLatin1Char('\n')));
     MessageLabel->setVisible(!lines.isEmpty());
     ClearButton->setEnabled(status.State == THistoryStatus::TState::Ready && !status.ReadOnly);
@@ -196,15 +177,13 @@ void TStatisticsWindow::ShowMessages()
 QString TStatisticsWindow::RowLabel(const TStoredGame& game) const
 {
     return tr("%1, %2, %3").arg(QLocale().toString(game.Ended.toLocalTime(), QLocale::ShortFormat),
-                                ModeName(game.Mode), ResultText(game.Record));
+                                TGameWords::Mode(game.Mode), TGameWords::Result(game.Record));
 }
 
 void TStatisticsWindow::OpenGame(int row)
 {
-    if (row < 0 || row >= Games.rowCount())
-        return;
-    const TStoredGame& game = Games.Game(row);
-    emit ReviewWanted(game.Record, RowLabel(game));
+    if (const TStoredGame* game = Games.Game(row))
+        emit ReviewWanted(game->Record, RowLabel(*game));
 }
 
 bool TStatisticsWindow::eventFilter(QObject* watched, QEvent* event)
@@ -233,7 +212,17 @@ void TStatisticsWindow::ClearClick()
                                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
-    if (History.Clear())
-        emit Cleared();
-    Reload();
+    ClearButton->setEnabled(false);
+    Asking = true;
+    History.Ask(
+        this,
+        [](THistory& history) {
+            // The practice is made of the games: it goes with them.
+            return history.Clear() && TPracticeStore(history.Store()).Save({});
+        },
+        [this](bool cleared) {
+            if (cleared)
+                emit Cleared();
+            Reload();
+        });
 }

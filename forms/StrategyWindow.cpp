@@ -33,10 +33,10 @@ QString PositionText(std::int32_t own, std::int32_t other, const TMapCell& cell)
 
 QString RuleText(const TPassRule& rule, double ruleChance, std::int32_t mark, double markChance)
 {
-    return TStrategyWindow::tr("Правило: пока у обоих меньше %1 очков, передавайте, набрав за ход %2 + (очки "
+    return TStrategyWindow::tr("Правило: пока у обоих меньше %n очков, передавайте, набрав за ход %2 + (очки "
                                "соперника − свои) / %3; потом бросайте до победы. Против идеальной игры оно "
-                               "выигрывает %4 % партий, «передавать с %5» — %6 %.")
-        .arg(rule.Race)
+                               "выигрывает %4 % партий, «передавать с %5» — %6 %.",
+                               nullptr, rule.Race)
         .arg(rule.Hold)
         .arg(rule.Divisor)
         .arg(PercentNumber(ruleChance, 1))

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <tuple>
 
 bool TPractice::OnlyDrawn() const
 {
@@ -72,6 +74,21 @@ std::vector<TPracticeItem> MistakesOf(const TGameReview& review, TPlayMode mode,
         items.push_back(item);
     }
     return items;
+}
+
+std::vector<TPracticeItem> Costliest(std::vector<TPracticeItem> items, std::size_t count)
+{
+    std::stable_sort(items.begin(), items.end(),
+                     [](const TPracticeItem& a, const TPracticeItem& b) { return a.Cost > b.Cost; });
+    std::vector<TPracticeItem> kept;
+    std::set<std::tuple<std::int32_t, std::int32_t, std::int32_t>> seen;
+    for (TPracticeItem& item : items) {
+        if (kept.size() == count)
+            break;
+        if (seen.insert({item.Position.Own, item.Position.Other, item.Position.Turn}).second)
+            kept.push_back(std::move(item));
+    }
+    return kept;
 }
 
 TPracticeVerdict Judge(const TStrategy& strategy, const TPracticePosition& p, bool thrown)

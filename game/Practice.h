@@ -103,6 +103,13 @@ private:
 // the computer the Player's, between two people both sides'.
 std::vector<TPracticeItem> MistakesOf(const TGameReview& review, TPlayMode mode, std::int64_t ended);
 
+// What of `items` a queue may take in: the costliest position of each kind,
+// the `count` costliest of those, costliest first. A queue adding them ends
+// as it would adding every item, as long as `count` is at least twice the
+// queue's MaxQueued: no more positions than it holds can be passed over as
+// queued already.
+std::vector<TPracticeItem> Costliest(std::vector<TPracticeItem> items, std::size_t count);
+
 // The verdict on throwing (or passing) at the position.
 TPracticeVerdict Judge(const TStrategy& strategy, const TPracticePosition& position, bool thrown);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QPointer>
 #include <QRect>
 #include <QSize>
@@ -7,20 +8,32 @@
 
 #include <vector>
 
-// A form laid out in Designer that can be drawn bigger while it runs. Made
-// right after setupUi, it gives the fonts their pixel sizes and scales the form
-// by DesignScale, as a form drawn once at start-up would be, and keeps every
-// designed position, size, size limit, icon size and font size, so each
-// later factor is computed from the design itself, never from a scaled form:
-// no rounding piles up, and 100 % is exactly the design's form again.
+// A designed length, size or size limit at the given ratio; a limit left
+// open stays open.
+int Scaled(int value, double ratio);
+QSize Scaled(const QSize& size, double ratio);
+int ScaledLimit(int limit, double ratio);
+
+// The forms are drawn for a base font whose text is 13 pixels high; where the
+// same font comes out taller or shorter here, the whole form grows or shrinks
+// with it so that the texts keep fitting their places. This is the factor.
+double DesignScale(const QFont& baseFont);
+
+// A form laid out in Designer, drawn from its design at any factor. Made right
+// after setupUi, it gives each widget the pixel size of its "fontPixelSize"
+// property (Designer keeps font sizes in points), records every designed
+// position, size, size limit, icon size and font size, and draws the form from
+// that record: a form drawn in pixels at DesignScale, as the screen asks, and
+// every later factor times that, never from a scaled form, so no rounding piles
+// up and 100 % is exactly the design's form again.
 class TScaledForm
 {
 public:
     explicit TScaledForm(QWidget* form);
 
     // Draws the form at factor times the design's scale (1.0 the design).
-    // Icons follow the factor alone: the design keeps them at their size
-    // whatever the font.
+    // Icons and fonts given in points follow the factor alone: the screen
+    // already sizes them.
     void SetFactor(double factor);
     double Factor() const { return UserFactor; }
     // The base font's scale here, against the font the form was drawn for.
@@ -34,19 +47,19 @@ private:
         QSize Minimum;
         QSize Maximum;
         QSize IconSize;
-        int PixelSize = 0;
+        QFont Font; // the widget's own, or none: the font it inherits scales
+        bool OwnFont = false;
         bool Placed = false; // placed by hand, not by a layout
     };
 
-    void Apply(double ratio, double factor);
+    void Collect(QWidget* parent);
+    void Apply();
 
     QWidget* Form;
-    QSize FormSize;
-    QSize FormMinimum;
-    QSize FormMaximum;
-    int FormPixelSize = 0;
     double Ratio = 1.0;
     double UserFactor = 1.0;
+    // Innermost first, the form last: a font that only inherits its size takes
+    // the scaled size before its parent's font changes under it.
     std::vector<TPart> Parts;
 };
 

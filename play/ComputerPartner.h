@@ -30,6 +30,8 @@ public:
     // How long after a refresh the next step comes.
     void SetPace(std::chrono::milliseconds pace) { Timer.setInterval(pace); }
     std::chrono::milliseconds Pace() const { return Timer.intervalAsDuration(); }
+    // Whether its next step is on the way; a step that comes finds the game as it is then.
+    bool StepPending() const { return Timer.isActive(); }
 
     // After every refresh of the game's display: the computer takes the die or lets go.
     void Refreshed();

@@ -53,8 +53,8 @@ void TGameInPlay::AskHint()
     StrategySolver.Request();
 }
 
-void TGameInPlay::Close()
+bool TGameInPlay::Close()
 {
     Game.Leave();
-    GameKeeper.Flush();
+    return GameKeeper.Close();
 }

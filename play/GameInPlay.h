@@ -34,8 +34,9 @@ public:
     // game is solved, at once if it is.
     void AskHint();
     // The program is closing: the game in play is left, and every game that
-    // ended is written before this returns.
-    void Close();
+    // ended is handed to the history, which is given a short while to write
+    // them; false if it did not.
+    bool Close();
 
 signals:
     void HintReady(const TStrategy& strategy);

@@ -5,8 +5,7 @@
 #include "GameReview.h"
 #include "StrategySolver.h"
 
-#include <QtConcurrent/QtConcurrentRun>
-
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -25,103 +24,89 @@ void Review(TStoredGame& game, const TStrategy& strategy)
     }
 }
 
+// Against the computer a game is the person's only if they made a move in
+// it: one the computer began and the person left at once is nobody's game.
+bool PersonPlayed(const TGameRecord& record, TPlayMode mode)
+{
+    if (mode == TPlayMode::TwoPeople)
+        return true;
+    const std::vector<TMove> moves = record.Moves();
+    return std::any_of(moves.begin(), moves.end(), [](const TMove& move) { return move.Side == TSide::Player; });
+}
+
+// How a batch of games went on the history's thread.
+struct TKept
+{
+    bool Failed = false;
+    QString Problem;
+};
+
 } // namespace
 
 TGameKeeper::TGameKeeper(const TGame& game, TStrategySolver& solver, const TComputerPartner& computer, QString path,
                          QObject* parent)
-    : QObject(parent), Game(game), Solver(solver), Computer(computer), Store(std::make_unique<THistory>(std::move(path)))
+    : QObject(parent), Game(game), Solver(solver), Computer(computer), Thread(std::move(path))
 {
-    connect(&Opening, &QFutureWatcherBase::finished, this, &TGameKeeper::Opened);
-    connect(&Solver, &TStrategySolver::Ready, this, [this] { WritePending(false); });
+    connect(&Solver, &TStrategySolver::Ready, this, [this] { HandOver(false); });
 }
 
 TGameKeeper::~TGameKeeper()
 {
-    Flush();
-}
-
-void TGameKeeper::StartOpening()
-{
-    if (std::exchange(OpeningStarted, true))
-        return;
-    // Open leaves no connection behind; this thread makes its own on first use.
-    THistory* history = Store.get();
-    Opening.setFuture(QtConcurrent::run([history] { history->Open(); }));
-}
-
-void TGameKeeper::Opened()
-{
-    if (std::exchange(IsOpen, true))
-        return;
-    WritePending(false);
+    Close();
 }
 
 void TGameKeeper::GameEnded()
 {
     const TGameRecord& record = Game.Records().back();
-    if (!THistory::Keeps(record))
+    const TPlayMode mode = Computer.Mode();
+    if (!THistory::Keeps(record) || !PersonPlayed(record, mode))
         return;
     TStoredGame game;
     game.Ended = QDateTime::currentDateTimeUtc();
-    game.Mode = Computer.Mode();
+    game.Mode = mode;
     game.Record = record;
     Pending.push_back(std::move(game));
-    StartOpening();
-    WritePending(false);
+    HandOver(false);
 }
 
-void TGameKeeper::WritePending(bool evenUnreviewed)
+void TGameKeeper::HandOver(bool evenUnreviewed)
 {
-    if (!IsOpen || Pending.empty())
+    if (Pending.empty())
         return;
     const TStrategy* strategy = Solver.Strategy();
     if (!strategy && !evenUnreviewed) {
         Solver.Request(); // Ready brings us back
         return;
     }
-    // In the order they ended: the history counts streaks as it writes.
-    bool failed = false;
-    for (TStoredGame& game : Pending) {
-        if (strategy)
+    if (strategy) {
+        for (TStoredGame& game : Pending)
             Review(game, *strategy);
-        failed = !Store->Add(game) || failed; // a failure keeps it in the history for its next write
     }
-    Pending.clear();
-    emit Stored();
-    if (failed)
-        emit KeepFailed(Store->Status().Problem);
+    Handed += Pending.size();
+    // In the order they ended; a failure keeps a game in the history for its next write.
+    Thread.Ask(
+        this,
+        [games = std::exchange(Pending, {}), written = &Written](THistory& history) {
+            const std::size_t before = history.Unwritten();
+            for (const TStoredGame& game : games)
+                history.Add(game);
+            const std::size_t after = history.Unwritten();
+            *written += before + games.size() - after;
+            return TKept {after > 0, history.Status().Problem};
+        },
+        [this](const TKept& kept) {
+            emit Stored();
+            if (kept.Failed)
+                emit KeepFailed(kept.Problem);
+        });
 }
 
-std::size_t TGameKeeper::NotKept() const
+bool TGameKeeper::Close()
 {
-    return Store->Unwritten();
-}
-
-void TGameKeeper::Flush()
-{
-    if (!IsOpen) {
-        // A run that kept nothing leaves the file alone.
-        if (!OpeningStarted && Pending.empty())
-            return;
-        if (OpeningStarted)
-            Opening.waitForFinished();
-        else
-            Store->Open();
-        OpeningStarted = IsOpen = true;
-    }
     if (!Pending.empty()) {
         Solver.Request();
         Solver.Wait();
+        HandOver(true);
     }
-    WritePending(true);
-}
-
-THistory& TGameKeeper::History()
-{
-    if (!OpeningStarted) {
-        Store->Open();
-        OpeningStarted = IsOpen = true;
-    }
-    Flush();
-    return *Store;
+    return Thread.Settle(THistoryThread::SettleLimit);
 }

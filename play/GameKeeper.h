@@ -1,11 +1,11 @@
 #pragma once
 
 #include "History.h"
+#include "HistoryThread.h"
 
-#include <QFutureWatcher>
 #include <QObject>
 
-#include <memory>
+#include <atomic>
 #include <vector>
 
 class TComputerPartner;
@@ -13,53 +13,50 @@ class TGame;
 class TStrategySolver;
 
 // Keeps every game that ends in the history, with the mode it was played in
-// and each side's review. The history is opened only when first needed, so
-// that a run that keeps nothing never loads SQLite: on a worker thread when
-// the first game ends, or at once when a window asks for History(). A game
-// that ends before it is open, or before the strategy is solved for its
-// review, waits here and is written when both are ready. Nothing here stops
-// the game: the history says what went wrong in its status.
+// and each side's review. The history lives on a thread of its own and is
+// opened only when first needed, so that a run that keeps nothing never loads
+// SQLite. A game that ends before the strategy is solved for its review waits
+// here. Nothing here stops the game: the history says what went wrong in its
+// status.
 class TGameKeeper : public QObject
 {
     Q_OBJECT
 public:
     TGameKeeper(const TGame& game, TStrategySolver& solver, const TComputerPartner& computer,
                 QString path = THistory::DefaultPath(), QObject* parent = nullptr);
-    // Writes what is still waiting.
+    // Hands over what is still waiting.
     ~TGameKeeper() override;
 
     // The last of the game's records has just ended.
     void GameEnded();
-    // Writes every waiting game now, reviewed: opens the history or waits for
-    // its opening, and solves the game first if a waiting game needs it. For
-    // the program's close, and for a window about to read the history.
-    void Flush();
+    // The program is closing: every waiting game is handed to the history,
+    // reviewed (the strategy is solved first if one needs it), and the
+    // history is given a short while to write them. False if it did not.
+    bool Close();
     // Games ended and not yet handed to the history.
     std::size_t Waiting() const { return Pending.size(); }
 
-    // The history, opened here on first need, with every game that could be
-    // reviewed written: the one way in for every window that reads it.
-    THistory& History();
-    // Games handed to the history that it could not write, so far.
-    std::size_t NotKept() const;
+    // The history's thread: the one way in for every window that reads it.
+    THistoryThread& History() { return Thread; }
+    // Games handed to the history that it has not written, so far.
+    std::size_t NotKept() const { return Handed - Written.load(); }
 
 signals:
-    // Games were handed to the history: whoever shows it reads it again.
+    // Games were handed to the history and written, or not: whoever shows
+    // it reads it again.
     void Stored();
     // A game could not be written; `problem` says why, for a person.
     void KeepFailed(const QString& problem);
 
 private:
-    void StartOpening();
-    void Opened();
-    void WritePending(bool evenUnreviewed);
+    void HandOver(bool evenUnreviewed);
 
     const TGame& Game;
     TStrategySolver& Solver;
     const TComputerPartner& Computer;
-    std::unique_ptr<THistory> Store;
-    QFutureWatcher<void> Opening;
-    bool OpeningStarted = false;
-    bool IsOpen = false;
     std::vector<TStoredGame> Pending;
+    std::size_t Handed = 0;
+    // Counted on the history's thread; before Thread, which goes first.
+    std::atomic<std::size_t> Written {0};
+    THistoryThread Thread;
 };

@@ -1,16 +1,15 @@
 #pragma once
 
 #include "GameRecord.h"
+#include "GameTally.h"
+#include "HistoryFile.h"
 #include "PlayMode.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QSqlDatabase>
-#include <QSqlError>
 #include <QString>
 
 #include <optional>
-#include <span>
 #include <vector>
 
 // One game as the history keeps it.
@@ -29,64 +28,28 @@ struct TStoredGame
     std::optional<double> PartnerLuck;
 };
 
-// The figures of one mode over the whole history.
-struct TModeSummary
-{
-    TPlayMode Mode = TPlayMode::TwoPeople;
-    // Won by reaching the goal or given up.
-    qint64 Finished = 0;
-    qint64 PlayerWins = 0;
-    qint64 PartnerWins = 0;
-    qint64 Abandoned = 0;
-    // The longest run of finished games in a row that the Player won.
-    qint64 BestPlayerStreak = 0;
-    // Over the finished games that were reviewed.
-    std::optional<double> MeanPlayerLost;
-};
-
-struct THistoryStatus
-{
-    enum class TState { NotOpened, Ready, Unavailable };
-    TState State = TState::NotOpened;
-    // What went wrong last, in plain words for a person; empty when all went
-    // well. Ready with a problem: the last write failed, and its game waits.
-    QString Problem;
-    // Where a damaged file was put aside when it was opened; empty otherwise.
-    QString SetAside;
-    // Ready, but on a place that cannot be written: shown, and no game kept.
-    bool ReadOnly = false;
-};
-
-// A stretch of the list of games, newest first.
-struct TGamePage
+// A stretch of the games, oldest first.
+struct TGameBatch
 {
     std::vector<TStoredGame> Games;
-    // The id the next page starts below: the last row read, whether or not
-    // it could be read.
+    // The id of the last row read, whether or not it could be read; the
+    // next stretch begins after it.
     qint64 Last = 0;
-    // Rows read whose record could not be.
-    int Unreadable = 0;
-    // No older game is left.
-    bool End = true;
+    // Rows are left after this stretch.
+    bool More = false;
 };
 
 // The games of every run, kept in an SQLite file. Nothing here stops the game:
-// a failure leaves the history unavailable or a game unwritten, says why in
-// Status(), and a damaged file is put aside, never deleted, for a new one.
-// Open() reads the whole file once to check it (a millisecond or two for a
-// thousand games, a sixth of a second for a hundred thousand), so it belongs
-// after the window shows, or on a worker thread: it leaves no connection
-// behind. Every call after it comes from one thread, the one that uses the
-// history first, once Open has returned.
+// a failure leaves the history unavailable or a game unwritten and says why in
+// Status(). One thread uses it, the one that opens it: reading the whole file
+// to check and count it takes a sixth of a second for a hundred thousand
+// games, and a file may be slower still.
 class THistory
 {
     Q_DECLARE_TR_FUNCTIONS(THistory)
 
 public:
     explicit THistory(QString path = DefaultPath());
-    ~THistory();
-    THistory(const THistory&) = delete;
-    THistory& operator=(const THistory&) = delete;
 
     // $XDG_DATA_HOME/Zeradeza/history.sqlite, ~/.local/share/... by default.
     static QString DefaultPath();
@@ -94,88 +57,52 @@ public:
     // longer than a record read back may be (TGameRecord::MaxTextLength).
     static bool Keeps(const TGameRecord& record);
 
-    const QString& Path() const { return FilePath; }
-    bool Open();
-    THistoryStatus Status() const { return State; }
-    // The words telling a person their damaged file was put aside, once;
-    // empty afterwards and when nothing was.
-    QString TakeNotice();
+    const QString& Path() const { return File.Path(); }
+    THistoryFile& Store() { return File; }
+    // Opens the file (see THistoryFile::Open).
+    bool Open() { return File.Open(); }
+    // Opens a history not opened yet, or one that failed for a reason that
+    // may have passed.
+    bool Ensure() { return File.Ensure(); }
+    const THistoryStatus& Status() const { return File.Status(); }
+    QString TakeNotice() { return File.TakeNotice(); }
 
     // Writes the game in a transaction of its own, after any game an earlier
     // failure left unwritten; its id, or nothing if it was not written now or
-    // is not worth keeping. Opens a history not yet opened; an Ended left
-    // empty is now.
+    // is not worth keeping. Opens a history not yet opened, or opens it again
+    // if it failed for a reason that may have passed; an Ended left empty is now.
     std::optional<qint64> Add(const TStoredGame& game);
     // Games a failure left unwritten, to be written with the next Add.
     std::size_t Unwritten() const { return Waiting.size(); }
 
-    // One summary per mode that has games, in the order of TPlayMode; rows
-    // holding a value no game can give are left out.
-    std::vector<TModeSummary> Summaries() const;
-    // The rows left out of the summaries and the lists as unreadable.
-    qint64 Unreadable() const;
-    // Up to `limit` games older than the game `before` (from the newest when
-    // empty), found by the id's index however deep the list goes.
-    TGamePage Older(std::optional<qint64> before, int limit) const;
-    // Newest first; `modes` empty means every mode.
-    std::vector<TStoredGame> Recent(int limit, int offset = 0, std::span<const TPlayMode> modes = {}) const;
-    std::optional<TStoredGame> Game(qint64 id) const;
-    // The games kept after the one with this id, oldest first, but those
-    // reviewed where neither side lost `lost` or more.
-    std::vector<TStoredGame> After(qint64 id, double lost) const;
-    // Forgets every game, and the practice made of them, at the person's word.
+    // What is counted of every game that can be read: read from the file
+    // the first time it is wanted, again if another copy of the game changed
+    // it, and kept up to date as games are added. Empty while the history
+    // cannot be read.
+    const TGameTally& Tally();
+    // `count` games that can be read from the `first`-oldest on, oldest
+    // first, as Tally() counts them.
+    std::vector<TStoredGame> Games(qint64 first, int count);
+    // Changes whenever the games were counted afresh or forgotten: a place
+    // in the list counted before means another game now.
+    qint64 Generation() const { return CountedGeneration; }
+    // The games kept after the one with this id, oldest first, `limit` rows
+    // at a time, but those reviewed where neither side lost `lost` or more.
+    TGameBatch After(qint64 id, double lost, int limit);
+    // Forgets every game. What else is kept of them (the practice) is its
+    // own keeper's to forget.
     bool Clear();
 
-    // The open connection, for what else is kept in the same file; null while
-    // the history cannot be used. What goes wrong there is told to Report.
-    QSqlDatabase* Database() const;
-    void Report(const QSqlError& error);
-
 private:
-    enum class TOpenResult { Ready, Failed, Damaged };
-    // How a step of Attach ends the attempt early; nothing when it goes on.
-    using TStop = std::optional<TOpenResult>;
-    // The schema's version, and whether the file has any tables at all.
-    struct TFileVersion
-    {
-        int Number = 0;
-        bool Tables = false;
-    };
-
-    TOpenResult Attach();
-    // A file of another kind or of a later version, by its first bytes.
-    TStop CheckHeader();
-    // What the file holds, read in one transaction: sound, and of a
-    // version and schema this game knows.
-    TStop CheckFile(TFileVersion& version);
-    TStop CheckIntegrity();
-    TStop CheckVersion(TFileVersion& version);
-    TStop SwitchToWal();
-    // Creates the tables in an empty file or upgrades an older one.
-    TStop BringUpToDate();
-    // An error while opening: the file is damaged, to be put aside, or the
-    // history is unavailable for now.
-    TOpenResult Judge(const QSqlError& error);
-    TOpenResult Unavailable(const QString& problem);
-
-    bool Connect() const;
-    // The file or its folder cannot be written: open it for reading alone.
-    bool ReadOnlyPlace() const;
-    std::optional<TFileVersion> ReadVersion();
-    bool Usable() const;
-    bool Fail(const QString& problem);
-    // Says in Status() what went wrong, the history staying ready; false,
-    // for the caller to give back.
-    bool Problem(const QSqlError& error) const;
     bool Write(const TStoredGame& game, qint64& id);
-    void Close() const;
+    void Count();
 
-    QString FilePath;
-    QString Connection;
-    // Made on first use by the thread that uses the history.
-    mutable QSqlDatabase Db;
-    mutable QSqlError LastError;
-    mutable THistoryStatus State;
-    QString Notice;
+    THistoryFile File;
     std::vector<TStoredGame> Waiting;
+    TGameTally Counted;
+    bool IsCounted = false;
+    // SQLite's data_version when the games were counted: another copy
+    // writing to the file changes it.
+    qint64 CountedVersion = -1;
+    qint64 CountedGeneration = 0;
 };

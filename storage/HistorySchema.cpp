@@ -40,12 +40,7 @@ const QString CreateGame = QStringLiteral(R"(CREATE TABLE game (
     partner_lost REAL,
     player_luck REAL,
     partner_luck REAL,
-    moves TEXT NOT NULL,
-    player_streak INTEGER))").arg(ModeWords());
-
-// The summaries read only this index; the next game's streak reads its end.
-const QString CreateByMode = QStringLiteral(
-    "CREATE INDEX game_by_mode ON game (mode, id, winner, outcome, player_lost, player_streak)");
+    moves TEXT NOT NULL))").arg(ModeWords());
 
 // The practice's queue, in the order of place; ended is empty for a position
 // drawn from the table.
@@ -54,6 +49,7 @@ const QString CreatePractice = QStringLiteral(R"(CREATE TABLE practice (
     own INTEGER NOT NULL,
     other INTEGER NOT NULL,
     turn INTEGER NOT NULL,
+    goal INTEGER NOT NULL,
     cost REAL NOT NULL,
     ended TEXT,
     right_in_row INTEGER NOT NULL,
@@ -66,13 +62,11 @@ const QString CreatePracticeTally = QStringLiteral(R"(CREATE TABLE practice_tall
     right_answers INTEGER NOT NULL,
     last_game INTEGER NOT NULL))");
 
-// Each finished game's streak, counted once for the games of an older file:
-// the finished games of its mode since the Partner last won.
-const QString CountStreaks = QStringLiteral(R"(UPDATE game SET player_streak = CASE winner WHEN 1 THEN 0 ELSE (
-    SELECT COUNT(*) FROM game AS g WHERE g.mode = game.mode AND g.winner IS NOT NULL AND g.id <= game.id
-        AND g.id > IFNULL((SELECT MAX(l.id) FROM game AS l
-                           WHERE l.mode = game.mode AND l.winner = 1 AND l.id < game.id), 0)) END
-    WHERE winner IS NOT NULL)");
+// The games of a version 1 file that today's table takes.
+const QString Version1Fits = QStringLiteral(
+    "ended IS NOT NULL AND computer IS NOT NULL AND number IS NOT NULL AND starter IN (0, 1) "
+    "AND (winner IS NULL OR winner IN (0, 1)) AND player_banked IS NOT NULL AND partner_banked IS NOT NULL "
+    "AND moves IS NOT NULL");
 
 QSqlError SetVersion(QSqlDatabase& db, int version)
 {
@@ -92,7 +86,7 @@ QSqlError RunEach(QSqlDatabase& db, std::initializer_list<QString> statements)
 
 QSqlError FromVersion1(QSqlDatabase& db)
 {
-    if (const QSqlError e = RunEach(db, {CreateGame, CreateByMode}); e.isValid())
+    if (const QSqlError e = Run(db, CreateGame); e.isValid())
         return e;
     // Version 1 knew one computer, the perfect one, and the goal of 120; a
     // game given up ends with the give-up's letter, an abandoned one has no winner.
@@ -102,21 +96,32 @@ QSqlError FromVersion1(QSqlDatabase& db)
             "partner_banked, moves) "
             "SELECT id, ended, CASE computer WHEN 0 THEN ? ELSE ? END, number, starter, ?, "
             "CASE WHEN winner IS NULL THEN 'abandoned' WHEN substr(moves, -1) IN ('g', 'G') THEN 'given-up' "
-            "ELSE 'won' END, winner, player_banked, partner_banked, moves FROM games ORDER BY id")))
+            "ELSE 'won' END, winner, player_banked, partner_banked, moves FROM games WHERE %1 ORDER BY id")
+            .arg(Version1Fits)))
         return copy.lastError();
     copy.addBindValue(QString::fromUtf8(PlayModeCode(TPlayMode::TwoPeople)));
     copy.addBindValue(QString::fromUtf8(PlayModeCode(TPlayMode::ComputerMaster)));
     copy.addBindValue(FinishScores);
     if (!copy.exec())
         return copy.lastError();
-    if (const QSqlError e = Run(db, CountStreaks); e.isValid())
-        return e;
     return Run(db, QStringLiteral("DROP TABLE games"));
 }
 
-QSqlError FromVersion2(QSqlDatabase& db)
+// Versions 2 and 3 kept each game's run of wins, and an index for it.
+QSqlError DropStreaks(QSqlDatabase& db)
 {
-    return RunEach(db, {CreatePractice, CreatePracticeTally});
+    return RunEach(db, {QStringLiteral("DROP INDEX IF EXISTS game_by_mode"),
+                        QStringLiteral("ALTER TABLE game DROP COLUMN player_streak")});
+}
+
+// Every position practised so far was one of a game to 120.
+QSqlError GiveThePracticeItsGoal(QSqlDatabase& db)
+{
+    return RunEach(db, {QStringLiteral("ALTER TABLE practice RENAME TO practice_before"), CreatePractice,
+                        QStringLiteral("INSERT INTO practice SELECT place, own, other, turn, %1, cost, ended, "
+                                       "right_in_row, answered FROM practice_before")
+                            .arg(FinishScores),
+                        QStringLiteral("DROP TABLE practice_before")});
 }
 
 } // namespace
@@ -131,22 +136,32 @@ QSqlError Run(QSqlDatabase& db, const QString& sql)
 
 QSqlError Create(QSqlDatabase& db)
 {
-    if (const QSqlError e = RunEach(db, {CreateGame, CreateByMode, CreatePractice, CreatePracticeTally}); e.isValid())
+    if (const QSqlError e = RunEach(db, {CreateGame, CreatePractice, CreatePracticeTally}); e.isValid())
         return e;
     return SetVersion(db, Version);
 }
 
 QSqlError Upgrade(QSqlDatabase& db, int from)
 {
-    if (from == 1) {
-        if (const QSqlError e = FromVersion1(db); e.isValid())
-            return e;
-    }
-    if (from <= 2) {
-        if (const QSqlError e = FromVersion2(db); e.isValid())
-            return e;
-    }
+    const QSqlError e = from == 1 ? FromVersion1(db) : DropStreaks(db);
+    if (e.isValid())
+        return e;
+    if (const QSqlError e = from <= 2 ? RunEach(db, {CreatePractice, CreatePracticeTally}) : GiveThePracticeItsGoal(db);
+        e.isValid())
+        return e;
     return SetVersion(db, Version);
+}
+
+QSqlError LeftOutByUpgrade(QSqlDatabase& db, int from, qint64& count)
+{
+    count = 0;
+    if (from != 1)
+        return {};
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM games WHERE NOT (%1) IS 1").arg(Version1Fits)) || !q.next())
+        return q.lastError();
+    count = q.value(0).toLongLong();
+    return {};
 }
 
 QSqlError Recognise(QSqlDatabase& db, int version)

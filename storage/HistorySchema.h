@@ -10,14 +10,15 @@
 
 // The layout of the history file, and the way up to it from every earlier one.
 // Version 1 kept no strength of the computer, no goal, no way a game ended but
-// its winner, and no review; version 2 keeps them all, and with each finished
-// game the Player's run of wins in its mode that it ends (0 after a loss), so
-// that the best streak is a maximum over an index rather than a walk over
-// every game. Version 3 adds the practice: the positions a person got wrong,
-// in the order they come up, and the tally of answers.
+// its winner, and no review; version 2 keeps them all, with each finished
+// game's run of the Player's wins. Version 3 adds the practice: the positions
+// a person got wrong, in the order they come up, and the tally of answers.
+// Version 4 gives each practised position its goal, and drops the runs of
+// wins: the history counts them itself as it reads the games, so that no
+// stored figure can make a count of its own overflow.
 namespace HistorySchema {
 
-constexpr int Version = 3;
+constexpr int Version = 4;
 
 // The columns of a game, in the order the history reads them. Of the moves
 // no more is fetched than one character past the longest record kept, which
@@ -33,9 +34,9 @@ enum : int {
     PlayerLost, PartnerLost, PlayerLuck, PartnerLuck, Moves
 };
 }
-inline constexpr const char* PracticeColumns = "place, own, other, turn, cost, ended, right_in_row, answered";
+inline constexpr const char* PracticeColumns = "place, own, other, turn, goal, cost, ended, right_in_row, answered";
 namespace PracticeColumn {
-enum : int { Place, Own, Other, Turn, Cost, Ended, RightInRow, Answered };
+enum : int { Place, Own, Other, Turn, Goal, Cost, Ended, RightInRow, Answered };
 }
 inline constexpr const char* TallyColumns = "answers, right_answers, last_game";
 namespace TallyColumn {
@@ -60,7 +61,11 @@ static_assert(ColumnCount(TallyColumns) == TallyColumn::LastGame + 1, "a name fo
 
 // Each runs inside the caller's transaction and gives the first error, if any.
 QSqlError Create(QSqlDatabase& db);
+// A version 1 file's games that the tables of today refuse (a side that is
+// neither, a field left empty) are left out of the upgrade.
 QSqlError Upgrade(QSqlDatabase& db, int from);
+// How many of a file's games an upgrade from `from` would leave out.
+QSqlError LeftOutByUpgrade(QSqlDatabase& db, int from, qint64& count);
 // Whether a file that says it is at this version has that version's schema:
 // its tables and indexes, made again in memory and brought up to date there,
 // must be exactly those that Create makes (tables, columns, types, indexes).

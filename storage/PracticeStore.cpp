@@ -4,12 +4,18 @@
 #include "HistorySchema.h"
 #include "Transaction.h"
 
+#include <QDateTime>
 #include <QSqlQuery>
 #include <QVariant>
 
 #include <cmath>
+#include <initializer_list>
 
 namespace {
+
+// More answers than anyone gives in a lifetime; a larger count is not ours,
+// and counting on from it could overflow.
+constexpr std::int64_t MostAnswers = std::int64_t(1) << 40;
 
 bool Possible(const TPracticeItem& item)
 {
@@ -27,25 +33,30 @@ bool Whole(const QVariant& value, std::int64_t& out)
     return ok && value.typeId() == QMetaType::LongLong;
 }
 
+
 } // namespace
 
-TPracticeState TPracticeStore::Load() const
+TPracticeState TPracticeStore::Load()
 {
     TPracticeState state;
-    QSqlDatabase* db = History.Database();
+    QSqlDatabase* db = File.Ensure() ? File.Database() : nullptr;
     if (!db)
         return state;
     QSqlQuery q(*db);
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT %1 FROM practice ORDER BY place").arg(QString::fromLatin1(HistorySchema::PracticeColumns))))
+    q.prepare(QStringLiteral("SELECT %1 FROM practice ORDER BY place LIMIT ?")
+                  .arg(QString::fromLatin1(HistorySchema::PracticeColumns)));
+    q.addBindValue(qint64(TPractice::MaxQueued));
+    if (!q.exec())
         return state;
     namespace Column = HistorySchema::PracticeColumn;
     while (q.next()) {
-        std::int64_t own = 0, other = 0, turn = 0, inRow = 0, answered = 0;
+        std::int64_t own = 0, other = 0, turn = 0, goal = 0, inRow = 0, answered = 0;
         if (!Whole(q.value(Column::Own), own) || !Whole(q.value(Column::Other), other)
-            || !Whole(q.value(Column::Turn), turn) || !Whole(q.value(Column::RightInRow), inRow)
-            || !Whole(q.value(Column::Answered), answered) || own > FinishScores || other > FinishScores
-            || turn > FinishScores || inRow > TPractice::RetiredAfter)
+            || !Whole(q.value(Column::Turn), turn) || !Whole(q.value(Column::Goal), goal)
+            || !Whole(q.value(Column::RightInRow), inRow) || !Whole(q.value(Column::Answered), answered)
+            || goal != FinishScores || own > FinishScores || other > FinishScores || turn > FinishScores
+            || inRow > TPractice::RetiredAfter)
             continue;
         TPracticeItem item;
         item.Position = {std::int32_t(own), std::int32_t(other), std::int32_t(turn)};
@@ -70,7 +81,8 @@ TPracticeState TPracticeStore::Load() const
         std::int64_t answers = 0, right = 0, last = 0;
         namespace Column = HistorySchema::TallyColumn;
         if (Whole(tally.value(Column::Answers), answers) && Whole(tally.value(Column::RightAnswers), right)
-            && Whole(tally.value(Column::LastGame), last) && right >= 0 && right <= answers && last >= 0) {
+            && Whole(tally.value(Column::LastGame), last) && right >= 0 && right <= answers && answers <= MostAnswers
+            && last >= 0) {
             state.Answers = answers;
             state.RightAnswers = right;
             state.LastGame = last;
@@ -81,23 +93,19 @@ TPracticeState TPracticeStore::Load() const
 
 bool TPracticeStore::Save(const TPracticeState& state)
 {
-    QSqlDatabase* db = History.Database();
+    QSqlDatabase* db = File.Writable() ? File.Database() : nullptr;
     if (!db)
         return false;
-    const auto failed = [this](const QSqlError& error) {
-        History.Report(error);
-        return false;
-    };
     TTransaction transaction(*db);
     if (!transaction.Begun())
-        return failed(transaction.Error);
+        return File.Problem(transaction.Error);
     for (const char* table : {"practice", "practice_tally"}) {
         if (const QSqlError e = HistorySchema::Run(*db, QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
             e.isValid())
-            return failed(e);
+            return File.Problem(e);
     }
     QSqlQuery insert(*db);
-    insert.prepare(QStringLiteral("INSERT INTO practice (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+    insert.prepare(QStringLiteral("INSERT INTO practice (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
                        .arg(QString::fromLatin1(HistorySchema::PracticeColumns)));
     qint64 place = 0;
     for (const TPracticeItem& item : state.Queue) {
@@ -107,12 +115,13 @@ bool TPracticeStore::Save(const TPracticeState& state)
         insert.addBindValue(item.Position.Own);
         insert.addBindValue(item.Position.Other);
         insert.addBindValue(item.Position.Turn);
+        insert.addBindValue(FinishScores);
         insert.addBindValue(item.Cost);
         insert.addBindValue(QDateTime::fromSecsSinceEpoch(item.Ended, Qt::UTC).toString(Qt::ISODate));
         insert.addBindValue(item.RightInRow);
         insert.addBindValue(item.Answered ? 1 : 0);
         if (!insert.exec())
-            return failed(insert.lastError());
+            return File.Problem(insert.lastError());
     }
     insert.finish();
     QSqlQuery tally(*db);
@@ -122,9 +131,10 @@ bool TPracticeStore::Save(const TPracticeState& state)
     tally.addBindValue(qint64(state.RightAnswers));
     tally.addBindValue(qint64(state.LastGame));
     if (!tally.exec())
-        return failed(tally.lastError());
+        return File.Problem(tally.lastError());
     tally.finish();
     if (!transaction.Commit())
-        return failed(transaction.Error);
+        return File.Problem(transaction.Error);
+    File.Fine();
     return true;
 }

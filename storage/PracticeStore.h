@@ -1,6 +1,6 @@
 #pragma once
 
-#include "History.h"
+#include "HistoryFile.h"
 #include "Practice.h"
 
 // The practice kept in the history's file, beside the games it came from.
@@ -8,13 +8,14 @@
 class TPracticeStore
 {
 public:
-    explicit TPracticeStore(THistory& history) : History(history) {}
+    explicit TPracticeStore(THistoryFile& file) : File(file) {}
 
-    // An empty practice when the file has none or cannot be read.
-    TPracticeState Load() const;
-    // Replaces what was kept, in one transaction.
+    // An empty practice when the file has none or cannot be read. No more
+    // than the queue holds is read, however many rows the file has.
+    TPracticeState Load();
+    // Replaces what was kept, in one transaction; an empty state forgets it.
     bool Save(const TPracticeState& state);
 
 private:
-    THistory& History;
+    THistoryFile& File;
 };

@@ -7,9 +7,7 @@
 #include <QFileInfo>
 #include <QSettings>
 
-#include <cerrno>
 #include <cstdlib>
-#include <sys/stat.h>
 
 namespace {
 
@@ -47,30 +45,6 @@ QString SettingsPath()
     const QString name = below.fileName();
     const QString tail = QLatin1Char('/') + probe + QLatin1Char('/') + probe + QStringLiteral(".conf");
     return name.endsWith(tail) ? name.chopped(tail.size()) : QString();
-}
-
-// Missing, or a regular file once links are followed. A link that leads
-// nowhere is not missing: writing through it would make a file elsewhere.
-bool MissingOrRegular(const QString& path)
-{
-    if (path.isEmpty())
-        return false;
-    const QByteArray native = QFile::encodeName(path);
-    struct stat target {};
-    if (::stat(native.constData(), &target) == 0)
-        return S_ISREG(target.st_mode);
-    if (errno != ENOENT)
-        return false;
-    struct stat link {};
-    return ::lstat(native.constData(), &link) != 0 && errno == ENOENT;
-}
-
-// Not made read-only by its owner: a folder or file whose owner may not write
-// it is not written, though root could.
-bool OwnerMayWrite(const QString& path)
-{
-    struct stat info {};
-    return ::stat(QFile::encodeName(path).constData(), &info) != 0 || (info.st_mode & S_IWUSR);
 }
 
 } // namespace

@@ -4,25 +4,15 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
-// Everything the owner may do: what a folder of ours allows.
-constexpr QFileDevice::Permissions Owner =
-    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
-constexpr QFileDevice::Permissions OwnerFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-constexpr QFileDevice::Permissions Others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
-    | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
-
-// Only an entry of our own, not through a link: a link's target is not ours
-// to change. The owner's own bits stay as they are.
-void CloseToOthers(const QString& path)
-{
-    const QFileInfo info(path);
-    if (!info.exists() || info.isSymLink())
-        return;
-    if (info.permissions() & Others)
-        QFile::setPermissions(path, info.permissions() & Owner);
-}
+constexpr mode_t GroupAndOthers = S_IRWXG | S_IRWXO;
 
 bool MakeMissing(const QString& folder)
 {
@@ -31,14 +21,38 @@ bool MakeMissing(const QString& folder)
     const QString parent = QFileInfo(folder).absolutePath();
     if (parent != folder && !MakeMissing(parent))
         return false;
-    // The permissions given pass through the umask: set them again after.
-    if (!QDir().mkdir(folder, Owner) && !QFileInfo(folder).isDir())
+    // A folder we make is ours to make private, whatever the umask.
+    if (::mkdir(QFile::encodeName(folder).constData(), S_IRWXU) != 0 && !QFileInfo(folder).isDir())
         return false;
-    QFile::setPermissions(folder, Owner);
+    ::chmod(QFile::encodeName(folder).constData(), S_IRWXU);
     return true;
 }
 
 } // namespace
+
+void CloseToOthers(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info {};
+    if (::lstat(native.constData(), &info) != 0 || S_ISLNK(info.st_mode))
+        return;
+    if (info.st_mode & GroupAndOthers)
+        ::chmod(native.constData(), info.st_mode & 07777 & ~GroupAndOthers);
+}
+
+bool MissingOrRegular(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    const QByteArray native = QFile::encodeName(path);
+    struct stat target {};
+    if (::stat(native.constData(), &target) == 0)
+        return S_ISREG(target.st_mode);
+    if (errno != ENOENT)
+        return false;
+    struct stat link {};
+    return ::lstat(native.constData(), &link) != 0 && errno == ENOENT;
+}
 
 bool MakePrivateFolder(const QString& path)
 {
@@ -53,12 +67,20 @@ bool MakePrivateFolder(const QString& path)
 
 void MakePrivateFile(const QString& path)
 {
-    QFile file(path);
-    if (!QFileInfo::exists(path) && file.open(QIODevice::WriteOnly | QIODevice::NewOnly, OwnerFile)) {
-        file.close();
-        QFile::setPermissions(path, OwnerFile);
+    const QByteArray native = QFile::encodeName(path);
+    // O_EXCL: never through a link, never over a file that came in between.
+    const int made = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (made >= 0) {
+        ::fchmod(made, S_IRUSR | S_IWUSR);
+        ::close(made);
     }
     CloseToOthers(path);
+}
+
+bool OwnerMayWrite(const QString& path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) != 0 || (info.st_mode & S_IWUSR);
 }
 
 void MakePrivateDatabase(const QString& path)

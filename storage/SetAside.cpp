@@ -7,13 +7,10 @@
 
 #include <vector>
 
-namespace {
-
-// A free name for the file and its companions, a number added if two files
-// were damaged in the same second.
-QString FreeName(const QString& path, const QDateTime& when)
+QString FreeNameBeside(const QString& path, const QString& word, const QDateTime& when)
 {
-    const QString base = path + QStringLiteral(".damaged-") + when.toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString base = path + QLatin1Char('.') + word + QLatin1Char('-')
+        + when.toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     for (int n = 1;; ++n) {
         const QString name = n == 1 ? base : base + QLatin1Char('-') + QString::number(n);
         bool taken = QFileInfo::exists(name);
@@ -24,11 +21,9 @@ QString FreeName(const QString& path, const QDateTime& when)
     }
 }
 
-} // namespace
-
 TSetAside SetAside(const QString& path, const QDateTime& when)
 {
-    const QString aside = FreeName(path, when);
+    const QString aside = FreeNameBeside(path, QStringLiteral("damaged"), when);
     // The companions go first: a journal left behind would be replayed into
     // the new file. The main file last, so that a failure undoes everything.
     std::vector<QString> moved;

@@ -22,6 +22,8 @@ set(ENV{QT_QPA_PLATFORM} offscreen)
 set(ENV{ASAN_OPTIONS} "detect_leaks=1:abort_on_error=1")
 set(ENV{LSAN_OPTIONS} "suppressions=${SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
 set(ENV{UBSAN_OPTIONS} "print_stacktrace=1:halt_on_error=1")
+# Bounded by the test's own timeout, not QtTest's five minutes a function.
+set(ENV{QTEST_FUNCTION_TIMEOUT} 3600000)
 execute_process(COMMAND ${BINARY_DIR}/tests/tst_randomplay RESULT_VARIABLE failed)
 if(failed)
     message(FATAL_ERROR "the sanitized random run failed: ${failed}")

@@ -207,12 +207,20 @@ void TGameWindowFixture::TearDown()
     QSettings().clear();
 }
 
-bool TGameWindowFixture::Open(const std::function<void(TMainForm&)>& prepare)
+TMainForm& TGameWindowFixture::MakeForm(const std::function<void(TMainForm&)>& prepare)
 {
+    Form.reset();
+    if (!Table)
+        SetUp();
     Form = std::make_unique<TMainForm>();
     if (prepare)
         prepare(*Form);
-    return ShowActive(*Form);
+    return *Form;
+}
+
+bool TGameWindowFixture::Open(const std::function<void(TMainForm&)>& prepare)
+{
+    return ShowActive(MakeForm(prepare));
 }
 
 TDirect::TDirect(const QString& path)
@@ -257,4 +265,17 @@ TGameRecord Played(int number, std::uint32_t seed)
             record.AddThrow(die(random));
     }
     return record;
+}
+
+bool SettleHistory(TMainForm& form)
+{
+    // A game waits for the strategy to be reviewed before it is handed over.
+    if (!QTest::qWaitFor([&form] { return form.GameKeeper().Waiting() == 0; }, 10000))
+        return false;
+    for (int round = 0; round < 3; ++round) {
+        if (!form.GameKeeper().History().Settle(std::chrono::seconds(10)))
+            return false;
+        QCoreApplication::processEvents();
+    }
+    return true;
 }

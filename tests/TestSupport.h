@@ -128,6 +128,11 @@ void UseLanguage(const QString& language);
 // never made it so.
 [[nodiscard]] bool ShowActive(QWidget& window);
 
+// Waits until the game has handed every ended game to the history, the
+// history has done all it was asked, and those who asked have heard back
+// (each answer may ask for more: a practice looks at a game just kept).
+[[nodiscard]] bool SettleHistory(TMainForm& form);
+
 // Where the game stands, set straight into a window's game by a test.
 struct TArrangement
 {
@@ -148,6 +153,10 @@ protected:
 
     void SetUp();
     void TearDown();
+    // Makes the game's window, hidden, on the test's table (laid now if the
+    // test has none), in place of one made before, as a restart does; lets
+    // `prepare` set it up.
+    TMainForm& MakeForm(const std::function<void(TMainForm&)>& prepare = {});
     // Makes the game's window, lets `prepare` set it up before it shows,
     // shows it and makes it the active one. False if it never became active.
     [[nodiscard]] bool Open(const std::function<void(TMainForm&)>& prepare = {});

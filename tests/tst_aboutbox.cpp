@@ -1,5 +1,5 @@
 #include "AboutBox.h"
-#include "FormScaling.h"
+#include "ScaledForm.h"
 #include "TestSupport.h"
 
 #include <QElapsedTimer>
@@ -315,7 +315,7 @@ void TestAboutBox::destroyingForgetsTheSharedReference()
 
 void TestAboutBox::scaleForm_data()
 {
-    QTest::addColumn<double>("ratio");
+    QTest::addColumn<double>("factor");
 
     QTest::newRow("as drawn") << 1.0;
     QTest::newRow("smaller") << 0.5;
@@ -323,11 +323,11 @@ void TestAboutBox::scaleForm_data()
 }
 
 // A form with a nested panel, fonts given in pixels, in points and inherited,
-// and a window of its own that must be left to scale itself.
+// and a window of its own that must be left to scale itself: drawn at the
+// base font's scale, then at a factor of that, always from the design.
 void TestAboutBox::scaleForm()
 {
-    QFETCH(double, ratio);
-    const auto scaled = [ratio](int value) { return qRound(value * ratio); };
+    QFETCH(double, factor);
 
     QWidget form;
     form.resize(200, 100);
@@ -357,18 +357,26 @@ void TestAboutBox::scaleForm()
     auto* owned = new QWidget(&form, Qt::Window);
     owned->resize(80, 40);
 
-    ScaleForm(&form, ratio);
+    TScaledForm scaling(&form);
+    QCOMPARE(scaling.DesignRatio(), DesignScale(base));
+    // Back to the design after another factor, or there at once.
+    scaling.SetFactor(factor == 1.0 ? 2.0 : factor);
+    scaling.SetFactor(factor);
 
+    const double ratio = scaling.DesignRatio() * factor;
+    const auto scaled = [ratio](int value) { return qRound(value * ratio); };
+    // Fonts round down at a chosen factor, and keep the design's rounding at its own.
+    const auto pixels = [ratio, factor](int value) { return factor == 1.0 ? qRound(value * ratio) : int(value * ratio + 1e-9); };
     QCOMPARE(form.size(), QSize(scaled(200), scaled(100)));
-    QCOMPARE(form.font().pixelSize(), scaled(10));
+    QCOMPARE(form.font().pixelSize(), pixels(10));
     QCOMPARE(panel->geometry(), QRect(scaled(10), scaled(20), scaled(100), scaled(60)));
-    QCOMPARE(panel->font().pixelSize(), scaled(20));
+    QCOMPARE(panel->font().pixelSize(), pixels(20));
     QCOMPARE(inner->geometry(), QRect(scaled(4), scaled(6), scaled(40), scaled(22)));
     QCOMPARE(inner->minimumSize(), inner->maximumSize());
-    QCOMPARE(inner->font().pixelSize(), scaled(20));
+    QCOMPARE(inner->font().pixelSize(), pixels(20));
     QVERIFY(inner->font().bold());
     QCOMPARE(pointSized->geometry(), QRect(scaled(120), scaled(10), scaled(60), scaled(20)));
-    QCOMPARE(pointSized->font().pointSize(), 12);
+    QCOMPARE(pointSized->font().pointSizeF(), 12 * factor);
     QCOMPARE(owned->size(), QSize(80, 40));
 }
 

@@ -1,8 +1,14 @@
 #include "AboutBox.h"
+#include "ComputerPartner.h"
 #include "Dialogs.h"
 #include "Exception.h"
 #include "MainForm.h"
+#include "ParametersDialog.h"
+#include "PracticeWindow.h"
+#include "ReviewWindow.h"
 #include "RulesBox.h"
+#include "StatisticsWindow.h"
+#include "StrategyWindow.h"
 #include "TestSupport.h"
 #include "Translations.h"
 #include "WindowSystem.h"
@@ -20,12 +26,12 @@
 
 // What a screen reader hears of the main window, read through Qt's
 // accessibility interfaces.
-class TestAccessibility : public QObject
+class TestAccessibility : public QObject, private TGameWindowFixture
 {
     Q_OBJECT
 private slots:
     void initTestCase() { QAccessible::setActive(true); }
-    void init() { Table = std::make_unique<TTable>(); }
+    void init() { SetUp(); }
     void cleanup();
     void everyControlHasAName();
     void toolBarIsAToolBar();
@@ -36,9 +42,7 @@ private slots:
     void rulesAreReadLineByLine();
     void everyShownTextIsExposed_data();
     void everyShownTextIsExposed();
-
-private:
-    std::unique_ptr<TTable> Table;
+    void everyLabelIsReadAsItShows();
 };
 
 static QString Spoken(QWidget* w, QAccessible::Text what = QAccessible::Name)
@@ -49,7 +53,7 @@ static QString Spoken(QWidget* w, QAccessible::Text what = QAccessible::Name)
 
 void TestAccessibility::everyControlHasAName()
 {
-    TMainForm form;
+    TMainForm& form = MakeForm();
     for (QWidget* w : form.centralwidget->findChildren<QWidget*>()) {
         if (w->focusPolicy() == Qt::NoFocus && !qobject_cast<QAbstractButton*>(w) && !qobject_cast<QLabel*>(w)
             && w != form.Image && !qobject_cast<QFrame*>(w))
@@ -79,7 +83,7 @@ void TestAccessibility::everyControlHasAName()
 
 void TestAccessibility::toolBarIsAToolBar()
 {
-    TMainForm form;
+    TMainForm& form = MakeForm();
     QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(form.ToolBar);
     QVERIFY(bar);
     QCOMPARE(bar->role(), QAccessible::ToolBar);
@@ -96,7 +100,7 @@ void TestAccessibility::toolBarIsAToolBar()
 
 void TestAccessibility::computerOptionShowsItsState()
 {
-    TMainForm form;
+    TMainForm& form = MakeForm();
     QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(form.N1);
     QVERIFY(menu);
     const auto item = [menu]() -> QAccessibleInterface* {
@@ -123,7 +127,7 @@ void TestAccessibility::namesAndValuesFollowTheRefresh_data()
 void TestAccessibility::namesAndValuesFollowTheRefresh()
 {
     QFETCH(int, face);
-    TMainForm form;
+    TMainForm& form = MakeForm();
     form.CurrentGame.PartnerActive = false;
     form.CurrentGame.Player.CurrentScores = 10;
     form.CurrentGame.Dice.ScriptThrows({face});
@@ -238,11 +242,28 @@ QStringList UnexposedInBox(const std::function<void()>& show)
     return missing;
 }
 
+// Every label of the window and of the windows it owns, read as a screen
+// reader reads it: a label is named by the text it shows, or, showing a
+// picture, by what the picture is. One line for each label that is not.
+QStringList MisreadLabels(QWidget* window)
+{
+    QStringList misread;
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(label);
+        const QString name = iface ? Simplified(iface->text(QAccessible::Name)) : QString();
+        const QString shown = Simplified(Shown(label));
+        if (shown.isEmpty() ? !label->pixmap().isNull() && name.isEmpty() : name != shown)
+            misread << QStringLiteral("%1 (%2) shows \"%3\" but is read \"%4\"")
+                           .arg(label->objectName(), label->window()->windowTitle(), shown, name);
+    }
+    return misread;
+}
+
 } // namespace
 
 void TestAccessibility::cleanup()
 {
-    Table.reset();
+    TearDown();
     UseLanguage(QStringLiteral("ru"));
 }
 
@@ -319,7 +340,7 @@ void TestAccessibility::everyShownTextIsExposed()
     QFETCH(QString, language);
     UseLanguage(language);
     {
-        TMainForm form;
+        TMainForm& form = MakeForm();
         form.CurrentGame.Player.CurrentScores = 12;
         form.CurrentGame.Partner.VictoryCount = 3;
         winsys::SendMessageA(&form, winsys::WM_USER);
@@ -337,12 +358,84 @@ void TestAccessibility::everyShownTextIsExposed()
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
     }
     // The real boxes, not the recorded ones.
-    Table.reset();
+    TearDown();
     const QString note = QCoreApplication::translate("TMainForm", "Новая Игра!");
     QStringList missing = UnexposedInBox([&] { ShowMessage(note); });
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
     missing = UnexposedInBox([&] { ShowException(Exception(note.toStdString())); });
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
+}
+
+// Every label of every window: its accessible name is what it shows, before
+// and after its text changes; the labels whose text changes say what they are
+// in their description.
+void TestAccessibility::everyLabelIsReadAsItShows()
+{
+    TMainForm form;
+    form.ComputerPartnerItem->trigger();
+    form.ComputerPartner().SetPace(std::chrono::hours(1));
+    form.show();
+    form.ReviewItem->trigger();
+    form.StatisticsItem->trigger();
+    form.StrategyItem->trigger();
+    form.PracticeItem->trigger();
+    TStrategyWindow* strategy = form.StrategyWindow();
+    TPracticeWindow* practice = form.PracticeWindow();
+    QVERIFY(strategy && practice && form.ReviewWindow() && form.StatisticsWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(strategy->Map->Solved() && practice->Ready(), 60000);
+    QTRY_VERIFY(strategy->RuleLabel->text().startsWith(QStringLiteral("Правило: ")));
+    TAboutBox about;
+    TRulesBox rules;
+    TParameters parameters;
+    parameters.ScalePercent = 200;
+    // With its note that the scale is too big shown.
+    TParametersDialog dialog(parameters, true, TStrength::Master, 150);
+    dialog.show();
+    QLabel* computer = form.ToolBar->findChild<QLabel*>(QStringLiteral("ComputerLabel"));
+    QVERIFY(computer && computer->isVisibleTo(&form));
+
+    const QList<QPair<QLabel*, QString>> described = {
+        {strategy->PositionLabel, QStringLiteral("Позиция")},   {strategy->RuleLabel, QStringLiteral("Правило")},
+        {practice->PositionLabel, QStringLiteral("Позиция")},   {practice->OriginLabel, QStringLiteral("Откуда позиция")},
+        {practice->AnswerLabel, QStringLiteral("Ответ")},       {practice->TallyLabel, QStringLiteral("Итог")},
+        {computer, QStringLiteral("Компьютер")},
+        {form.PlayCount, QStringLiteral("Номер игры")}, {form.Balance, QStringLiteral("Счет побед")},
+        {form.ActivePlayer, QStringLiteral("Чей ход")},  {form.GameFinishScores, QStringLiteral("Очки для победы")},
+    };
+    const auto check = [&](bool answered) {
+        QStringList misread;
+        for (QWidget* window : std::initializer_list<QWidget*>{&form, &about, &rules, &dialog})
+            misread << MisreadLabels(window);
+        QVERIFY2(misread.isEmpty(), qPrintable(misread.join(QLatin1Char('\n'))));
+        for (const auto& [label, what] : described) {
+            QVERIFY2(!label->text().isEmpty() || (!answered && label == practice->AnswerLabel), qPrintable(what));
+            QCOMPARE(Spoken(label, QAccessible::Description), what);
+        }
+    };
+    check(false);
+    // Each changing text read anew: another cell of the map, an answer given,
+    // the other strength.
+    const QString position = strategy->PositionLabel->text();
+    QTest::keyClick(strategy->Map, Qt::Key_Up, Qt::ControlModifier);
+    QVERIFY(strategy->PositionLabel->text() != position);
+    const QString tally = practice->TallyLabel->text();
+    practice->ThrowButton->click();
+    QVERIFY(practice->TallyLabel->text() != tally);
+    form.NoviceItem->trigger();
+    QCOMPARE(computer->text(), QStringLiteral("Компьютер: Новичок"));
+    check(true);
+    // And the labels of a message box.
+    Table.reset();
+    const QStringList misread = [&] {
+        QStringList found{QStringLiteral("no box came up")};
+        TModalAnswer<QMessageBox> answer([&](QMessageBox& box) {
+            found = MisreadLabels(&box);
+            box.accept();
+        });
+        ShowMessage(QStringLiteral("Новая Игра!"));
+        return found;
+    }();
+    QVERIFY2(misread.isEmpty(), qPrintable(misread.join(QLatin1Char('\n'))));
 }
 
 ZERADEZA_TEST_MAIN(TestAccessibility)

@@ -11,7 +11,8 @@
 
 // Every catalogue against the program's sources as they are now: lupdate
 // gathers the sources' texts into a scratch copy, and every one of them must
-// be translated there, and nothing the sources no longer use may be left.
+// be translated there, and nothing the sources no longer use may be left. The
+// Russian catalogue holds the texts with a count alone, in Russian's forms.
 class TestCatalogues : public QObject
 {
     Q_OBJECT
@@ -129,13 +130,17 @@ QStringList Problems(const QString& path)
 void TestCatalogues::complete_data()
 {
     QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<bool>("pluralsOnly");
     for (const QString& path : QStringLiteral(ZERADEZA_TS_FILES).split(QLatin1Char('|')))
-        QTest::newRow(qPrintable(QFileInfo(path).completeBaseName())) << path;
+        QTest::newRow(qPrintable(QFileInfo(path).completeBaseName())) << path << false;
+    const QString plurals = QStringLiteral(ZERADEZA_PLURALS_TS);
+    QTest::newRow(qPrintable(QFileInfo(plurals).completeBaseName())) << plurals << true;
 }
 
 void TestCatalogues::complete()
 {
     QFETCH(QString, catalogue);
+    QFETCH(bool, pluralsOnly);
     QTemporaryDir scratch;
     const QString copy = scratch.filePath(QFileInfo(catalogue).fileName());
     QVERIFY(QFile::copy(catalogue, copy));
@@ -154,10 +159,20 @@ void TestCatalogues::complete()
 
     const QStringList sources = TranslatedSources();
     QVERIFY(!sources.isEmpty());
-    const QStringList options{QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none")};
+    QStringList options{QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none")};
+    if (pluralsOnly)
+        options << QStringLiteral("-pluralonly");
     QVERIFY(Run(QStringLiteral(ZERADEZA_LUPDATE), options + sources + QStringList{QStringLiteral("-ts"), copy}));
     const QStringList problems = Problems(copy);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    if (pluralsOnly) {
+        // Nothing but texts with a count: they are what it is for.
+        QFile gathered(copy);
+        QVERIFY(gathered.open(QIODevice::ReadOnly));
+        const QByteArray content = gathered.readAll();
+        QVERIFY(content.count("<message numerus=\"yes\">") > 0);
+        QCOMPARE(content.count("<message"), content.count("<message numerus=\"yes\">"));
+    }
 
     // lrelease agrees: everything finished, nothing left untranslated.
     const QString report =

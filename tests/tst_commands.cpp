@@ -24,7 +24,7 @@ Q_DECLARE_METATYPE(Command)
 Q_DECLARE_METATYPE(TSides)
 
 // Two people playing through the window's own controls, with scripted throws.
-class TestCommands : public QObject
+class TestCommands : public QObject, private TGameWindowFixture
 {
     Q_OBJECT
 private slots:
@@ -40,18 +40,16 @@ private slots:
 
 private:
     void Give(TMainForm& form, Command command, Via via);
-
-    std::unique_ptr<TTable> Table;
 };
 
 void TestCommands::init()
 {
-    Table = std::make_unique<TTable>();
+    SetUp();
 }
 
 void TestCommands::cleanup()
 {
-    Table.reset();
+    TearDown();
 }
 
 void TestCommands::Give(TMainForm& form, Command command, Via via)
@@ -164,7 +162,7 @@ void TestCommands::commands()
     QFETCH(QStringList, messages);
     QFETCH(int, beeps);
 
-    TMainForm form;
+    TMainForm& form = MakeForm();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     Arrange(form, before);
@@ -201,7 +199,7 @@ void TestCommands::commands()
 
 void TestCommands::winShowsTheMessageAfterTheNewGameIsDisplayed()
 {
-    TMainForm form;
+    TMainForm& form = MakeForm();
     QString shownWhenAsked;
     TApplication::Instance()->SetDialogRecorder([&](const TDialogRecord& r) {
         if (r.kind == TDialogRecord::Message)
@@ -219,7 +217,7 @@ void TestCommands::winShowsTheMessageAfterTheNewGameIsDisplayed()
 
 void TestCommands::disabledPanelRefusesClicks()
 {
-    TMainForm form;
+    TMainForm& form = MakeForm();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const bool partner = form.CurrentGame.PartnerActive;
@@ -241,7 +239,7 @@ void TestCommands::disabledPanelRefusesClicks()
 
 void TestCommands::typingIntoAVictoryBoxChangesNothing()
 {
-    TMainForm form;
+    TMainForm& form = MakeForm();
     QVERIFY(ShowActive(form));
     QLineEdit* box = form.CurrentGame.PartnerActive ? form.PartnerVictoryCount : form.PlayerVictoryCount;
     box->setFocus();
@@ -264,7 +262,7 @@ void TestCommands::exitClosesWithoutAQuestion_data()
 void TestCommands::exitClosesWithoutAQuestion()
 {
     QFETCH(Via, via);
-    TMainForm form;
+    TMainForm& form = MakeForm();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     if (via == Via::ToolBar)

@@ -151,7 +151,8 @@ void TestComputerPartner::playsItsTurnByTheStrategy()
     Arrange(from);
 
     QTRY_VERIFY_WITH_TIMEOUT(!form.CurrentGame.PartnerActive, 20000);
-    QTest::qWait(50); // nothing more happens once the Player has the die
+    // Nothing more comes once the Player has the die.
+    QVERIFY(!form.ComputerPartner().StepPending());
     const TGame& g = form.CurrentGame;
     QVERIFY(!g.PartnerActive);
     QCOMPARE(DisplayMismatches(form), QStringList());
@@ -286,7 +287,8 @@ void TestComputerPartner::commandsDuringItsTurn()
         form.GameExitItem->trigger();
         QVERIFY(!form.isVisible());
     }
-    QTest::qWait(500);
+    // Until it moves, or no step of its is on the way: dropped, or come to a closed window.
+    QTRY_VERIFY(!PartnerHasNotMoved() || !form.ComputerPartner().StepPending());
     QCOMPARE(!PartnerHasNotMoved(), computerGoesOn);
 }
 
@@ -296,7 +298,7 @@ void TestComputerPartner::switchingOnHandsItTheDie()
     TMainForm& form = *Form;
     Arrange({true, 30, 20, 8});
     form.CurrentGame.Dice.ScriptThrows({1});
-    QTest::qWait(100);
+    QVERIFY(!form.ComputerPartner().StepPending());
     QVERIFY(PartnerHasNotMoved());
     form.ComputerPartnerItem->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(!form.CurrentGame.PartnerActive, 20000);
@@ -330,8 +332,7 @@ void TestComputerPartner::theChoiceSurvivesARestart()
     Form->ComputerPartnerItem->trigger();
     QVERIFY(Form->ComputerPartner().IsOn());
     for (bool expected : {true, false}) {
-        Form.reset();
-        Form = std::make_unique<TMainForm>();
+        MakeForm();
         QCOMPARE(Form->ComputerPartnerItem->isChecked(), expected);
         QCOMPARE(Form->ComputerPartner().IsOn(), expected);
         Form->ComputerPartnerItem->trigger();
@@ -353,7 +354,7 @@ void TestComputerPartner::aDamagedSettingsFileMeansTwoPeople()
     QFETCH(QByteArray, content);
     const QString path = QSettings().fileName();
     QVERIFY(WriteSettingsFile(content));
-    TMainForm form;
+    TMainForm& form = MakeForm();
     QCOMPARE(form.CurrentGame.GetGameCount(), 1);
     QVERIFY(!form.ComputerPartnerItem->isChecked());
     QVERIFY(!form.ComputerPartner().IsOn());

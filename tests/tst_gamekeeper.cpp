@@ -2,6 +2,7 @@
 #include "GameKeeper.h"
 #include "History.h"
 #include "MainForm.h"
+#include "PracticeWindow.h"
 #include "ReviewWindow.h"
 #include "StatisticsWindow.h"
 #include "TestSupport.h"
@@ -10,6 +11,10 @@
 #include <QFile>
 #include <QSqlDatabase>
 
+#include <QScopeGuard>
+#include <QSemaphore>
+
+#include <algorithm>
 #include <functional>
 
 using namespace std::chrono_literals;
@@ -20,6 +25,7 @@ class TestGameKeeper : public QObject, private TGameWindowFixture
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     // First: it looks for SQLite in the process, which any later test loads.
@@ -30,6 +36,9 @@ private slots:
     void aFaultyHistoryNeverStopsTheGame_data();
     void aFaultyHistoryNeverStopsTheGame();
     void gamesNotKeptAreToldFromTheGame();
+    void aGameThePersonNeverMovedInIsNotKept_data();
+    void aGameThePersonNeverMovedInIsNotKept();
+    void aSlowHistoryNeverHoldsTheGame();
 
 private:
     [[nodiscard]] bool Open();
@@ -38,6 +47,12 @@ private:
 
     std::unique_ptr<QTemporaryDir> Home;
 };
+
+// Texts with a count read as the program reads them in Russian.
+void TestGameKeeper::initTestCase()
+{
+    UseLanguage(QStringLiteral("ru"));
+}
 
 void TestGameKeeper::init()
 {
@@ -84,12 +99,15 @@ bool SqliteLoaded()
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libqsqlite");
 }
 
+// Newest first.
 std::vector<TStoredGame> TestGameKeeper::Kept()
 {
     THistory history;
-    history.Open();
-    return history.Recent(100);
+    std::vector<TStoredGame> games = history.Games(0, 100);
+    std::reverse(games.begin(), games.end());
+    return games;
 }
+
 
 void TestGameKeeper::theHistoryOpensWhenFirstNeeded_data()
 {
@@ -108,9 +126,9 @@ void TestGameKeeper::theHistoryOpensWhenFirstNeeded()
     form.CurrentGame.Dice.ScriptThrows({2, 4});
     QTest::mouseClick(form.NewGameItemBtn, Qt::LeftButton);
     QTest::mouseClick(form.Step, Qt::LeftButton);
-    // Time enough for any opening after the window shows.
-    QTest::qWait(500);
     if (need == QLatin1String("none")) {
+        // Nothing was asked of the history: nothing can open it later.
+        QVERIFY(!form.GameKeeper().History().Started());
         QVERIFY(!QFile::exists(path));
         QVERIFY(QSqlDatabase::connectionNames().isEmpty());
         QVERIFY(!SqliteLoaded());
@@ -120,9 +138,9 @@ void TestGameKeeper::theHistoryOpensWhenFirstNeeded()
         QTest::mouseClick(form.PartyBtn, Qt::LeftButton);
     else
         form.StatisticsItem->trigger();
-    QTRY_VERIFY(QFile::exists(path));
-    QCOMPARE(form.GameKeeper().History().Status().State, THistoryStatus::TState::Ready);
-    QTRY_COMPARE(Kept().size(), std::size_t(need == QLatin1String("ended") ? 1 : 0));
+    QVERIFY(SettleHistory(form));
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(Kept().size(), std::size_t(need == QLatin1String("ended") ? 1 : 0));
 }
 
 void TestGameKeeper::gamesPlayedSurviveARestart()
@@ -175,6 +193,7 @@ void TestGameKeeper::gamesPlayedSurviveARestart()
     form.StatisticsItem->trigger();
     TStatisticsWindow* window = form.StatisticsWindow();
     QVERIFY(window);
+    QVERIFY(SettleHistory(form));
     QCOMPARE(window->GamesTable->model()->rowCount(), 4);
     QCOMPARE(window->SummaryTable->rowCount(), 3);
     QCOMPARE(window->SummaryTable->item(0, 4)->text(), QStringLiteral("1")); // two people: one abandoned
@@ -242,6 +261,7 @@ void TestGameKeeper::aFaultyHistoryNeverStopsTheGame()
     QCOMPARE(form.CurrentGame.GetGameCount(), 3);
     form.StatisticsItem->trigger();
     TStatisticsWindow* window = form.StatisticsWindow();
+    QVERIFY(SettleHistory(form));
     if (fault == QLatin1String("damaged")) {
         // Put aside, and the game is in a new file.
         QVERIFY(window->MessageLabel->text().contains(QStringLiteral("повреждён")));
@@ -274,7 +294,7 @@ void TestGameKeeper::gamesNotKeptAreToldFromTheGame()
     PlayerWinsByClicks(form);
     form.CurrentGame.Dice.ScriptThrows({3});
     QTest::mouseClick(form.Step, Qt::LeftButton);
-    QTest::qWait(200);
+    QVERIFY(SettleHistory(form));
     QCOMPARE(KeepMessages(Table->Log), QStringList());
     QCOMPARE(form.CurrentGame.Player.GetVictoryCount(), 2);
     QCOMPARE(form.CurrentGame.Player.GetCurrentScores(), 3);
@@ -282,7 +302,78 @@ void TestGameKeeper::gamesNotKeptAreToldFromTheGame()
     // The end of the run counts them, the game left by closing included.
     form.close();
     QCOMPARE(KeepMessages(Table->Log),
-             QStringList{QStringLiteral("Партий этого запуска не сохранено в истории игр: 3.")});
+             QStringList{QStringLiteral("3 партии этого запуска не сохранены в истории игр.")});
+}
+
+void TestGameKeeper::aGameThePersonNeverMovedInIsNotKept_data()
+{
+    QTest::addColumn<bool>("computer");
+    QTest::addColumn<bool>("personThrew");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("the computer began, the person left at once") << true << false << false;
+    QTest::newRow("the computer began, the person threw once") << true << true << true;
+    QTest::newRow("two people, the Partner threw once") << false << false << true;
+}
+
+// Opening the game and closing it at once, the computer having begun, is
+// nobody's game: it is neither kept nor counted as the person's left game.
+void TestGameKeeper::aGameThePersonNeverMovedInIsNotKept()
+{
+    QFETCH(bool, computer);
+    QFETCH(bool, personThrew);
+    QFETCH(bool, kept);
+    QVERIFY(Open());
+    TMainForm& form = *Form;
+    if (computer)
+        form.ComputerPartnerItem->trigger();
+    // The Partner begins and throws a 1: the die comes to the Player.
+    form.CurrentGame.Dice.ScriptThrows({5, 1});
+    QTest::mouseClick(form.NewGameItemBtn, Qt::LeftButton);
+    if (!computer)
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QTRY_VERIFY(!form.CurrentGame.PartnerActive);
+    if (personThrew) {
+        form.CurrentGame.Dice.ScriptThrows({3});
+        QTest::mouseClick(form.Step, Qt::LeftButton);
+    }
+    form.close();
+    Form.reset();
+    QCOMPARE(Kept().size(), std::size_t(kept ? 1 : 0));
+}
+
+// Whatever holds the history's file up, the game and its windows go on, and
+// what the history shows comes when it can.
+void TestGameKeeper::aSlowHistoryNeverHoldsTheGame()
+{
+    QVERIFY(Open());
+    TMainForm& form = *Form;
+    // The file answers nothing until the test lets it.
+    QSemaphore stuck;
+    form.GameKeeper().History().Tell([&stuck](THistory&) { stuck.acquire(); });
+    const auto release = qScopeGuard([&stuck] { stuck.release(); });
+    PlayerWinsByClicks(form);
+    QTest::keyClick(&form, Qt::Key_T, Qt::ControlModifier);
+    TStatisticsWindow* statistics = form.StatisticsWindow();
+    QVERIFY(statistics && QTest::qWaitForWindowExposed(statistics));
+    QVERIFY(!statistics->Answered());
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(&form, Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(form.PracticeWindow() && QTest::qWaitForWindowExposed(form.PracticeWindow()));
+    QVERIFY(!form.PracticeWindow()->Ready());
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.CurrentGame.Dice.ScriptThrows({2, 4});
+    QTest::keyClick(&form, Qt::Key_N, Qt::ControlModifier);
+    QTest::mouseClick(form.Step, Qt::LeftButton);
+    QCOMPARE(form.CurrentGame.Player.GetCurrentScores(), 4);
+    QVERIFY(!form.GameKeeper().History().Settle(std::chrono::milliseconds(0)));
+
+    stuck.release();
+    QVERIFY(SettleHistory(form));
+    QVERIFY(statistics->Answered());
+    QCOMPARE(statistics->GamesTable->model()->rowCount(), 1);
+    QTRY_VERIFY(form.PracticeWindow()->Ready());
 }
 
 ZERADEZA_TEST_MAIN(TestGameKeeper)

@@ -1,5 +1,7 @@
 #include "Game.h"
 #include "History.h"
+#include "HistorySchema.h"
+#include "HistoryThread.h"
 #include "TestSupport.h"
 
 #include <QCoreApplication>
@@ -15,11 +17,13 @@
 #include <QtTest>
 
 #include <csignal>
+#include <map>
 #include <memory>
 #include <random>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(TPlayMode)
 
@@ -105,7 +109,7 @@ QByteArray RealHistoryBytes()
     {
         THistory history(path);
         history.Open();
-        for (int i = 1; i <= 300; ++i)
+        for (int i = 1; i <= 600; ++i)
             history.Add(Stored(Played(i, std::uint32_t(i))));
     }
     return Bytes(path);
@@ -160,6 +164,54 @@ QStringList Entries(const QString& folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
 }
 
+// The newest `limit` games that can be read, newest first.
+std::vector<TStoredGame> Recent(THistory& history, int limit = 1 << 30)
+{
+    const qint64 count = history.Tally().Count();
+    auto games = history.Games(std::max<qint64>(0, count - limit), limit);
+    std::reverse(games.begin(), games.end());
+    return games;
+}
+
+// The game with this id, if it can be read.
+std::optional<TStoredGame> ById(THistory& history, qint64 id)
+{
+    for (TStoredGame& game : Recent(history))
+        if (game.Id == id)
+            return std::move(game);
+    return std::nullopt;
+}
+
+// The layout version 3 made, as it made it, with no games yet.
+void MakeVersion3(TDirect& direct)
+{
+    direct.Run(QStringLiteral(
+        "CREATE TABLE game (id INTEGER PRIMARY KEY, ended TEXT NOT NULL, mode TEXT NOT NULL CHECK (mode IN "
+        "('people', 'novice', 'amateur', 'master')), number INTEGER NOT NULL, starter INTEGER NOT NULL CHECK "
+        "(starter IN (0, 1)), goal INTEGER NOT NULL, outcome TEXT NOT NULL CHECK (outcome IN ('won', 'given-up', "
+        "'abandoned')), winner INTEGER CHECK (winner IN (0, 1)), player_banked INTEGER NOT NULL, partner_banked "
+        "INTEGER NOT NULL, player_lost REAL, partner_lost REAL, player_luck REAL, partner_luck REAL, moves TEXT NOT "
+        "NULL, player_streak INTEGER)"));
+    direct.Run(QStringLiteral(
+        "CREATE INDEX game_by_mode ON game (mode, id, winner, outcome, player_lost, player_streak)"));
+    direct.Run(QStringLiteral("CREATE TABLE practice (place INTEGER PRIMARY KEY, own INTEGER NOT NULL, other INTEGER "
+                              "NOT NULL, turn INTEGER NOT NULL, cost REAL NOT NULL, ended TEXT, right_in_row INTEGER "
+                              "NOT NULL, answered INTEGER NOT NULL CHECK (answered IN (0, 1)))"));
+    direct.Run(QStringLiteral("CREATE TABLE practice_tally (id INTEGER PRIMARY KEY CHECK (id = 1), answers INTEGER "
+                              "NOT NULL, right_answers INTEGER NOT NULL, last_game INTEGER NOT NULL)"));
+    direct.Run(QStringLiteral("PRAGMA user_version = 3"));
+}
+
+// The files of a folder with their permission bits, to see that nothing
+// there was made, removed or opened up.
+QStringList Listing(const QString& folder)
+{
+    QStringList lines {QStringLiteral(". %1").arg(Mode(folder), 0, 8)};
+    for (const QString& entry : Entries(folder))
+        lines << QStringLiteral("%1 %2").arg(entry).arg(Mode(folder + QLatin1Char('/') + entry), 0, 8);
+    return lines;
+}
+
 // The test runs itself again as a second copy of the game. Each child prints
 // one line per step and flushes it, so that the parent knows what it did even
 // when it is killed.
@@ -201,6 +253,31 @@ int ChildAdd(const QStringList& args)
 int ChildFill(const QStringList& args)
 {
     const QString path = args.at(0);
+    if (args.at(1) == QLatin1String("at-open")) {
+        // The disk is full before anything of the history is there.
+        QFile filler(QFileInfo(QFileInfo(path).absolutePath()).absolutePath() + QStringLiteral("/ballast"));
+        if (!filler.open(QIODevice::WriteOnly))
+            return 2;
+        const QByteArray block(4096, 'b');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+        THistory history(path);
+        const bool first = history.Add(Stored(Played(1, 1))).has_value();
+        Say(QStringLiteral("first %1 retry %2 problem %3")
+                .arg(first)
+                .arg(history.Status().Retry)
+                .arg(history.Status().Problem));
+        // What the file system could not take is dropped with the file.
+        filler.close();
+        QFile::remove(filler.fileName());
+        const bool later = history.Add(Stored(Played(2, 2))).has_value();
+        Say(QStringLiteral("later %1 unwritten %2").arg(later).arg(history.Unwritten()));
+        THistory again(path);
+        const auto games = Recent(again);
+        const bool whole = games.size() == 2 && games[0].Record == Played(2, 2) && games[1].Record == Played(1, 1);
+        Say(QStringLiteral("kept %1 %2").arg(games.size()).arg(whole ? "whole" : "broken"));
+        return 0;
+    }
     const bool ballast = args.at(1) == QLatin1String("ballast");
     THistory history(path);
     if (!history.Open())
@@ -242,7 +319,7 @@ int ChildFill(const QStringList& args)
     THistory again(path);
     if (!again.Open() || !again.Status().SetAside.isEmpty())
         return 3;
-    const auto games = again.Recent(100000);
+    const auto games = Recent(again, 100000);
     bool whole = int(games.size()) == written + 2 && games.front().Record.Number() == 20000;
     for (std::size_t i = 1; whole && i < games.size(); ++i)
         whole = games[i].Record == Played(written + 2 - int(i), std::uint32_t(written + 2 - int(i)));
@@ -262,10 +339,10 @@ int ChildRead(const QStringList& args)
             .arg(history.Status().State == THistoryStatus::TState::Ready)
             .arg(history.Status().ReadOnly));
     QStringList numbers;
-    for (const TStoredGame& game : history.Recent(10))
+    for (const TStoredGame& game : Recent(history, 10))
         numbers << QString::number(game.Record.Number());
     Say(QStringLiteral("games ") + numbers.join(QLatin1Char(' ')));
-    const auto summaries = history.Summaries();
+    const auto summaries = history.Tally().Summaries();
     Say(QStringLiteral("finished %1").arg(summaries.empty() ? 0 : summaries.front().Finished));
     const bool added = history.Add(Stored(Won(9, TSide::Player))).has_value();
     Say(QStringLiteral("added %1 unwritten %2 problem %3").arg(added).arg(history.Unwritten()).arg(history.Status().Problem));
@@ -291,12 +368,11 @@ private slots:
     void keepsEveryFieldOfAGame();
     void modesAreKeptInTheirWords_data();
     void modesAreKeptInTheirWords();
-    void opensOnAWorkerThread();
+    void theHistoryThreadAnswersInTurn();
     void defaultPathFollowsTheDataFolder();
     void keepsOnlyGamesWorthKeeping();
     void summaries_data();
     void summaries();
-    void recentIsNewestFirst();
     void clearForgetsEveryGame();
     void upgradesVersion1KeepingEveryGame();
     void damagedFileIsPutAside_data();
@@ -310,7 +386,7 @@ private slots:
     void fullDiskKeepsWhatWasWritten();
     void readOnlyPlaceIsShownAndKeepsNothing_data();
     void readOnlyPlaceIsShownAndKeepsNothing();
-    void olderPagesReachEveryGame();
+    void gamesAreReadFromAnyPlace();
     void absurdValuesAreUnreadable_data();
     void absurdValuesAreUnreadable();
     void twoHistoriesOnOneFile();
@@ -321,6 +397,12 @@ private slots:
     void noLongerGameIsKeptThanIsRead();
     void filesArePrivate_data();
     void filesArePrivate();
+    void onlyARegularFileIsOpened_data();
+    void onlyARegularFileIsOpened();
+    void aNewerVersionsFileIsLeftAlone_data();
+    void aNewerVersionsFileIsLeftAlone();
+    void anUpgradeKeepsEveryGameItCanRead();
+    void storedRunsOfWinsCannotOverflow();
 };
 
 void TestHistory::init()
@@ -355,11 +437,11 @@ void TestHistory::keepsEveryFieldOfAGame()
     THistory history(data.File());
     QVERIFY(history.Open());
     QVERIFY(history.Status().Problem.isEmpty());
-    const auto recent = history.Recent(10);
+    const auto recent = Recent(history, 10);
     QCOMPARE(recent.size(), games.size());
     for (std::size_t i = 0; i < games.size(); ++i) {
         const TStoredGame& kept = recent[games.size() - 1 - i];
-        const auto byId = history.Game(games[i].Id);
+        const auto byId = ById(history, games[i].Id);
         QVERIFY(byId);
         for (const TStoredGame* read : {&kept, &*byId}) {
             QCOMPARE(read->Id, games[i].Id);
@@ -373,7 +455,7 @@ void TestHistory::keepsEveryFieldOfAGame()
             QCOMPARE(read->PartnerLuck, games[i].PartnerLuck);
         }
     }
-    QVERIFY(!history.Game(games.back().Id + 1));
+    QVERIFY(!ById(history, games.back().Id + 1));
 
     // The figures a table reads without replaying the moves are there too.
     TDirect direct(data.File());
@@ -422,27 +504,51 @@ void TestHistory::modesAreKeptInTheirWords()
     }
     THistory history(data.File());
     QVERIFY(history.Open());
-    const auto read = history.Game(theirs);
+    const auto read = ById(history, theirs);
     QVERIFY(read);
     QCOMPARE(read->Mode, mode);
 }
 
-void TestHistory::opensOnAWorkerThread()
+// Work asked of the history's thread runs there in turn, and what it gives
+// comes back on the thread that asked, unless whoever asked is gone.
+void TestHistory::theHistoryThreadAnswersInTurn()
 {
     TDataFolder data;
-    {
-        THistory history(data.File());
-        QVERIFY(history.Open());
-        QVERIFY(history.Add(Stored(Won(1, TSide::Player))));
-    }
+    auto thread = std::make_unique<THistoryThread>(data.File());
+    QThread* asking = QThread::currentThread();
+    QList<int> answers;
+    QList<QThread*> ranOn;
+    for (int i = 1; i <= 3; ++i)
+        thread->Ask(
+            this,
+            [i, &ranOn](THistory& history) {
+                ranOn << QThread::currentThread();
+                return history.Add(Stored(Won(i, TSide::Player))).has_value() ? i : -i;
+            },
+            [&answers, asking](int answer) {
+                QCOMPARE(QThread::currentThread(), asking);
+                answers << answer;
+            });
+    // One whose asker is gone before the answer comes.
+    auto gone = std::make_unique<QObject>();
+    bool heard = false;
+    thread->Ask(gone.get(), [](THistory& history) { return history.Tally().Count(); }, [&heard](qint64) { heard = true; });
+    gone.reset();
+    QVERIFY(thread->Settle(std::chrono::seconds(10)));
+    QTRY_COMPARE(answers, QList<int>({1, 2, 3}));
+    QVERIFY(ranOn.size() == 3 && ranOn[0] != asking && ranOn[0] == ranOn[2]);
+    QCoreApplication::processEvents();
+    QVERIFY(!heard);
+    // A failure inside the work is told in the history's status, and the thread goes on.
+    QString problem;
+    thread->Ask(
+        this, [](THistory&) -> int { throw std::runtime_error("the work failed"); }, [](int) {});
+    thread->Ask(this, [](THistory& history) { return history.Status().Problem; },
+                [&problem](const QString& said) { problem = said; });
+    QTRY_COMPARE(problem, QStringLiteral("the work failed"));
+    thread.reset();
     THistory history(data.File());
-    std::unique_ptr<QThread> worker(QThread::create([&history] { history.Open(); }));
-    worker->start();
-    QVERIFY(worker->wait(10000));
-    QCOMPARE(history.Status().State, THistoryStatus::TState::Ready);
-    QVERIFY(history.Add(Stored(Won(2, TSide::Player))));
-    QCOMPARE(history.Summaries().at(0).BestPlayerStreak, 2);
-    QCOMPARE(history.Recent(10).size(), std::size_t(2));
+    QCOMPARE(Recent(history).size(), std::size_t(3));
 }
 
 void TestHistory::defaultPathFollowsTheDataFolder()
@@ -478,7 +584,7 @@ void TestHistory::keepsOnlyGamesWorthKeeping()
     // Adding opens a history not yet opened.
     THistory later(data.File());
     QVERIFY(later.Add(Stored(Abandoned(3))));
-    QCOMPARE(history.Recent(10).size(), std::size_t(1));
+    QCOMPARE(Recent(history, 10).size(), std::size_t(1));
 }
 
 void TestHistory::summaries_data()
@@ -511,7 +617,7 @@ void TestHistory::summaries()
     TDataFolder data;
     THistory history(data.File());
     QVERIFY(history.Open());
-    QVERIFY(history.Summaries().empty());
+    QVERIFY(history.Tally().Summaries().empty());
     int number = 0;
     // The chance lost is known for every other finished game.
     double lostSum = 0;
@@ -535,7 +641,7 @@ void TestHistory::summaries()
             ++people;
         }
     }
-    const auto summaries = history.Summaries();
+    const auto summaries = history.Tally().Summaries();
     QCOMPARE(summaries.size(), std::size_t(people > 0 ? 2 : 1));
     const TModeSummary& master = summaries.back();
     QCOMPARE(master.Mode, TPlayMode::ComputerMaster);
@@ -556,27 +662,6 @@ void TestHistory::summaries()
     }
 }
 
-void TestHistory::recentIsNewestFirst()
-{
-    TDataFolder data;
-    THistory history(data.File());
-    QVERIFY(history.Open());
-    for (int i = 1; i <= 10; ++i)
-        QVERIFY(history.Add(Stored(Won(i, TSide::Player), i % 2 ? TPlayMode::TwoPeople : TPlayMode::ComputerNovice)));
-    const auto numbers = [](const std::vector<TStoredGame>& games) {
-        QList<int> list;
-        for (const TStoredGame& g : games)
-            list << g.Record.Number();
-        return list;
-    };
-    QCOMPARE(numbers(history.Recent(3)), QList<int>({10, 9, 8}));
-    QCOMPARE(numbers(history.Recent(3, 8)), QList<int>({2, 1}));
-    const std::array computer {TPlayMode::ComputerNovice, TPlayMode::ComputerMaster};
-    QCOMPARE(numbers(history.Recent(100, 0, computer)), QList<int>({10, 8, 6, 4, 2}));
-    QCOMPARE(numbers(history.Recent(2, 1, computer)), QList<int>({8, 6}));
-    QVERIFY(history.Recent(0).empty());
-}
-
 void TestHistory::clearForgetsEveryGame()
 {
     TDataFolder data;
@@ -585,10 +670,10 @@ void TestHistory::clearForgetsEveryGame()
     for (int i = 1; i <= 5; ++i)
         QVERIFY(history.Add(Stored(Won(i, TSide::Partner))));
     QVERIFY(history.Clear());
-    QVERIFY(history.Recent(10).empty());
-    QVERIFY(history.Summaries().empty());
+    QVERIFY(Recent(history, 10).empty());
+    QVERIFY(history.Tally().Summaries().empty());
     QVERIFY(history.Add(Stored(Won(6, TSide::Partner))));
-    QCOMPARE(history.Recent(10).size(), std::size_t(1));
+    QCOMPARE(Recent(history, 10).size(), std::size_t(1));
 }
 
 void TestHistory::upgradesVersion1KeepingEveryGame()
@@ -631,7 +716,7 @@ void TestHistory::upgradesVersion1KeepingEveryGame()
     QVERIFY(history.Open());
     QVERIFY(history.Status().SetAside.isEmpty());
     QVERIFY(history.TakeNotice().isEmpty());
-    auto kept = history.Recent(10);
+    auto kept = Recent(history, 10);
     QCOMPARE(kept.size(), old.size());
     std::reverse(kept.begin(), kept.end());
     for (std::size_t i = 0; i < old.size(); ++i) {
@@ -643,7 +728,7 @@ void TestHistory::upgradesVersion1KeepingEveryGame()
     }
     // The streak of the old games goes on with the new one.
     QVERIFY(history.Add(Stored(Won(9, TSide::Player))));
-    const auto summaries = history.Summaries();
+    const auto summaries = history.Tally().Summaries();
     QCOMPARE(summaries.size(), std::size_t(2));
     const TModeSummary& master = summaries.back();
     QCOMPARE(master.Finished, 6);
@@ -656,7 +741,7 @@ void TestHistory::upgradesVersion1KeepingEveryGame()
     QCOMPARE(summaries.front().BestPlayerStreak, 0);
 
     TDirect direct(data.File());
-    QCOMPARE(direct.Value(QStringLiteral("PRAGMA user_version")).toInt(), 3);
+    QCOMPARE(direct.Value(QStringLiteral("PRAGMA user_version")).toInt(), HistorySchema::Version);
     QVERIFY(!direct.Value(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = 'games'")).isValid());
 }
 
@@ -680,9 +765,9 @@ void TestHistory::damagedFileIsPutAside_data()
         d.Run(QStringLiteral("CREATE TABLE photos (path TEXT, taken INTEGER)"));
         d.Run(QStringLiteral("INSERT INTO photos VALUES ('a.jpg', 1)"));
     });
-    QTest::newRow("a later version") << DatabaseBytes([](TDirect& d) {
+    QTest::newRow("ours in name only") << DatabaseBytes([](TDirect& d) {
         d.Run(QStringLiteral("CREATE TABLE game (id INTEGER PRIMARY KEY, moves TEXT, players TEXT)"));
-        d.Run(QStringLiteral("PRAGMA user_version = 4"));
+        d.Run(QStringLiteral("PRAGMA user_version = %1").arg(HistorySchema::Version));
     });
     QTest::newRow("version 2 without the games") << DatabaseBytes([](TDirect& d) {
         d.Run(QStringLiteral("CREATE TABLE notes (text TEXT)"));
@@ -694,22 +779,21 @@ void TestHistory::damagedFileIsPutAside_data()
     });
     // Files that say they are ours and are not quite: each would fail every
     // new game, or worse.
-    QTest::newRow("version 2 without a column") << OursChangedBy(
-        {QStringLiteral("DROP INDEX game_by_mode"), QStringLiteral("ALTER TABLE game DROP COLUMN player_streak")});
-    QTest::newRow("version 2 with a column more")
+    QTest::newRow("ours without a column") << OursChangedBy({QStringLiteral("ALTER TABLE practice DROP COLUMN goal")});
+    QTest::newRow("ours with a column more")
         << OursChangedBy({QStringLiteral("ALTER TABLE game ADD COLUMN note TEXT")});
-    QTest::newRow("version 2 with a column of another type")
-        << OursChangedBy(GameTableWith(QStringLiteral("moves TEXT"), QStringLiteral("moves BLOB"))
-                         << QStringLiteral("CREATE INDEX game_by_mode ON game (mode, id, winner, outcome, "
-                                           "player_lost, player_streak)"));
-    QTest::newRow("version 2 with a column renamed")
+    QTest::newRow("ours with a column of another type")
+        << OursChangedBy(GameTableWith(QStringLiteral("moves TEXT"), QStringLiteral("moves BLOB")));
+    QTest::newRow("ours with a column renamed")
         << OursChangedBy({QStringLiteral("ALTER TABLE game RENAME COLUMN ended TO finished")});
-    QTest::newRow("version 2 without its index") << OursChangedBy({QStringLiteral("DROP INDEX game_by_mode")});
-    QTest::newRow("version 2 with a table more")
+    QTest::newRow("ours with an index more")
+        << OursChangedBy({QStringLiteral("CREATE INDEX game_by_mode ON game (mode, id)")});
+    QTest::newRow("ours without a table") << OursChangedBy({QStringLiteral("DROP TABLE practice_tally")});
+    QTest::newRow("ours with a table more")
         << OursChangedBy({QStringLiteral("CREATE TABLE notes (text TEXT)")});
-    QTest::newRow("version 2 with a trigger that forgets every game") << OursChangedBy(
+    QTest::newRow("ours with a trigger that forgets every game") << OursChangedBy(
         {QStringLiteral("CREATE TRIGGER forget AFTER INSERT ON game BEGIN DELETE FROM game; END")});
-    QTest::newRow("version 2 with a view") << OursChangedBy({QStringLiteral("CREATE VIEW won AS SELECT id FROM game")});
+    QTest::newRow("ours with a view") << OursChangedBy({QStringLiteral("CREATE VIEW won AS SELECT id FROM game")});
     QTest::newRow("version 1 with a column missing") << DatabaseBytes([](TDirect& d) {
         d.Run(QStringLiteral("CREATE TABLE games (id INTEGER PRIMARY KEY, ended TEXT NOT NULL, "
                              "computer INTEGER NOT NULL, number INTEGER NOT NULL, starter INTEGER NOT NULL, "
@@ -740,9 +824,9 @@ void TestHistory::damagedFileIsPutAside()
     QVERIFY(history.TakeNotice().isEmpty());
 
     // A new history began where the old one was.
-    QVERIFY(history.Recent(10).empty());
+    QVERIFY(Recent(history, 10).empty());
     QVERIFY(history.Add(Stored(Played(1, 1))));
-    QCOMPARE(history.Recent(10).size(), std::size_t(1));
+    QCOMPARE(Recent(history, 10).size(), std::size_t(1));
     THistory again(data.File());
     QVERIFY(again.Open());
     QVERIFY(again.Status().SetAside.isEmpty());
@@ -810,8 +894,8 @@ void TestHistory::failedSetAsideLeavesTheFileAlone()
     QCOMPARE(Bytes(path), content);
     QCOMPARE(Entries(data.Folder()), QStringList({QString(240, QLatin1Char('h'))}));
     QVERIFY(!history.Add(Stored(Played(1, 1))));
-    QVERIFY(history.Summaries().empty());
-    QVERIFY(history.Recent(10).empty());
+    QVERIFY(history.Tally().Summaries().empty());
+    QVERIFY(Recent(history, 10).empty());
     QVERIFY(!history.Clear());
 }
 
@@ -842,7 +926,7 @@ void TestHistory::unusablePlaceFailsSoftly()
     QVERIFY2(history.Status().Problem.contains(expected), qPrintable(history.Status().Problem));
     QVERIFY(!history.Add(Stored(Played(1, 1))));
     QCOMPARE(history.Unwritten(), std::size_t(1));
-    QVERIFY(history.Summaries().empty());
+    QVERIFY(history.Tally().Summaries().empty());
     if (layout == QLatin1String("folder-is-file"))
         QCOMPARE(Bytes(data.Folder()), QByteArray("a file where the folder should be"));
     else
@@ -858,6 +942,8 @@ void TestHistory::fullDiskKeepsWhatWasWritten_data()
     // A real full disk: a small memory file system of the child's own, in a
     // mount namespace it may make without being root.
     QTest::newRow("full file system") << "ballast" << QStringLiteral("не хватает места");
+    // Full before the history was ever made: it is made once there is room.
+    QTest::newRow("full before the first game") << "at-open" << QStringLiteral("не хватает места");
 }
 
 void TestHistory::fullDiskKeepsWhatWasWritten()
@@ -877,12 +963,26 @@ void TestHistory::fullDiskKeepsWhatWasWritten()
         child->start(unshare, {QStringLiteral("--mount"), QStringLiteral("--map-root-user"), QStringLiteral("sh"),
                                QStringLiteral("-c"),
                                QStringLiteral("mount -t tmpfs -o size=2m tmpfs \"$1\" || exit 77; exec \"$2\" --fill "
-                                              "\"$1/Zeradeza/history.sqlite\" ballast"),
-                               QStringLiteral("sh"), data.Dir.path(), QCoreApplication::applicationFilePath()});
+                                              "\"$1/Zeradeza/history.sqlite\" \"$3\""),
+                               QStringLiteral("sh"), data.Dir.path(), QCoreApplication::applicationFilePath(), how});
+    }
+    if (how == QLatin1String("at-open")) {
+        QVERIFY(child->waitForFinished(60000));
+        if (child->exitCode() == 77)
+            QSKIP("this system lets no one make a file system of their own");
+        QCOMPARE(child->exitCode(), 0);
+        const QStringList lines = ReadLines(*child);
+        QCOMPARE(lines.size(), 3);
+        QVERIFY2(lines[0].startsWith(QStringLiteral("first 0 retry 1 problem ")) && lines[0].contains(expected),
+                 qPrintable(lines[0]));
+        // With room again, the game that did not fit went in before the next.
+        QCOMPARE(lines[1], QStringLiteral("later 1 unwritten 0"));
+        QCOMPARE(lines[2], QStringLiteral("kept 2 whole"));
+        return;
     }
     QVERIFY(child->waitForFinished(60000));
     QCOMPARE(child->exitStatus(), QProcess::NormalExit);
-    if (child->exitCode() != 0 && how == QLatin1String("ballast"))
+    if (child->exitCode() == 77)
         QSKIP("this system lets no one make a file system of their own");
     QCOMPARE(child->exitCode(), 0);
     const QStringList lines = ReadLines(*child);
@@ -898,123 +998,164 @@ void TestHistory::fullDiskKeepsWhatWasWritten()
 
 void TestHistory::readOnlyPlaceIsShownAndKeepsNothing_data()
 {
-    QTest::addColumn<bool>("heldOpen");
-    QTest::newRow("closed") << false;
-    QTest::newRow("held open by another copy, its journal beside it") << true;
+    QTest::addColumn<QString>("how");
+    QTest::newRow("a read-only mount") << "mount";
+    QTest::newRow("a read-only mount, held open by another copy, its journal beside it") << "mount held open";
+    // As the person would do it: no one but root writes there then.
+    QTest::newRow("a folder its owner made read-only") << "folder";
+    QTest::newRow("a file its owner made read-only") << "file";
 }
 
+// A history where it can only be read is shown, keeps nothing, and is left
+// exactly as it was: no permission given back, no journal made beside it.
 void TestHistory::readOnlyPlaceIsShownAndKeepsNothing()
 {
-    QFETCH(bool, heldOpen);
+    QFETCH(QString, how);
     TDataFolder data;
     auto writer = std::make_unique<THistory>(data.File());
     QVERIFY(writer->Open());
     for (int i = 1; i <= 3; ++i)
         QVERIFY(writer->Add(Stored(Won(i, TSide::Player))));
-    if (!heldOpen)
+    if (how != QLatin1String("mount held open"))
         writer.reset();
     else
         QVERIFY(QFile::exists(data.File() + QStringLiteral("-wal")));
 
-    const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
-    if (unshare.isEmpty())
-        QSKIP("no unshare to mount a folder read-only with");
+    const QString path = QDir::toNativeSeparators(data.File());
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(unshare, {QStringLiteral("--mount"), QStringLiteral("--map-root-user"), QStringLiteral("sh"),
-                          QStringLiteral("-c"),
-                          QStringLiteral("mount --bind \"$1\" \"$1\" && mount -o remount,bind,ro \"$1\" || exit 77; "
-                                         "exec \"$2\" --read \"$1/history.sqlite\""),
-                          QStringLiteral("sh"), data.Folder(), QCoreApplication::applicationFilePath()});
+    if (how.startsWith(QLatin1String("mount"))) {
+        const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+        if (unshare.isEmpty())
+            QSKIP("no unshare to mount a folder read-only with");
+        child.start(unshare, {QStringLiteral("--mount"), QStringLiteral("--map-root-user"), QStringLiteral("sh"),
+                              QStringLiteral("-c"),
+                              QStringLiteral("mount --bind \"$1\" \"$1\" && mount -o remount,bind,ro \"$1\" || exit 77; "
+                                             "exec \"$2\" --read \"$1/history.sqlite\""),
+                              QStringLiteral("sh"), data.Folder(), QCoreApplication::applicationFilePath()});
+    } else {
+        const bool folder = how == QLatin1String("folder");
+        QVERIFY(QFile::setPermissions(folder ? data.Folder() : data.File(),
+                                      folder ? QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                                   | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                                   | QFileDevice::ExeOther
+                                             : QFileDevice::ReadOwner | QFileDevice::ReadGroup
+                                                   | QFileDevice::ReadOther));
+        QStringList command {QCoreApplication::applicationFilePath(), QStringLiteral("--read"), data.File()};
+        // Root writes anywhere: the child is the folder's ordinary owner instead.
+        if (::geteuid() == 0) {
+            const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+            if (setpriv.isEmpty())
+                QSKIP("no setpriv to run as an ordinary user with");
+            for (const QString& entry : QStringList {data.Dir.path(), data.Folder(), data.File()})
+                QCOMPARE(::chown(QFile::encodeName(entry).constData(), 65534, 65534), 0);
+            command = QStringList {setpriv, QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                   QStringLiteral("--clear-groups"), QStringLiteral("--")}
+                + command;
+        }
+        child.start(command.takeFirst(), command);
+    }
+    const QStringList before = Listing(data.Folder());
     QVERIFY(child.waitForFinished(60000));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     if (child.exitCode() == 77)
         QSKIP("this system lets no one mount a folder of their own");
     QCOMPARE(child.exitCode(), 0);
-    const QString path = QDir::toNativeSeparators(data.File());
     QCOMPARE(ReadLines(child),
              (QStringList{QStringLiteral("opened 1 ready 1 read-only 1"), QStringLiteral("games 3 2 1"),
                           QStringLiteral("finished 3"),
                           QStringLiteral("added 0 unwritten 1 problem Файл истории игр «%1» нельзя изменить.").arg(path),
                           QStringLiteral("cleared 0 same 1")}));
+    QCOMPARE(Listing(data.Folder()), before);
 }
 
-void TestHistory::olderPagesReachEveryGame()
+void TestHistory::gamesAreReadFromAnyPlace()
 {
     TDataFolder data;
     THistory history(data.File());
     QVERIFY(history.Open());
-    QCOMPARE(history.Older(std::nullopt, 10).Games.size(), std::size_t(0));
-    QVERIFY(history.Older(std::nullopt, 10).End);
+    QVERIFY(history.Games(0, 10).empty());
     for (int i = 1; i <= 25; ++i)
         QVERIFY(history.Add(Stored(i % 4 ? Won(i, TSide::Player) : Abandoned(i))));
-    // Game 7's record cannot be read: the page skips it, counts it, and goes on below it.
+    // Game 7's record cannot be read: it is counted as such, and has no place.
     QVERIFY(TDirect(data.File()).Run(QStringLiteral("UPDATE game SET moves = 'nonsense' WHERE number = 7")));
-    std::vector<int> numbers;
-    int unreadable = 0;
-    int pages = 0;
-    std::optional<qint64> before;
-    for (bool end = false; !end; ++pages) {
-        const TGamePage page = history.Older(before, 10);
-        for (const TStoredGame& game : page.Games)
-            numbers.push_back(game.Record.Number());
-        unreadable += page.Unreadable;
-        before = page.Last;
-        end = page.End;
-    }
-    std::vector<int> expected;
-    for (int i = 25; i >= 1; --i)
-        if (i != 7)
-            expected.push_back(i);
-    QCOMPARE(numbers, expected);
-    QCOMPARE(unreadable, 1);
-    QCOMPARE(pages, 3);
+    THistory again(data.File());
+    QCOMPARE(again.Tally().Count(), 24);
+    QCOMPARE(again.Tally().UnreadableRows(), 1);
+    const auto numbers = [&again](qint64 first, int count) {
+        QList<int> list;
+        for (const TStoredGame& game : again.Games(first, count))
+            list << game.Record.Number();
+        return list;
+    };
+    QCOMPARE(numbers(0, 3), QList<int>({1, 2, 3}));
+    QCOMPARE(numbers(5, 3), QList<int>({6, 8, 9}));
+    QCOMPARE(numbers(22, 10), QList<int>({24, 25}));
+    QVERIFY(numbers(24, 10).isEmpty());
+    QVERIFY(numbers(-1, 10).isEmpty());
+    // Games added later come after, and no place moves.
+    QVERIFY(again.Add(Stored(Won(26, TSide::Player))));
+    QCOMPARE(again.Tally().Count(), 25);
+    QCOMPARE(numbers(23, 10), QList<int>({25, 26}));
+    const qint64 generation = again.Generation();
+    QCOMPARE(numbers(5, 1), QList<int>({6}));
+    QCOMPARE(again.Generation(), generation);
 }
 
 void TestHistory::absurdValuesAreUnreadable_data()
 {
     QTest::addColumn<QString>("change");
     QTest::addColumn<bool>("readable");
-    // Left out of the summaries too: a figure they read is impossible.
-    QTest::addColumn<bool>("summarised");
-    QTest::newRow("as written") << QString() << true << true;
-    QTest::newRow("chance lost over many moves") << QStringLiteral("player_lost = 1.75") << true << true;
-    QTest::newRow("luck below nothing") << QStringLiteral("partner_luck = -1.25") << true << true;
-    QTest::newRow("chance lost infinite") << QStringLiteral("player_lost = 1e999") << false << false;
-    QTest::newRow("chance lost below nothing") << QStringLiteral("player_lost = -1.75") << false << false;
-    QTest::newRow("chance lost beyond a whole chance a move") << QStringLiteral("player_lost = 500") << false << true;
-    QTest::newRow("luck beyond a whole chance a move") << QStringLiteral("player_luck = 500") << false << true;
-    QTest::newRow("an endless streak") << QStringLiteral("player_streak = 9223372036854775807") << false << false;
-    QTest::newRow("a streak after a loss") << QStringLiteral("player_streak = 1, winner = 1") << false << false;
-    QTest::newRow("an abandoned game with a winner") << QStringLiteral("outcome = 'abandoned'") << false << false;
+    QTest::newRow("as written") << QString() << true;
+    QTest::newRow("chance lost over many moves") << QStringLiteral("player_lost = 1.75") << true;
+    QTest::newRow("luck below nothing") << QStringLiteral("partner_luck = -1.25") << true;
+    QTest::newRow("chance lost infinite") << QStringLiteral("player_lost = 1e999") << false;
+    QTest::newRow("chance lost as large as a number goes") << QStringLiteral("player_lost = 1e308") << false;
+    QTest::newRow("chance lost below nothing") << QStringLiteral("player_lost = -1.75") << false;
+    QTest::newRow("chance lost beyond a whole chance a move") << QStringLiteral("player_lost = 500") << false;
+    QTest::newRow("luck beyond a whole chance a move") << QStringLiteral("player_luck = 500") << false;
+    QTest::newRow("a figure that is text") << QStringLiteral("partner_lost = 'много'") << false;
+    QTest::newRow("an abandoned game with a winner") << QStringLiteral("outcome = 'abandoned'") << false;
+    QTest::newRow("a winner the moves do not make") << QStringLiteral("winner = 1") << false;
+    QTest::newRow("a score the moves do not make") << QStringLiteral("player_banked = 7") << false;
+    QTest::newRow("a goal no game is played to") << QStringLiteral("goal = 7") << false;
+    QTest::newRow("a number that is text") << QStringLiteral("number = 'второй'") << false;
+    QTest::newRow("an end that is no time") << QStringLiteral("ended = 'вчера'") << false;
+    QTest::newRow("a record that cannot be read") << QStringLiteral("moves = '66x'") << false;
 }
 
+// One rule for every figure: a game either is read, and counts everywhere,
+// or is not, and counts nowhere but as unreadable.
 void TestHistory::absurdValuesAreUnreadable()
 {
     QFETCH(QString, change);
     QFETCH(bool, readable);
-    QFETCH(bool, summarised);
     TDataFolder data;
-    THistory history(data.File());
-    QVERIFY(history.Open());
     std::vector<qint64> ids;
-    for (int i = 1; i <= 3; ++i)
-        ids.push_back(*history.Add(Stored(Won(i, TSide::Player), TPlayMode::ComputerMaster, 0.01)));
+    {
+        THistory history(data.File());
+        QVERIFY(history.Open());
+        for (int i = 1; i <= 3; ++i)
+            ids.push_back(*history.Add(Stored(Won(i, TSide::Player), TPlayMode::ComputerMaster, 0.01 * i)));
+    }
     if (!change.isEmpty())
         QVERIFY(TDirect(data.File()).Run(QStringLiteral("UPDATE game SET %1 WHERE number = 2").arg(change)));
 
-    QCOMPARE(history.Game(ids[1]).has_value(), readable);
-    QCOMPARE(history.Recent(10).size(), std::size_t(readable ? 3 : 2));
-    QCOMPARE(history.Older(std::nullopt, 10).Games.size(), std::size_t(readable ? 3 : 2));
-    QCOMPARE(history.Unreadable(), summarised ? 0 : 1);
-    const auto summaries = history.Summaries();
+    THistory history(data.File());
+    QCOMPARE(ById(history, ids[1]).has_value(), readable);
+    QCOMPARE(Recent(history, 10).size(), std::size_t(readable ? 3 : 2));
+    QCOMPARE(history.Tally().UnreadableRows(), readable ? 0 : 1);
+    const auto summaries = history.Tally().Summaries();
     QCOMPARE(summaries.size(), std::size_t(1));
-    QCOMPARE(summaries[0].Finished, summarised ? 3 : 2);
-    QCOMPARE(summaries[0].PlayerWins, summarised ? 3 : 2);
-    if (!change.startsWith(QStringLiteral("player_lost")))
-        QCOMPARE(*summaries[0].MeanPlayerLost, 0.01);
-    else if (summarised)
-        QCOMPARE(*summaries[0].MeanPlayerLost, (0.01 + 0.01 + change.section(QLatin1Char('='), 1).toDouble()) / 3);
+    QCOMPARE(summaries[0].Finished, readable ? 3 : 2);
+    QCOMPARE(summaries[0].PlayerWins, readable ? 3 : 2);
+    QCOMPARE(summaries[0].BestPlayerStreak, readable ? 3 : 2);
+    const double lost = change.startsWith(QStringLiteral("player_lost")) && readable
+                            ? change.section(QLatin1Char('='), 1).toDouble()
+                            : 0.02;
+    QCOMPARE(*summaries[0].MeanPlayerLost, readable ? (0.01 + lost + 0.03) / 3 : (0.01 + 0.03) / 2);
+    const std::vector<double> losses = readable ? std::vector<double> {0.01, lost, 0.03} : std::vector<double> {0.01, 0.03};
+    QCOMPARE(history.Tally().RecentLosses(), losses);
 }
 
 void TestHistory::twoHistoriesOnOneFile()
@@ -1028,8 +1169,8 @@ void TestHistory::twoHistoriesOnOneFile()
         QVERIFY(first.Add(Stored(Won(i, TSide::Player), TPlayMode::TwoPeople)));
         QVERIFY(second.Add(Stored(Won(i, TSide::Partner), TPlayMode::ComputerAmateur)));
     }
-    for (const THistory* history : {&first, &second}) {
-        const auto summaries = history->Summaries();
+    for (THistory* history : {&first, &second}) {
+        const auto summaries = history->Tally().Summaries();
         QCOMPARE(summaries.size(), std::size_t(2));
         QCOMPARE(summaries[0].PlayerWins, 50);
         QCOMPARE(summaries[0].BestPlayerStreak, 50);
@@ -1060,7 +1201,7 @@ void TestHistory::twoProcessesKeepAllTheirGames()
         QCOMPARE(Entries(data.Folder()).filter(QStringLiteral("damaged")), QStringList());
         THistory history(data.File());
         QVERIFY(history.Open());
-        const auto games = history.Recent(1000);
+        const auto games = Recent(history, 1000);
         QCOMPARE(int(games.size()), 2 * Count);
         for (const TPlayMode mode : {TPlayMode::TwoPeople, TPlayMode::ComputerMaster}) {
             QList<int> numbers;
@@ -1095,13 +1236,17 @@ void TestHistory::killedWriterLosesNoFinishedGame()
     THistory history(data.File());
     QVERIFY(history.Open());
     QVERIFY(history.Status().SetAside.isEmpty());
+    std::map<qint64, TStoredGame> kept;
+    for (TStoredGame& game : Recent(history))
+        kept.emplace(game.Id, std::move(game));
     for (const QString& id : ids) {
-        const auto game = history.Game(id.toLongLong());
-        QVERIFY2(game, qPrintable(id));
-        QVERIFY(game->Record == Played(game->Record.Number(), std::uint32_t(game->Record.Number())));
+        const auto game = kept.find(id.toLongLong());
+        QVERIFY2(game != kept.end(), qPrintable(id));
+        const TGameRecord& record = game->second.Record;
+        QVERIFY(record == Played(record.Number(), std::uint32_t(record.Number())));
     }
     // At most the game being written when the kill came is there unreported.
-    const auto newest = history.Recent(1);
+    const auto newest = Recent(history, 1);
     QVERIFY(newest.front().Id - ids.last().toLongLong() <= 1);
 }
 
@@ -1144,20 +1289,28 @@ void TestHistory::recordsThatCannotBeRead()
     }
     {
         TDirect direct(data.File());
-        // The Player's streak as the winner makes it, so that only the moves can refuse the row.
-        QVERIFY(direct.Run(QStringLiteral("UPDATE game SET moves = '%1', outcome = '%2', winner = %3, "
-                                          "player_streak = CASE %3 WHEN 0 THEN 1 WHEN 1 THEN 0 END WHERE id = %4")
+        // The scores as the moves leave them, so that only the moves can refuse the row.
+        QVERIFY(direct.Run(QStringLiteral("UPDATE game SET moves = '%1', outcome = '%2', winner = %3 WHERE id = %4")
                                .arg(moves, outcome, winner)
                                .arg(id)));
+        if (const auto record = TGameRecord::FromText(2, TSide::Player, FinishScores,
+                                                      outcome == QLatin1String("won") ? TOutcome::Won
+                                                      : outcome == QLatin1String("given-up") ? TOutcome::GivenUp
+                                                                                            : TOutcome::Abandoned,
+                                                      moves.toStdString()))
+            QVERIFY(direct.Run(QStringLiteral("UPDATE game SET player_banked = %1, partner_banked = %2 WHERE id = %3")
+                                   .arg(record->Final().PlayerBanked)
+                                   .arg(record->Final().PartnerBanked)
+                                   .arg(id)));
     }
     THistory history(data.File());
     QVERIFY(history.Open());
     QVERIFY(history.Status().SetAside.isEmpty());
     QList<int> listed;
-    for (const TStoredGame& game : history.Recent(10))
+    for (const TStoredGame& game : Recent(history, 10))
         listed << game.Record.Number();
     QCOMPARE(listed, readable ? QList<int>({3, 2, 1}) : QList<int>({3, 1}));
-    const auto byId = history.Game(id);
+    const auto byId = ById(history, id);
     QCOMPARE(byId.has_value(), readable);
     if (readable)
         QCOMPARE(QString::fromStdString(byId->Record.ToText()), moves);
@@ -1182,7 +1335,7 @@ void TestHistory::noLongerGameIsKeptThanIsRead()
     QCOMPARE(history.Unwritten(), std::size_t(0));
     const auto id = history.Add(Stored(longest));
     QVERIFY(id);
-    QVERIFY(history.Game(*id)->Record == longest);
+    QVERIFY(ById(history, *id)->Record == longest);
 }
 
 void TestHistory::filesArePrivate_data()
@@ -1233,7 +1386,167 @@ void TestHistory::filesArePrivate()
         QCOMPARE(Mode(file + QLatin1String(suffix)), 0600);
     if (earlier && QFileInfo::exists(file + QStringLiteral("-journal")))
         QCOMPARE(Mode(file + QStringLiteral("-journal")), 0600);
-    QCOMPARE(history.Recent(10).size(), std::size_t(earlier ? 2 : 1));
+    QCOMPARE(Recent(history, 10).size(), std::size_t(earlier ? 2 : 1));
+}
+
+void TestHistory::onlyARegularFileIsOpened_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::newRow("a FIFO for the file") << "";
+    QTest::newRow("a FIFO for its journal") << "-journal";
+    QTest::newRow("a FIFO for its log") << "-wal";
+    QTest::newRow("a FIFO for its shared memory") << "-shm";
+}
+
+// Opening a FIFO waits for a writer for ever: none is ever opened, and the
+// history says what is in its place.
+void TestHistory::onlyARegularFileIsOpened()
+{
+    QFETCH(QString, where);
+    TDataFolder data;
+    if (!where.isEmpty()) {
+        THistory history(data.File());
+        QVERIFY(history.Add(Stored(Won(1, TSide::Player))));
+    }
+    QVERIFY(QDir().mkpath(data.Folder()));
+    QCOMPARE(::mkfifo(QFile::encodeName(data.File() + where).constData(), 0600), 0);
+    THistory history(data.File());
+    std::unique_ptr<QThread> opening(QThread::create([&history] { history.Open(); }));
+    opening->start();
+    if (!opening->wait(10000)) {
+        // Let it go before failing: a writer ends the wait.
+        QFile writer(data.File() + where);
+        QVERIFY(writer.open(QIODevice::WriteOnly));
+        writer.close();
+        opening->wait();
+        QFAIL("opening waited on the FIFO");
+    }
+    QCOMPARE(history.Status().State, THistoryStatus::TState::Unavailable);
+    QVERIFY(!history.Status().Retry);
+    QCOMPARE(history.Status().Problem, QStringLiteral("На месте файла истории игр «%1» находится не файл.")
+                                           .arg(QDir::toNativeSeparators(data.File())));
+    QVERIFY(!history.Add(Stored(Won(2, TSide::Player))));
+    QVERIFY(QFileInfo(data.File() + where).exists() && !QFileInfo(data.File() + where).isFile());
+}
+
+void TestHistory::aNewerVersionsFileIsLeftAlone_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("one version on") << DatabaseBytes([](TDirect& d) {
+        d.Run(QStringLiteral("CREATE TABLE game (id INTEGER PRIMARY KEY, moves TEXT, players TEXT)"));
+        d.Run(QStringLiteral("PRAGMA user_version = %1").arg(HistorySchema::Version + 1));
+    });
+    QTest::newRow("far on, no tables yet") << DatabaseBytes([](TDirect& d) {
+        d.Run(QStringLiteral("PRAGMA user_version = 1000"));
+    });
+}
+
+// A later version of the game wrote the file: it is that version's, and
+// stays exactly as it is, where it is, for that version to go on with.
+void TestHistory::aNewerVersionsFileIsLeftAlone()
+{
+    QFETCH(QByteArray, content);
+    TDataFolder data;
+    QVERIFY(Write(data.File(), content));
+    QVERIFY(QFile::setPermissions(data.File(), QFileDevice::Permissions(0x6644)));
+    const QStringList before = Listing(data.Folder());
+    THistory history(data.File());
+    QVERIFY(!history.Open());
+    QCOMPARE(history.Status().State, THistoryStatus::TState::Unavailable);
+    QVERIFY(!history.Status().Retry);
+    QCOMPARE(history.Status().Problem,
+             QStringLiteral("Файл истории игр «%1» записан более новой версией игры: партии этого запуска в нём не "
+                            "сохраняются.")
+                 .arg(QDir::toNativeSeparators(data.File())));
+    QVERIFY(history.Status().SetAside.isEmpty());
+    QVERIFY(!history.Add(Stored(Won(1, TSide::Player))));
+    QCOMPARE(history.Tally().Count(), 0);
+    QCOMPARE(Bytes(data.File()), content);
+    // The folder is ours to close to others; the file in it is left as it was.
+    QCOMPARE(Listing(data.Folder()).mid(1), before.mid(1));
+}
+
+// A version 1 file whose games today's table would refuse (a winner or a
+// starter that is neither side) is upgraded with every game that can be
+// read; the rest are counted, and the file as it was is kept beside it.
+void TestHistory::anUpgradeKeepsEveryGameItCanRead()
+{
+    TDataFolder data;
+    QDir().mkpath(data.Folder());
+    {
+        TDirect direct(data.File());
+        QVERIFY(direct.Run(QStringLiteral("CREATE TABLE games (id INTEGER PRIMARY KEY, ended TEXT NOT NULL, "
+                                          "computer INTEGER NOT NULL, number INTEGER NOT NULL, starter INTEGER NOT "
+                                          "NULL, winner INTEGER, player_banked INTEGER NOT NULL, partner_banked "
+                                          "INTEGER NOT NULL, moves TEXT NOT NULL)")));
+        QVERIFY(direct.Run(QStringLiteral("PRAGMA user_version = 1")));
+        const std::vector<std::pair<TGameRecord, QString>> old {{Won(1, TSide::Player), "0"},
+                                                                {Won(2, TSide::Partner), "9"},
+                                                                {Won(3, TSide::Player), "0"},
+                                                                {Abandoned(4), "NULL"}};
+        int id = 0;
+        for (const auto& [record, winner] : old) {
+            ++id;
+            QVERIFY(direct.Run(QStringLiteral("INSERT INTO games VALUES (%1, '2025-06-01T10:00:00Z', 1, %1, %2, %3, "
+                                              "%4, %5, '%6')")
+                                   .arg(id)
+                                   .arg(id == 4 ? 5 : record.Starter() == TSide::Player ? 0 : 1)
+                                   .arg(winner)
+                                   .arg(record.Final().PlayerBanked)
+                                   .arg(record.Final().PartnerBanked)
+                                   .arg(QString::fromStdString(record.ToText()))));
+        }
+    }
+    THistory history(data.File());
+    QVERIFY(history.Open());
+    QVERIFY(history.Status().SetAside.isEmpty());
+    QList<int> numbers;
+    for (const TStoredGame& game : Recent(history))
+        numbers << game.Record.Number();
+    QCOMPARE(numbers, QList<int>({3, 1}));
+    const QString notice = history.TakeNotice();
+    const QStringList copies = Entries(data.Folder()).filter(QStringLiteral("before-upgrade"));
+    QCOMPARE(copies.size(), 1);
+    const QString copy = data.Folder() + QLatin1Char('/') + copies.front();
+    QVERIFY2(notice.contains(QStringLiteral(": 2.")) && notice.contains(QDir::toNativeSeparators(copy)),
+             qPrintable(notice));
+    QCOMPARE(Mode(copy), 0600);
+    TDirect old(copy);
+    QCOMPARE(old.Value(QStringLiteral("SELECT COUNT(*) FROM games")).toInt(), 4);
+    QCOMPARE(old.Value(QStringLiteral("PRAGMA user_version")).toInt(), 1);
+    // Games go on being kept.
+    QVERIFY(history.Add(Stored(Won(5, TSide::Player))));
+    QCOMPARE(history.Tally().Summaries().front().BestPlayerStreak, 3);
+}
+
+// Earlier versions stored each game's run of wins; one that was as long as a
+// number goes would make the next win's run overflow. The runs are counted
+// from the games themselves now.
+void TestHistory::storedRunsOfWinsCannotOverflow()
+{
+    TDataFolder data;
+    QDir().mkpath(data.Folder());
+    const TGameRecord won = Won(1, TSide::Player);
+    {
+        TDirect direct(data.File());
+        MakeVersion3(direct);
+        QVERIFY(direct.Run(QStringLiteral("INSERT INTO game VALUES (1, '2026-01-01T10:00:00Z', 'master', 1, 0, 120, "
+                                          "'won', 0, %1, %2, NULL, NULL, NULL, NULL, '%3', 9223372036854775807)")
+                               .arg(won.Final().PlayerBanked)
+                               .arg(won.Final().PartnerBanked)
+                               .arg(QString::fromStdString(won.ToText()))));
+        QVERIFY(direct.Run(QStringLiteral("INSERT INTO practice VALUES (1, 30, 40, 12, 0.05, "
+                                          "'2026-01-01T10:00:00Z', 0, 0)")));
+    }
+    THistory history(data.File());
+    QVERIFY2(history.Open(), qPrintable(history.Status().Problem));
+    QVERIFY(history.Status().SetAside.isEmpty());
+    QVERIFY(history.Add(Stored(Won(2, TSide::Player))));
+    THistory again(data.File());
+    QCOMPARE(Recent(again).size(), std::size_t(2));
+    QCOMPARE(again.Tally().Summaries().front().BestPlayerStreak, 2);
+    TDirect direct(data.File());
+    QCOMPARE(direct.Value(QStringLiteral("SELECT goal FROM practice WHERE place = 1")).toInt(), FinishScores);
 }
 
 int main(int argc, char** argv)

@@ -18,7 +18,7 @@
 
 // Every command from the keyboard, with the focus where a person's is after
 // start-up: in the victory box of the side that throws.
-class TestKeyboard : public QObject
+class TestKeyboard : public QObject, private TGameWindowFixture
 {
     Q_OBJECT
 private slots:
@@ -35,9 +35,6 @@ private slots:
     void aModalBoxKeepsTheGameKeys();
     void rulesNameEveryKey_data();
     void rulesNameEveryKey();
-
-private:
-    std::unique_ptr<TTable> Table;
 };
 
 void TestKeyboard::initTestCase()
@@ -52,13 +49,12 @@ void TestKeyboard::cleanupTestCase()
 
 void TestKeyboard::init()
 {
-    Table = std::make_unique<TTable>();
+    SetUp();
 }
 
 void TestKeyboard::cleanup()
 {
-    Table.reset();
-    QSettings().clear();
+    TearDown();
 }
 
 namespace {
@@ -169,7 +165,7 @@ void TestKeyboard::keys()
     QFETCH(QString, command);
     QFETCH(QString, opens);
 
-    TMainForm form;
+    TMainForm& form = MakeForm();
     TGame& g = form.CurrentGame;
     QVERIFY(ShowWithPlayerTurn(form));
     g.Dice.ScriptThrows({5, 2});
@@ -256,7 +252,7 @@ void TestKeyboard::menusShowTheKeys()
 {
     QFETCH(QString, action);
     QFETCH(QString, keys);
-    TMainForm form;
+    TMainForm& form = MakeForm();
     auto* item = form.findChild<QAction*>(action);
     QVERIFY(item);
     QStringList shown;
@@ -324,7 +320,7 @@ void TestKeyboard::everyPressActsAfterAMenu()
     QFETCH(int, key);
     QFETCH(bool, computer);
 
-    TMainForm form;
+    TMainForm& form = MakeForm();
     TGame& g = form.CurrentGame;
     if (computer) {
         // The Новичок needs no strategy; it plays its turn at once.
@@ -410,7 +406,7 @@ void TestKeyboard::everyPressActsAfterAMenu()
 // A modal box holds the game: the game's keys pressed in it do nothing.
 void TestKeyboard::aModalBoxKeepsTheGameKeys()
 {
-    TMainForm form;
+    TMainForm& form = MakeForm();
     TGame& g = form.CurrentGame;
     QVERIFY(ShowWithPlayerTurn(form));
     const int games = g.GetGameCount();
@@ -444,7 +440,7 @@ void TestKeyboard::rulesNameEveryKey()
         named = named || text.contains(key + QStringLiteral(" — "));
     QVERIFY2(named, qPrintable(keys));
     // The computer plays at the strength chosen, not always perfectly.
-    TMainForm form;
+    TMainForm& form = MakeForm();
     for (QAction* strength : {form.NoviceItem, form.AmateurItem, form.MasterItem})
         QVERIFY2(text.contains(QString(strength->text()).remove(QLatin1Char('&'))), qPrintable(strength->text()));
     QVERIFY(text.contains(QString(form.StrengthMenu->title()).remove(QLatin1Char('&'))));

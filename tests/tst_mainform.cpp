@@ -1,4 +1,4 @@
-#include "FormScaling.h"
+#include "ScaledForm.h"
 #include "MainForm.h"
 #include "TestSupport.h"
 
@@ -9,7 +9,7 @@
 #include <QToolButton>
 
 // The designed face of the main window, read back from the live widgets.
-class TestMainForm : public QObject
+class TestMainForm : public QObject, private TGameWindowFixture
 {
     Q_OBJECT
 private slots:
@@ -24,21 +24,19 @@ private slots:
     void toolBar();
     void tabOrder();
     void firstRefreshHappensBeforeTheWindowShows();
+    void focusStartsInTheBeginningSidesVictoryBox_data();
     void focusStartsInTheBeginningSidesVictoryBox();
-
-private:
-    std::unique_ptr<TTable> Table;
 };
 
 void TestMainForm::init()
 {
-    Table = std::make_unique<TTable>();
+    SetUp();
 }
 
 void TestMainForm::cleanup()
 {
     QVERIFY2(Table->Log.Records.isEmpty(), "no dialog came up");
-    Table.reset();
+    TearDown();
 }
 
 void TestMainForm::controls_data()
@@ -105,7 +103,7 @@ void TestMainForm::controls()
     QFETCH(bool, readOnly);
     QFETCH(bool, tabStop);
 
-    TMainForm form;
+    TMainForm& form = MakeForm();
     const double ratio = Ratio();
     auto* w = form.findChild<QWidget*>(name);
     QVERIFY(w);
@@ -140,7 +138,7 @@ void TestMainForm::controls()
 
 void TestMainForm::editBoxesFollowTheirFont()
 {
-    TMainForm form;
+    TMainForm& form = MakeForm();
     for (auto* edit : {form.PlayerCurrentScores, form.PartnerSumScores, form.PlayerVictoryCount}) {
         QCOMPARE(edit->height(), edit->fontMetrics().height() + 8);
         const int width = edit->width();
@@ -154,7 +152,7 @@ void TestMainForm::editBoxesFollowTheirFont()
 
 void TestMainForm::infoLabelsSizeToTheirText()
 {
-    TMainForm form;
+    TMainForm& form = MakeForm();
     for (QLabel* label : {form.PlayCount, form.Balance, form.ActivePlayer, form.GameFinishScores, form.Label1}) {
         QCOMPARE(QFontInfo(label->font()).family(), QStringLiteral("Liberation Serif"));
         QVERIFY(label->font().bold());
@@ -167,7 +165,7 @@ void TestMainForm::infoLabelsSizeToTheirText()
 
 void TestMainForm::windowFrame()
 {
-    TMainForm form;
+    TMainForm& form = MakeForm();
     QCOMPARE(form.windowTitle(), QStringLiteral("Zeradeza"));
     const Qt::WindowFlags flags = form.windowFlags();
     QVERIFY(flags & Qt::WindowCloseButtonHint);
@@ -185,7 +183,7 @@ void TestMainForm::windowFrame()
 
 void TestMainForm::menus()
 {
-    TMainForm form;
+    TMainForm& form = MakeForm();
     const auto titles = [](QMenu* menu) {
         QStringList list;
         for (QAction* a : menu->actions())
@@ -217,7 +215,7 @@ void TestMainForm::menus()
 
 void TestMainForm::toolBar()
 {
-    TMainForm form;
+    TMainForm& form = MakeForm();
     const QList<QPair<QToolButton*, QString>> buttons = {
         {form.GameExitItemBtn, QStringLiteral("Выход")},
         {form.NewGameItemBtn, QStringLiteral("Новая игра")},
@@ -235,7 +233,7 @@ void TestMainForm::toolBar()
 
 void TestMainForm::tabOrder()
 {
-    TMainForm form;
+    TMainForm& form = MakeForm();
     form.PlayerGroupBox->setEnabled(true);
     form.PartnerGroupBox->setEnabled(true);
     QStringList chain;
@@ -251,7 +249,7 @@ void TestMainForm::tabOrder()
 
 void TestMainForm::firstRefreshHappensBeforeTheWindowShows()
 {
-    TMainForm form;
+    TMainForm& form = MakeForm();
     QVERIFY(!form.isVisible());
     QCOMPARE(form.CurrentGame.GetGameCount(), 1);
     QCOMPARE(form.PlayCount->text(), QStringLiteral("1"));
@@ -273,23 +271,27 @@ void TestMainForm::firstRefreshHappensBeforeTheWindowShows()
     QCOMPARE(form.Image->Picture(), blank->Picture());
 }
 
+void TestMainForm::focusStartsInTheBeginningSidesVictoryBox_data()
+{
+    QTest::addColumn<int>("draw");
+    QTest::addColumn<bool>("partner");
+    QTest::newRow("the Player begins") << 2 << false;
+    QTest::newRow("the Partner begins") << 5 << true;
+}
+
 void TestMainForm::focusStartsInTheBeginningSidesVictoryBox()
 {
-    bool seen[2] = {false, false};
-    // The die is seeded from the clock in whole seconds, so a new draw needs a new second.
-    for (int attempt = 0; attempt < 40 && !(seen[0] && seen[1]); ++attempt) {
-        TMainForm form;
-        const bool partner = form.CurrentGame.PartnerActive;
-        if (seen[partner]) {
-            QTest::qWait(300);
-            continue;
-        }
-        seen[partner] = true;
-        QVERIFY(ShowActive(form)); // activated, as the window manager does a new window
-        QLineEdit* expected = partner ? form.PartnerVictoryCount : form.PlayerVictoryCount;
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(expected));
-    }
-    QVERIFY2(seen[0] && seen[1], "both sides began at least once");
+    QFETCH(int, draw);
+    QFETCH(bool, partner);
+    // The window's first game drew its start from the clock; this one's draw is the row's.
+    TMainForm& form = MakeForm([draw](TMainForm& made) {
+        made.CurrentGame.Dice.ScriptThrows({draw});
+        made.CurrentGame.NewGame();
+    });
+    QCOMPARE(form.CurrentGame.PartnerActive, partner);
+    QVERIFY(ShowActive(form)); // activated, as the window manager does a new window
+    QLineEdit* expected = partner ? form.PartnerVictoryCount : form.PlayerVictoryCount;
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(expected));
 }
 
 ZERADEZA_TEST_MAIN(TestMainForm)

@@ -1,6 +1,5 @@
 #include "AboutBox.h"
 #include "ComputerPartner.h"
-#include "FormScaling.h"
 #include "MainForm.h"
 #include "ParametersDialog.h"
 #include "Preferences.h"
@@ -26,7 +25,7 @@ Q_DECLARE_METATYPE(TPace)
 
 // Игра → Параметры through the real dialog, and what each choice does to the
 // real main window.
-class TestParameters : public QObject
+class TestParameters : public QObject, private TGameWindowFixture
 {
     Q_OBJECT
 private slots:
@@ -34,8 +33,12 @@ private slots:
     void cleanupTestCase();
     void cleanup();
     void theDialog();
-    void eachChoiceOnAndOff_data();
-    void eachChoiceOnAndOff();
+    void askBeforeGivingUpOnAndOff_data();
+    void askBeforeGivingUpOnAndOff();
+    void aWonGameOnAndOff_data();
+    void aWonGameOnAndOff();
+    void everyThrowOnAndOff_data();
+    void everyThrowOnAndOff();
     void paceOfTheComputer_data();
     void paceOfTheComputer();
     void cancelChangesNothing();
@@ -52,6 +55,7 @@ private slots:
     void winnerText_data();
     void winnerText();
     void everyThrowSeen();
+    void aNewScaleKeepsTheDie();
     void computerOnTheToolBar_data();
     void computerOnTheToolBar();
     void computerInStepWithTheMenus();
@@ -61,10 +65,10 @@ private:
     // Opens Параметры from its menu item, lets `choose` work the real controls
     // and presses OK, or Cancel.
     bool Choose(const std::function<void(TParametersDialog&)>& choose, bool ok = true);
-
-    std::unique_ptr<TPicturesFolder> Folder;
-    std::unique_ptr<TDialogLog> Log;
-    std::unique_ptr<TMainForm> Form;
+    // Opens the game with every check box the other way from `on`, turns the
+    // named one to `on` in the dialog and clears the log. False if the dialog
+    // never came.
+    [[nodiscard]] bool Turn(const QString& control, bool on);
 };
 
 namespace {
@@ -82,6 +86,14 @@ void Check(QCheckBox* box, bool on)
 QCheckBox* CheckBoxOf(TParametersDialog& dialog, const QString& name)
 {
     return dialog.findChild<QCheckBox*>(name);
+}
+
+// A choice turned on, and turned off.
+void OnAndOffRows()
+{
+    QTest::addColumn<bool>("on");
+    QTest::newRow("on") << true;
+    QTest::newRow("off") << false;
 }
 
 // Each choice away from its default.
@@ -102,12 +114,40 @@ QRect Scaled(QRect r, double ratio)
     return {qRound(r.x() * ratio), qRound(r.y() * ratio), qRound(r.width() * ratio), qRound(r.height() * ratio)};
 }
 
-double MainDesignRatio()
+// The box around the pixels of the picture that are drawn: not transparent,
+// nor the colour of its top left corner.
+QRect Drawn(const QImage& image)
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(10);
-    return DesignScale(font);
+    QRect drawn;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0 && image.pixel(x, y) != image.pixel(0, 0))
+                drawn |= QRect(x, y, 1, 1);
+    return drawn;
 }
+
+QSize ScaledSize(QSize s, double ratio)
+{
+    return {qRound(s.width() * ratio), qRound(s.height() * ratio)};
+}
+
+// A window as its .ui draws it, never scaled nor shown: what every place,
+// size and font of the scaled window is measured against.
+template <typename Window, typename Layout>
+struct TDesign : Window, Layout
+{
+    TDesign()
+    {
+        this->setupUi(this);
+        ApplyFontPixelSizes(this);
+    }
+
+    // What the window is scaled by at 100 %: its base font here against the
+    // text height it was drawn for.
+    double Ratio() const { return DesignScale(this->font()); }
+};
+
+using TMainDesign = TDesign<QMainWindow, Ui::TMainForm>;
 
 } // namespace
 
@@ -123,18 +163,13 @@ void TestParameters::cleanupTestCase()
 
 void TestParameters::cleanup()
 {
-    Form.reset();
-    Log.reset();
-    Folder.reset();
-    QSettings().clear();
+    TearDown();
 }
 
 TMainForm& TestParameters::Open(const TParameters& stored)
 {
-    Folder = std::make_unique<TPicturesFolder>();
-    Log = std::make_unique<TDialogLog>(*TApplication::Instance());
     TPreferences().SetParameters(stored);
-    Form = std::make_unique<TMainForm>();
+    MakeForm();
     Form->show();
     Form->activateWindow();
     return *Form;
@@ -143,6 +178,17 @@ TMainForm& TestParameters::Open(const TParameters& stored)
 bool TestParameters::Choose(const std::function<void(TParametersDialog&)>& choose, bool ok)
 {
     return ChooseParameters(*Form, choose, ok);
+}
+
+bool TestParameters::Turn(const QString& control, bool on)
+{
+    TParameters from;
+    from.AskBeforeGivingUp = from.NameWinner = from.ShowEveryThrow = !on;
+    from.Sound = !on;
+    Open(from);
+    const bool chosen = Choose([&](TParametersDialog& d) { Check(CheckBoxOf(d, control), on); });
+    Table->Log.Clear();
+    return chosen;
 }
 
 void TestParameters::theDialog()
@@ -197,64 +243,86 @@ void TestParameters::theDialog()
     QCOMPARE(Form->Parameters(), TParameters());
 }
 
-void TestParameters::eachChoiceOnAndOff_data()
+void TestParameters::askBeforeGivingUpOnAndOff_data()
+{
+    OnAndOffRows();
+}
+
+void TestParameters::askBeforeGivingUpOnAndOff()
+{
+    QFETCH(bool, on);
+    QVERIFY(Turn(QStringLiteral("AskBox"), on));
+    const TParameters& p = Form->Parameters();
+    TGame& g = Form->CurrentGame;
+    QCOMPARE(p.AskBeforeGivingUp, on);
+    Arrange(*Form, {.partnerActive = false, .partnerSum = 40, .playerSum = 30});
+    QTest::mouseClick(Form->PartyBtn, Qt::LeftButton);
+    // The recorded question is answered Нет.
+    QCOMPARE(Table->Log.Texts(TDialogRecord::Question),
+             on ? QStringList{QStringLiteral("Сдаться и отдать партию?")} : QStringList());
+    QCOMPARE(g.Partner.GetVictoryCount(), on ? 0 : 1);
+    QCOMPARE(g.Player.GetSumScores(), on ? 30 : 0);
+    QCOMPARE(TPreferences().Parameters(), p);
+}
+
+// Every other choice starts where the one turned does, so each row says what
+// a won game shows and sounds with the winner named or not and the sound on
+// or off.
+void TestParameters::aWonGameOnAndOff_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<bool>("on");
-    for (const char* control : {"AskBox", "WinnerBox", "EveryThrowBox", "SoundBox"}) {
-        QTest::addRow("%s on", control) << QString::fromLatin1(control) << true;
-        QTest::addRow("%s off", control) << QString::fromLatin1(control) << false;
-    }
+    QTest::addColumn<bool>("named");
+    QTest::addColumn<int>("beeps");
+    QTest::newRow("WinnerBox on") << QStringLiteral("WinnerBox") << true << true << 0;
+    QTest::newRow("WinnerBox off") << QStringLiteral("WinnerBox") << false << false << 1;
+    QTest::newRow("SoundBox on") << QStringLiteral("SoundBox") << true << false << 1;
+    QTest::newRow("SoundBox off") << QStringLiteral("SoundBox") << false << true << 0;
 }
 
-// Each choice is turned from the other state, so every row changes something.
-void TestParameters::eachChoiceOnAndOff()
+void TestParameters::aWonGameOnAndOff()
 {
     QFETCH(QString, control);
     QFETCH(bool, on);
-    TParameters from;
-    from.AskBeforeGivingUp = from.NameWinner = from.ShowEveryThrow = !on;
-    from.Sound = !on;
-    Open(from);
-    QVERIFY(Choose([&](TParametersDialog& d) { Check(CheckBoxOf(d, control), on); }));
+    QFETCH(bool, named);
+    QFETCH(int, beeps);
+    QVERIFY(Turn(control, on));
     const TParameters& p = Form->Parameters();
     TGame& g = Form->CurrentGame;
-    Log->Clear();
-    if (control == "AskBox") {
-        QCOMPARE(p.AskBeforeGivingUp, on);
-        Arrange(*Form, {.partnerActive = false, .partnerSum = 40, .playerSum = 30});
-        QTest::mouseClick(Form->PartyBtn, Qt::LeftButton);
-        // The recorded question is answered Нет.
-        QCOMPARE(Log->Texts(TDialogRecord::Question),
-                 on ? QStringList{QStringLiteral("Сдаться и отдать партию?")} : QStringList());
-        QCOMPARE(g.Partner.GetVictoryCount(), on ? 0 : 1);
-        QCOMPARE(g.Player.GetSumScores(), on ? 30 : 0);
-    } else if (control == "WinnerBox" || control == "SoundBox") {
-        QCOMPARE(control == "WinnerBox" ? p.NameWinner : p.Sound, on);
-        Arrange(*Form, {.partnerActive = false, .partnerSum = 98, .playerSum = 115});
-        g.Dice.ScriptThrows({6, 2});
-        QTest::mouseClick(Form->Step, Qt::LeftButton);
-        QCOMPARE(g.Player.GetVictoryCount(), 1);
-        if (control == "WinnerBox") {
-            QCOMPARE(Log->Texts(TDialogRecord::Message),
-                     QStringList{on ? QStringLiteral("Победил Игрок, 121 : 98. Новая Игра!")
-                                    : QStringLiteral("Новая Игра!")});
-        } else {
-            QCOMPARE(Log->Count(TDialogRecord::Beep), on ? 1 : 0);
-        }
-    } else {
-        QCOMPARE(p.ShowEveryThrow, on);
-        Arrange(*Form, {.partnerActive = false});
-        // The game's first draw left some face on the die: a 4 first, so the
-        // 3 that follows is a new face whatever that was.
-        g.Dice.ScriptThrows({4, 3, 3});
-        QTest::mouseClick(Form->Step, Qt::LeftButton);
-        QTest::mouseClick(Form->Step, Qt::LeftButton);
-        QVERIFY(!Form->Image->Covered());
-        QTest::mouseClick(Form->Step, Qt::LeftButton);
-        QCOMPARE(Form->Image->Covered(), on);
-        QCOMPARE(Form->Image->accessibleName(), QStringLiteral("Кубик: 3"));
-    }
+    QCOMPARE(p.NameWinner, named);
+    QCOMPARE(p.Sound, beeps > 0);
+    Arrange(*Form, {.partnerActive = false, .partnerSum = 98, .playerSum = 115});
+    g.Dice.ScriptThrows({6, 2});
+    QTest::mouseClick(Form->Step, Qt::LeftButton);
+    QCOMPARE(g.Player.GetVictoryCount(), 1);
+    QCOMPARE(Table->Log.Texts(TDialogRecord::Message),
+             QStringList{named ? QStringLiteral("Победил Игрок, 121 : 98. Новая Игра!") : QStringLiteral("Новая Игра!")});
+    QCOMPARE(Table->Log.Count(TDialogRecord::Beep), beeps);
+    QCOMPARE(TPreferences().Parameters(), p);
+}
+
+void TestParameters::everyThrowOnAndOff_data()
+{
+    OnAndOffRows();
+}
+
+void TestParameters::everyThrowOnAndOff()
+{
+    QFETCH(bool, on);
+    QVERIFY(Turn(QStringLiteral("EveryThrowBox"), on));
+    const TParameters& p = Form->Parameters();
+    TGame& g = Form->CurrentGame;
+    QCOMPARE(p.ShowEveryThrow, on);
+    Arrange(*Form, {.partnerActive = false});
+    // The game's first draw left some face on the die: a 4 first, so the
+    // 3 that follows is a new face whatever that was.
+    g.Dice.ScriptThrows({4, 3, 3});
+    QTest::mouseClick(Form->Step, Qt::LeftButton);
+    QTest::mouseClick(Form->Step, Qt::LeftButton);
+    QVERIFY(!Form->Image->Covered());
+    QTest::mouseClick(Form->Step, Qt::LeftButton);
+    QCOMPARE(Form->Image->Covered(), on);
+    QCOMPARE(Form->Image->accessibleName(), QStringLiteral("Кубик: 3"));
     QCOMPARE(TPreferences().Parameters(), p);
 }
 
@@ -282,10 +350,11 @@ void TestParameters::paceOfTheComputer()
     QCOMPARE(Form->ComputerPartner().Pace(), std::chrono::milliseconds(ms));
     // The computer plays at that pace: one step after the refresh, not before.
     Form->ComputerPartnerItem->trigger();
-    Arrange(*Form, {.partnerActive = true});
     Form->CurrentGame.Dice.ScriptThrows({4});
+    // From before the refresh that sets the step going: it cannot come sooner.
     QElapsedTimer clock;
     clock.start();
+    Arrange(*Form, {.partnerActive = true});
     QTRY_VERIFY_WITH_TIMEOUT(Form->CurrentGame.Partner.GetCurrentScores() > 0
                                  || !Form->CurrentGame.PartnerActive,
                              10000);
@@ -325,8 +394,7 @@ void TestParameters::rememberedAcrossARestart()
     }));
     QCOMPARE(Form->Parameters(), wanted);
     const QSize size = Form->size();
-    Form.reset();
-    Form = std::make_unique<TMainForm>();
+    MakeForm();
     Form->show();
     QCOMPARE(Form->Parameters(), wanted);
     QCOMPARE(Form->size(), size);
@@ -370,11 +438,9 @@ void TestParameters::storedValues()
         QVERIFY(WriteSettingsFile(content));
     QCOMPARE(TPreferences().Parameters(), expected);
     // And the game starts with them.
-    Folder = std::make_unique<TPicturesFolder>();
-    Log = std::make_unique<TDialogLog>(*TApplication::Instance());
-    Form = std::make_unique<TMainForm>();
+    MakeForm();
     QCOMPARE(Form->Parameters(), expected);
-    QVERIFY(Log->Records.isEmpty());
+    QVERIFY(Table->Log.Records.isEmpty());
     if (content == "<dir>")
         QDir().rmdir(QSettings().fileName());
 }
@@ -399,26 +465,38 @@ void TestParameters::windowsAtEachScale()
     QVERIFY(Choose([&](TParametersDialog& d) { Select(d.ScaleBox, item); }));
     QCOMPARE(Form->ScalePercent(), percent);
     const double factor = percent / 100.0;
-    const double r = MainDesignRatio() * factor;
+    const TMainDesign design;
+    const double r = design.Ratio() * factor;
     // Every position, size and font of the design, scaled at once.
-    QCOMPARE(Form->centralwidget->size(), QSize(qRound(436 * r), qRound(259 * r)));
-    QCOMPARE(Form->PlayerGroupBox->geometry(), Scaled({8, 104, 162, 150}, r));
-    QCOMPARE(Form->DiceGroupBox->geometry(), Scaled({178, 104, 81, 92}, r));
-    QCOMPARE(Form->Image->geometry(), Scaled({2, 14, 76, 75}, r));
-    QCOMPARE(Form->PartyBtn->geometry(), Scaled({185, 229, 65, 20}, r));
+    QCOMPARE(Form->centralwidget->size(), ScaledSize(design.centralwidget->minimumSize(), r));
+    QCOMPARE(Form->PlayerGroupBox->geometry(), Scaled(design.PlayerGroupBox->geometry(), r));
+    QCOMPARE(Form->DiceGroupBox->geometry(), Scaled(design.DiceGroupBox->geometry(), r));
+    QCOMPARE(Form->Image->geometry(), Scaled(design.Image->geometry(), r));
+    QCOMPARE(Form->PartyBtn->geometry(), Scaled(design.PartyBtn->geometry(), r));
     // An edit box takes its height from its font, as in the design.
-    const QRect edit = Scaled({122, 56, 26, 24}, r);
+    const QRect edit = Scaled(design.PlayerCurrentScores->geometry(), r);
     QCOMPARE(Form->PlayerCurrentScores->pos(), edit.topLeft());
     QCOMPARE(Form->PlayerCurrentScores->width(), edit.width());
     // Fonts round down at a chosen scale, so no text outgrows its place.
-    const auto font = [&](int designed) { return percent == 100 ? qRound(designed * r) : int(designed * r); };
-    QCOMPARE(Form->Balance->font().pixelSize(), font(19));
-    QCOMPARE(Form->L1->font().pixelSize(), font(11));
+    const auto font = [&](const QWidget* designed) {
+        const int size = designed->font().pixelSize();
+        return percent == 100 ? qRound(size * r) : int(size * r);
+    };
+    QCOMPARE(Form->Balance->font().pixelSize(), font(design.Balance));
+    QCOMPARE(Form->L1->font().pixelSize(), font(design.L1));
     // The tool bar's layout places its buttons side by side, centred in its height.
-    QCOMPARE(Form->NewGameItemBtn->x(), qRound(23 * r));
-    QCOMPARE(Form->NewGameItemBtn->size(), QSize(qRound(23 * r), qRound(22 * r)));
-    QCOMPARE(Form->ToolBar->height(), qRound(29 * r));
-    QCOMPARE(Form->NewGameItemBtn->iconSize(), QSize(qRound(16 * factor), qRound(16 * factor)));
+    QCOMPARE(Form->NewGameItemBtn->x(), qRound(design.NewGameItemBtn->x() * r));
+    QCOMPARE(Form->NewGameItemBtn->size(), ScaledSize(design.NewGameItemBtn->size(), r));
+    QCOMPARE(Form->ToolBar->height(), qRound(design.ToolBar->height() * r));
+    QCOMPARE(Form->NewGameItemBtn->iconSize(), ScaledSize(design.NewGameItemBtn->iconSize(), factor));
+    // And its glyph is drawn at that size, not kept at its own 16 pixels.
+    const QImage strip(QStringLiteral(":/forms/glyphs/phone.png"));
+    const QRect designed = Drawn(strip.copy(0, 0, strip.height(), strip.height()));
+    const QRect drawn = Drawn(Form->NewGameItemBtn->grab().toImage());
+    if (percent == 100)
+        QCOMPARE(drawn.size(), designed.size());
+    QVERIFY2(qAbs(drawn.width() - designed.width() * factor) <= 2 && qAbs(drawn.height() - designed.height() * factor) <= 2,
+             qPrintable(QStringLiteral("%1 x %2").arg(drawn.width()).arg(drawn.height())));
     // The die's picture is drawn over its whole, larger area, smoothly: no
     // two neighbouring columns of the grab are copies of each other.
     const QImage die = Form->Image->grab().toImage();
@@ -442,8 +520,7 @@ void TestParameters::windowsAtEachScale()
     for (QWidget* w : Form->centralwidget->findChildren<QWidget*>())
         if (w->isVisible())
             geometries << w->geometry();
-    Form.reset();
-    Form = std::make_unique<TMainForm>();
+    MakeForm();
     Form->show();
     Arrange(*Form, {.partnerActive = false});
     QCOMPARE(Form->size(), size);
@@ -463,9 +540,9 @@ void TestParameters::windowsAtEachScale()
                  qPrintable(button->objectName()));
 
     // The About box and the rules at the same scale.
-    QFont aboutFont(QStringLiteral("MS Sans Serif"));
-    aboutFont.setPixelSize(11);
-    const double about = DesignScale(aboutFont) * factor;
+    const TDesign<QDialog, Ui::TAboutBox> aboutDesign;
+    const TDesign<QDialog, Ui::TRulesBox> rulesDesign;
+    const double about = aboutDesign.Ratio() * factor;
     QSize aboutSize;
     QSize rulesSize;
     int rulesWidth = 0;
@@ -481,9 +558,9 @@ void TestParameters::windowsAtEachScale()
         },
         true);
     Form->AboutItem->trigger();
-    QCOMPARE(aboutSize, QSize(qRound(298 * about), qRound(148 * about)));
+    QCOMPARE(aboutSize, ScaledSize(aboutDesign.size(), about));
     Form->RulesItem->trigger();
-    QCOMPARE(rulesWidth, qRound(360 * factor));
+    QCOMPARE(rulesWidth, qRound(rulesDesign.Rules->minimumWidth() * factor));
     QVERIFY(rulesSize.isValid());
     const QRect screen = Form->screen()->availableGeometry();
     QVERIFY(screen.contains(Form->frameGeometry()));
@@ -531,8 +608,8 @@ void TestParameters::tooBigForTheScreen()
     // The choice is kept for a bigger screen; the window takes what fits.
     QCOMPARE(Form->Parameters().ScalePercent, 200);
     QVERIFY(Form->screen()->availableGeometry().contains(Form->frameGeometry()));
-    const double r = MainDesignRatio() * used / 100.0;
-    QCOMPARE(Form->centralwidget->size(), QSize(qRound(436 * r), qRound(259 * r)));
+    const TMainDesign design;
+    QCOMPARE(Form->centralwidget->size(), ScaledSize(design.centralwidget->minimumSize(), design.Ratio() * used / 100.0));
 }
 
 void TestParameters::giveUpQuestion_data()
@@ -553,7 +630,7 @@ void TestParameters::giveUpQuestion()
     TParameters ask;
     ask.AskBeforeGivingUp = true;
     Open(ask);
-    Log.reset();
+    TApplication::Instance()->SetDialogRecorder({}); // the real box
     TGame& g = Form->CurrentGame;
     Arrange(*Form, {.partnerActive = true, .partnerSum = 40, .playerSum = 30, .partnerCurrent = 12});
     const std::size_t moves = g.Records().back().MoveCount();
@@ -636,7 +713,7 @@ void TestParameters::winnerText()
         QTest::mouseClick(Form->PartyBtn, Qt::LeftButton);
     else if (!computer)
         QTest::mouseClick(holder == TSide::Player ? Form->Step : Form->Button1, Qt::LeftButton);
-    QTRY_COMPARE(Log->Texts(TDialogRecord::Message), QStringList{text});
+    QTRY_COMPARE(Table->Log.Texts(TDialogRecord::Message), QStringList{text});
     // Shown over the new game's board.
     QCOMPARE(g.GetGameCount(), 2);
     QCOMPARE(Form->PlayerSumScores->text(), QStringLiteral("0"));
@@ -657,25 +734,20 @@ void TestParameters::everyThrowSeen()
         QTest::mouseClick(Form->Step, Qt::LeftButton);
         const QImage four = Form->Image->grab().toImage();
         QVERIFY(four != blank);
-        QTest::mouseClick(Form->Step, Qt::LeftButton);
+        // From before the throw that covers the die: the cover cannot end sooner.
         QElapsedTimer clock;
         clock.start();
+        QTest::mouseClick(Form->Step, Qt::LeftButton);
         // The refresh is done when the command returns; only the picture waits.
         QCOMPARE(Form->Image->accessibleName(), QStringLiteral("Кубик: 4"));
         QCOMPARE(Form->PlayerCurrentScores->text(), QStringLiteral("8"));
-        QList<QImage> grabs{Form->Image->grab().toImage()};
-        while (grabs.back() == blank && clock.elapsed() < 5000) {
-            QTest::qWait(5);
-            grabs << Form->Image->grab().toImage();
-        }
+        QCOMPARE(Form->Image->Covered(), on);
+        QCOMPARE(Form->Image->grab().toImage(), on ? blank : four);
+        QTRY_VERIFY_WITH_TIMEOUT(!Form->Image->Covered(), 5000);
         const qint64 blankFor = clock.elapsed();
-        QCOMPARE(grabs.back(), four);
-        if (on) {
-            QCOMPARE(grabs.front(), blank);
-            QVERIFY2(grabs.size() >= 2 && blankFor >= 90, qPrintable(QString::number(blankFor)));
-        } else {
-            QCOMPARE(grabs.size(), 1);
-        }
+        QCOMPARE(Form->Image->grab().toImage(), four);
+        if (on)
+            QVERIFY2(blankFor >= 90, qPrintable(QString::number(blankFor)));
         // A new face shows at once.
         QTest::mouseClick(Form->Step, Qt::LeftButton);
         const QImage five = Form->Image->grab().toImage();
@@ -683,6 +755,31 @@ void TestParameters::everyThrowSeen()
         QVERIFY(five != four);
         cleanup();
     }
+}
+
+// The window rebuilt at another scale shows what it showed: a blank die stays
+// blank, a face stays that face.
+void TestParameters::aNewScaleKeepsTheDie()
+{
+    Open();
+    Arrange(*Form, {.partnerActive = false});
+    Form->CurrentGame.Dice.ScriptThrows({4, 5});
+    QTest::mouseClick(Form->Step, Qt::LeftButton);
+    QCOMPARE(Form->Image->accessibleName(), QStringLiteral("Кубик: 4"));
+    QTest::mouseClick(Form->ClearImageBtn, Qt::LeftButton);
+    const QImage blank = Form->Image->Picture();
+    QVERIFY(Choose([](TParametersDialog& d) { Select(d.ScaleBox, QStringLiteral("150 %")); }));
+    QCOMPARE(Form->ScalePercent(), 150);
+    QCOMPARE(Form->Image->accessibleName(), QStringLiteral("Кубик: пусто"));
+    QVERIFY(Form->Image->Picture() == blank);
+    QTest::mouseClick(Form->Step, Qt::LeftButton);
+    const QImage five = Form->Image->Picture();
+    QVERIFY(Choose([](TParametersDialog& d) { Select(d.ScaleBox, QStringLiteral("100 %")); }));
+    QCOMPARE(Form->ScalePercent(), 100);
+    QCOMPARE(Form->Image->accessibleName(), QStringLiteral("Кубик: 5"));
+    QVERIFY(Form->Image->Picture() == five);
+    QCOMPARE(Form->PlayerCurrentScores->text(), QStringLiteral("9"));
+    QVERIFY(Log->Records.isEmpty());
 }
 
 void TestParameters::computerOnTheToolBar_data()
@@ -702,7 +799,7 @@ void TestParameters::computerOnTheToolBar()
     QFETCH(TStrength, strength);
     QFETCH(QString, text);
     Open();
-    const double r = MainDesignRatio();
+    const TMainDesign design;
     const auto buttons = [this] {
         QList<QRect> out;
         for (QToolButton* b : {Form->GameExitItemBtn, Form->NewGameItemBtn, Form->StepItemBtn})
@@ -710,10 +807,10 @@ void TestParameters::computerOnTheToolBar()
         return out;
     };
     const QList<QRect> designed = buttons();
-    QCOMPARE(designed.first().size(), QSize(qRound(23 * r), qRound(22 * r)));
+    QCOMPARE(designed.first().size(), ScaledSize(design.GameExitItemBtn->size(), design.Ratio()));
     QLabel* label = nullptr;
     for (QLabel* l : Form->ToolBar->findChildren<QLabel*>())
-        if (l->accessibleName() == QStringLiteral("Компьютер"))
+        if (l->accessibleDescription() == QStringLiteral("Компьютер"))
             label = l;
     QVERIFY(label);
     QAction* items[] = {Form->NoviceItem, Form->AmateurItem, Form->MasterItem};

@@ -17,7 +17,7 @@ Q_DECLARE_METATYPE(Bad)
 
 // The die pictures as the window loads them: bad files of every kind are
 // reported and the game goes on.
-class TestPictures : public QObject
+class TestPictures : public QObject, private TGameWindowFixture
 {
     Q_OBJECT
 private slots:
@@ -36,18 +36,16 @@ private:
     // A bad picture in place of the named one; false if it could not be made.
     [[nodiscard]] bool Make(BadFile kind, const QString& name, const QByteArray& content = {});
     QImage Face(int face);
-
-    std::unique_ptr<TTable> Table;
 };
 
 void TestPictures::init()
 {
-    Table = std::make_unique<TTable>();
+    SetUp();
 }
 
 void TestPictures::cleanup()
 {
-    Table.reset();
+    TearDown();
 }
 
 QImage TestPictures::Face(int face)
@@ -89,7 +87,7 @@ void TestPictures::badFaceIsReportedAndPlayGoesOn()
     QFETCH(QByteArray, content);
     QVERIFY(Make(kind, QStringLiteral("3.jpg"), content));
 
-    TMainForm form;
+    TMainForm& form = MakeForm();
     Table->Log.Clear();
     TGame& game = form.CurrentGame;
     game.PartnerActive = false;
@@ -115,7 +113,7 @@ void TestPictures::badFaceIsReportedAndPlayGoesOn()
 void TestPictures::missingFourComesUpAtEveryRefreshShowingFour()
 {
     Table->Folder.Remove(QStringLiteral("4.jpg"));
-    TMainForm form;
+    TMainForm& form = MakeForm();
     TGame& game = form.CurrentGame;
     const QString four = QStringLiteral("Не могу найти изображение кубика - файл Pictures/4.jpg");
     Table->Log.Clear();
@@ -152,7 +150,7 @@ void TestPictures::missingFourComesUpAtEveryRefreshShowingFour()
 void TestPictures::winningThrowOfFourBringsUpNothing()
 {
     Table->Folder.Remove(QStringLiteral("4.jpg"));
-    TMainForm form;
+    TMainForm& form = MakeForm();
     Table->Log.Clear();
     TGame& game = form.CurrentGame;
     game.PartnerActive = true;
@@ -166,7 +164,7 @@ void TestPictures::winningThrowOfFourBringsUpNothing()
 
 void TestPictures::missingBlankAfterStartUp()
 {
-    TMainForm form;
+    TMainForm& form = MakeForm();
     Table->Folder.Remove(QStringLiteral("0.jpg"));
     Table->Log.Clear();
     form.CurrentGame.Dice.ScriptThrows({6});
@@ -209,7 +207,7 @@ void TestPictures::picturesFromAnotherFolderAreNamedByFullPath()
     const TPicturesFolder startedIn(false);
     Table->Folder.Remove(QStringLiteral("3.jpg"));
 
-    TMainForm form;
+    TMainForm& form = MakeForm();
     QCOMPARE(form.Image->accessibleName(), QStringLiteral("Кубик: пусто"));
     Table->Log.Clear();
     form.CurrentGame.Dice.ScriptThrows({5, 3});
@@ -235,7 +233,7 @@ void TestPictures::anyPictureFillsTheDieArea()
     QImage green(size, QImage::Format_RGB32);
     green.fill(QColor(0, 200, 0));
     Table->Folder.Write(QStringLiteral("0.jpg"), EncodeJpeg(green));
-    TMainForm form;
+    TMainForm& form = MakeForm();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const QImage shown = form.Image->grab().toImage();

@@ -7,7 +7,7 @@
 
 // The form's one-item right-click menu, from anywhere in the window, and the
 // About box it opens.
-class TestPopupMenu : public QObject
+class TestPopupMenu : public QObject, private TGameWindowFixture
 {
     Q_OBJECT
 private slots:
@@ -21,9 +21,6 @@ private slots:
 
 private:
     QMenu* Popup() const { return Form->findChild<QMenu*>(QStringLiteral("PopupMenu")); }
-
-    std::unique_ptr<TPicturesFolder> Folder;
-    std::unique_ptr<TMainForm> Form;
 };
 
 void TestPopupMenu::initTestCase()
@@ -38,15 +35,12 @@ void TestPopupMenu::cleanupTestCase()
 
 void TestPopupMenu::init()
 {
-    Folder = std::make_unique<TPicturesFolder>();
-    Form = std::make_unique<TMainForm>();
-    QVERIFY(ShowActive(*Form));
+    QVERIFY(Open());
 }
 
 void TestPopupMenu::cleanup()
 {
-    Form.reset();
-    Folder.reset();
+    TearDown();
 }
 
 void TestPopupMenu::rightClickAnywhereOpensTheFormsMenu_data()

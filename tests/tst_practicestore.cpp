@@ -1,5 +1,6 @@
 #include "Game.h"
 #include "History.h"
+#include "HistorySchema.h"
 #include "PracticeStore.h"
 #include "TestSupport.h"
 
@@ -47,6 +48,8 @@ private slots:
     void unreadableRowsAreLeftOut_data();
     void unreadableRowsAreLeftOut();
     void clearingTheHistoryClearsThePractice();
+    void aLongQueueIsReadOnlyAsFarAsItIsKept();
+    void anEndlessTallyIsNotCountedOn();
     void gamesAfterSkipTheFlawless();
     void unusableHistoryKeepsNothing();
     void failedSaveKeepsWhatWasKept_data();
@@ -70,7 +73,7 @@ void TestPracticeStore::keepsTheQueueAndTheTally()
     {
         THistory history(path);
         QVERIFY(history.Open());
-        TPracticeStore store(history);
+        TPracticeStore store(history.Store());
         QCOMPARE(store.Load(), TPracticeState {});
         QVERIFY(store.Save(state));
     }
@@ -79,11 +82,11 @@ void TestPracticeStore::keepsTheQueueAndTheTally()
     // Drawn positions are drawn again when wanted, not kept.
     TPracticeState expected = state;
     expected.Queue.erase(expected.Queue.begin() + 2);
-    QCOMPARE(TPracticeStore(history).Load(), expected);
+    QCOMPARE(TPracticeStore(history.Store()).Load(), expected);
     // Saving again replaces what was there.
     expected.Queue.resize(1);
-    QVERIFY(TPracticeStore(history).Save(expected));
-    QCOMPARE(TPracticeStore(history).Load(), expected);
+    QVERIFY(TPracticeStore(history.Store()).Save(expected));
+    QCOMPARE(TPracticeStore(history.Store()).Load(), expected);
 }
 
 void TestPracticeStore::upgradesVersion2KeepingEveryGame()
@@ -100,17 +103,20 @@ void TestPracticeStore::upgradesVersion2KeepingEveryGame()
             QVERIFY(history.Add(game));
     }
     {
-        // The file as the version before the practice left it.
+        // The file as the version before the practice left it, each game
+        // with its run of wins.
         TDirect direct(path);
         QVERIFY(direct.Run(QStringLiteral("DROP TABLE practice")));
         QVERIFY(direct.Run(QStringLiteral("DROP TABLE practice_tally")));
+        QVERIFY(direct.Run(QStringLiteral("ALTER TABLE game ADD COLUMN player_streak INTEGER")));
+        QVERIFY(direct.Run(QStringLiteral("CREATE INDEX game_by_mode ON game (mode, id, winner, outcome, player_lost, "
+                                          "player_streak)")));
         QVERIFY(direct.Run(QStringLiteral("PRAGMA user_version = 2")));
     }
     THistory history(path);
     QVERIFY(history.Open());
     QVERIFY(history.Status().SetAside.isEmpty());
-    auto kept = history.Recent(100);
-    std::reverse(kept.begin(), kept.end());
+    const auto kept = history.Games(0, 100);
     QCOMPARE(kept.size(), games.size());
     for (std::size_t i = 0; i < games.size(); ++i) {
         QVERIFY(kept[i].Record == games[i].Record);
@@ -119,33 +125,34 @@ void TestPracticeStore::upgradesVersion2KeepingEveryGame()
         QCOMPARE(kept[i].PlayerLost, games[i].PlayerLost);
         QCOMPARE(kept[i].PartnerLost, games[i].PartnerLost);
     }
-    const auto summaries = history.Summaries();
+    const auto summaries = history.Tally().Summaries();
     QCOMPARE(summaries.size(), std::size_t(2));
-    TPracticeStore store(history);
+    TPracticeStore store(history.Store());
     QCOMPARE(store.Load(), TPracticeState {});
     TPracticeState state;
     state.Queue = {Item(1, 2, 3, 0.04, Evening)};
     QVERIFY(store.Save(state));
     QCOMPARE(store.Load(), state);
     TDirect direct(path);
-    QCOMPARE(direct.Value(QStringLiteral("PRAGMA user_version")).toInt(), 3);
+    QCOMPARE(direct.Value(QStringLiteral("PRAGMA user_version")).toInt(), HistorySchema::Version);
 }
 
 void TestPracticeStore::unreadableRowsAreLeftOut_data()
 {
     QTest::addColumn<QString>("row");
-    // place, own, other, turn, cost, ended, right_in_row, answered
-    QTest::newRow("own at the goal") << "120, 0, 5, 0.1, '2026-12-14T18:56:00Z', 0, 0";
-    QTest::newRow("the turn reaching the goal") << "100, 0, 20, 0.1, '2026-12-14T18:56:00Z', 0, 0";
-    QTest::newRow("the other side past the goal") << "0, 500, 5, 0.1, '2026-12-14T18:56:00Z', 0, 0";
-    QTest::newRow("negative points") << "-3, 0, 5, 0.1, '2026-12-14T18:56:00Z', 0, 0";
-    QTest::newRow("a huge turn") << "0, 0, 9223372036854775807, 0.1, '2026-12-14T18:56:00Z', 0, 0";
-    QTest::newRow("points in halves") << "1.5, 0, 5, 0.1, '2026-12-14T18:56:00Z', 0, 0";
-    QTest::newRow("a cost of words") << "1, 0, 5, 'much', '2026-12-14T18:56:00Z', 0, 0";
-    QTest::newRow("a negative cost") << "1, 0, 5, -0.2, '2026-12-14T18:56:00Z', 0, 0";
-    QTest::newRow("an endless cost") << "1, 0, 5, 9e999, '2026-12-14T18:56:00Z', 0, 0";
-    QTest::newRow("a run already retired") << "1, 0, 5, 0.1, '2026-12-14T18:56:00Z', 2, 0";
-    QTest::newRow("a date of words") << "1, 0, 5, 0.1, 'yesterday', 0, 0";
+    // place, own, other, turn, goal, cost, ended, right_in_row, answered
+    QTest::newRow("own at the goal") << "120, 0, 5, 120, 0.1, '2026-12-14T18:56:00Z', 0, 0";
+    QTest::newRow("the turn reaching the goal") << "100, 0, 20, 120, 0.1, '2026-12-14T18:56:00Z', 0, 0";
+    QTest::newRow("the other side past the goal") << "0, 500, 5, 120, 0.1, '2026-12-14T18:56:00Z', 0, 0";
+    QTest::newRow("negative points") << "-3, 0, 5, 120, 0.1, '2026-12-14T18:56:00Z', 0, 0";
+    QTest::newRow("a huge turn") << "0, 0, 9223372036854775807, 120, 0.1, '2026-12-14T18:56:00Z', 0, 0";
+    QTest::newRow("points in halves") << "1.5, 0, 5, 120, 0.1, '2026-12-14T18:56:00Z', 0, 0";
+    QTest::newRow("a cost of words") << "1, 0, 5, 120, 'much', '2026-12-14T18:56:00Z', 0, 0";
+    QTest::newRow("a negative cost") << "1, 0, 5, 120, -0.2, '2026-12-14T18:56:00Z', 0, 0";
+    QTest::newRow("an endless cost") << "1, 0, 5, 120, 9e999, '2026-12-14T18:56:00Z', 0, 0";
+    QTest::newRow("a run already retired") << "1, 0, 5, 120, 0.1, '2026-12-14T18:56:00Z', 2, 0";
+    QTest::newRow("a date of words") << "1, 0, 5, 120, 0.1, 'yesterday', 0, 0";
+    QTest::newRow("a goal no game is played to") << "1, 0, 5, 7, 0.1, '2026-12-14T18:56:00Z', 0, 0";
 }
 
 void TestPracticeStore::unreadableRowsAreLeftOut()
@@ -159,7 +166,7 @@ void TestPracticeStore::unreadableRowsAreLeftOut()
     {
         THistory history(path);
         QVERIFY(history.Open());
-        QVERIFY(TPracticeStore(history).Save(good));
+        QVERIFY(TPracticeStore(history.Store()).Save(good));
     }
     {
         TDirect direct(path);
@@ -168,7 +175,7 @@ void TestPracticeStore::unreadableRowsAreLeftOut()
     }
     THistory history(path);
     QVERIFY(history.Open());
-    QCOMPARE(TPracticeStore(history).Load(), good);
+    QCOMPARE(TPracticeStore(history.Store()).Load(), good);
 }
 
 void TestPracticeStore::clearingTheHistoryClearsThePractice()
@@ -181,10 +188,13 @@ void TestPracticeStore::clearingTheHistoryClearsThePractice()
     state.Answers = 4;
     state.RightAnswers = 2;
     state.LastGame = 1;
-    QVERIFY(TPracticeStore(history).Save(state));
+    QVERIFY(TPracticeStore(history.Store()).Save(state));
     QVERIFY(history.Clear());
-    QCOMPARE(TPracticeStore(history).Load(), TPracticeState {});
-    QVERIFY(history.Recent(10).empty());
+    // Each keeps its own: the games go, the practice stays till it is cleared too.
+    QCOMPARE(TPracticeStore(history.Store()).Load(), state);
+    QVERIFY(TPracticeStore(history.Store()).Save({}));
+    QCOMPARE(TPracticeStore(history.Store()).Load(), TPracticeState {});
+    QVERIFY(history.Games(0, 10).empty());
 }
 
 void TestPracticeStore::gamesAfterSkipTheFlawless()
@@ -197,13 +207,70 @@ void TestPracticeStore::gamesAfterSkipTheFlawless()
     QVERIFY(history.Add(Stored(4, TPlayMode::ComputerMaster, std::nullopt, std::nullopt))); // 4: not reviewed
     const auto ids = [&history](qint64 after) {
         QList<qint64> found;
-        for (const TStoredGame& game : history.After(after, InaccuracyFrom))
+        for (const TStoredGame& game : history.After(after, InaccuracyFrom, 100).Games)
             found << game.Id;
         return found;
     };
     QCOMPARE(ids(0), (QList<qint64> {1, 3, 4}));
     QCOMPARE(ids(1), (QList<qint64> {3, 4}));
     QCOMPARE(ids(4), QList<qint64> {});
+    // A stretch at a time: the next begins after the last row read.
+    const TGameBatch first = history.After(0, InaccuracyFrom, 2);
+    QCOMPARE(first.Games.size(), std::size_t(2));
+    QCOMPARE(first.Last, 3);
+    QVERIFY(first.More);
+    const TGameBatch second = history.After(first.Last, InaccuracyFrom, 2);
+    QCOMPARE(second.Games.size(), std::size_t(1));
+    QVERIFY(!second.More);
+}
+
+// A queue of a few hundred, however many rows someone put in the file: the
+// rest is never read, and the next save leaves no more than the queue holds.
+void TestPracticeStore::aLongQueueIsReadOnlyAsFarAsItIsKept()
+{
+    const QString path = NewPath();
+    {
+        THistory history(path);
+        QVERIFY(history.Open());
+    }
+    {
+        TDirect direct(path);
+        QVERIFY(direct.Run(QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200000) "
+            "INSERT INTO practice SELECT i, i % 100, i / 1000, 2 + i % 17, 120, 0.5 - i * 1e-6, "
+            "'2026-12-14T18:56:00Z', 0, 0 FROM n")));
+    }
+    THistory history(path);
+    QVERIFY(history.Open());
+    TPracticeStore store(history.Store());
+    const TPracticeState read = store.Load();
+    QCOMPARE(read.Queue.size(), TPractice::MaxQueued);
+    QCOMPARE(read.Queue.front().Position, (TPracticePosition {1, 0, 3}));
+    QVERIFY(store.Save(read));
+    TDirect direct(path);
+    QCOMPARE(direct.Value(QStringLiteral("SELECT COUNT(*) FROM practice")).toLongLong(), qint64(TPractice::MaxQueued));
+}
+
+void TestPracticeStore::anEndlessTallyIsNotCountedOn()
+{
+    const QString path = NewPath();
+    TPracticeState state;
+    state.Queue = {Item(35, 60, 18, 0.08, Evening)};
+    {
+        THistory history(path);
+        QVERIFY(history.Open());
+        QVERIFY(TPracticeStore(history.Store()).Save(state));
+        TDirect direct(path);
+        QVERIFY(direct.Run(QStringLiteral("UPDATE practice_tally SET answers = 9223372036854775807, "
+                                          "right_answers = 9223372036854775807")));
+    }
+    THistory history(path);
+    QVERIFY(history.Open());
+    TPractice practice(TPracticeStore(history.Store()).Load());
+    QCOMPARE(practice.Saved().Answers, 0);
+    practice.Answer(true);
+    QCOMPARE(practice.Saved().Answers, 1);
+    QCOMPARE(practice.Saved().RightAnswers, 1);
 }
 
 void TestPracticeStore::unusableHistoryKeepsNothing()
@@ -213,7 +280,7 @@ void TestPracticeStore::unusableHistoryKeepsNothing()
     QVERIFY(QDir().mkpath(path));
     THistory history(path);
     QVERIFY(!history.Open());
-    TPracticeStore store(history);
+    TPracticeStore store(history.Store());
     TPracticeState state;
     state.Queue = {Item(35, 60, 18, 0.08, Evening)};
     QVERIFY(!store.Save(state));
@@ -233,7 +300,7 @@ void TestPracticeStore::failedSaveKeepsWhatWasKept()
     QFETCH(QString, step);
     THistory history(NewPath());
     QVERIFY(history.Open());
-    TPracticeStore store(history);
+    TPracticeStore store(history.Store());
     TPracticeState kept;
     kept.Queue = {Item(35, 60, 18, 0.08, Evening), Item(1, 2, 3, 0.04, Evening + 60)};
     kept.Answers = 3;
@@ -241,7 +308,7 @@ void TestPracticeStore::failedSaveKeepsWhatWasKept()
     kept.LastGame = 9;
     QVERIFY(store.Save(kept));
     // Only this connection refuses the step, as a full disk might.
-    QSqlQuery refuse(*history.Database());
+    QSqlQuery refuse(*history.Store().Database());
     QVERIFY2(refuse.exec(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
                              .arg(step)),
              qPrintable(refuse.lastError().text()));

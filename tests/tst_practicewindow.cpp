@@ -1,4 +1,6 @@
 #include "GameKeeper.h"
+#include "History.h"
+#include "PracticeStore.h"
 #include "MainForm.h"
 #include "PracticeWindow.h"
 #include "StatisticsWindow.h"
@@ -26,10 +28,18 @@ QString AnswerText(bool right, const TStrategy& s, std::int32_t own, std::int32_
              Percent(s.PassChance(own, other, turn)));
 }
 
+// Forgets every game and the practice, as the statistics' button does.
+[[nodiscard]] bool ClearHistory()
+{
+    THistory history;
+    return history.Ensure() && history.Clear() && TPracticeStore(history.Store()).Save({});
+}
+
+
 } // namespace
 
 // The practice window opened from the game, played through its real keys and buttons.
-class TestPracticeWindow : public QObject
+class TestPracticeWindow : public QObject, private TGameWindowFixture
 {
     Q_OBJECT
 private slots:
@@ -65,13 +75,12 @@ void TestPracticeWindow::init()
 {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     // Every test begins with an empty history: the file is shared by the process.
-    TTable table;
-    TMainForm form;
-    QVERIFY(form.GameKeeper().History().Clear());
+    QVERIFY(ClearHistory());
 }
 
 void TestPracticeWindow::cleanup()
 {
+    TearDown();
     QLocale::setDefault(QLocale::c());
 }
 
@@ -112,8 +121,7 @@ bool TestPracticeWindow::Open(TMainForm& form)
 
 void TestPracticeWindow::openedFromTheGameMenu()
 {
-    TTable table;
-    TMainForm form;
+    TMainForm& form = MakeForm();
     form.show();
     QCOMPARE(form.PracticeItem->text(), QStringLiteral("Тренировка"));
     QCOMPARE(form.PracticeItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -126,9 +134,9 @@ void TestPracticeWindow::openedFromTheGameMenu()
     QCOMPARE(window->windowTitle(), QStringLiteral("Тренировка"));
     QVERIFY(!window->isModal());
     QVERIFY(!QApplication::activeModalWidget());
-    QCOMPARE(window->PositionLabel->accessibleName(), QStringLiteral("Позиция"));
-    QCOMPARE(window->AnswerLabel->accessibleName(), QStringLiteral("Ответ"));
-    QCOMPARE(window->TallyLabel->accessibleName(), QStringLiteral("Итог"));
+    QCOMPARE(window->PositionLabel->accessibleDescription(), QStringLiteral("Позиция"));
+    QCOMPARE(window->AnswerLabel->accessibleDescription(), QStringLiteral("Ответ"));
+    QCOMPARE(window->TallyLabel->accessibleDescription(), QStringLiteral("Итог"));
     QCOMPARE(window->ThrowButton->text(), QStringLiteral("Бросить"));
     QCOMPARE(window->PassButton->text(), QStringLiteral("Передать"));
     QCOMPARE(window->NextButton->text(), QStringLiteral("Дальше"));
@@ -142,8 +150,7 @@ void TestPracticeWindow::openedFromTheGameMenu()
 
 void TestPracticeWindow::deliberateMistakesArePractised()
 {
-    TTable table;
-    TMainForm form;
+    TMainForm& form = MakeForm();
     QVERIFY(PlayWithMistakes(form));
     const TPosition inPlay = form.CurrentGame.Position();
     QVERIFY(Open(form));
@@ -201,9 +208,8 @@ void TestPracticeWindow::deliberateMistakesArePractised()
 
 void TestPracticeWindow::thePracticeIsKeptBetweenRuns()
 {
-    TTable table;
     {
-        TMainForm form;
+        TMainForm& form = MakeForm();
         QVERIFY(PlayWithMistakes(form));
         QVERIFY(Open(form));
         TPracticeWindow* window = form.PracticeWindow();
@@ -212,7 +218,7 @@ void TestPracticeWindow::thePracticeIsKeptBetweenRuns()
         QCOMPARE(window->TallyLabel->text(), QStringLiteral("Осталось: 2. Верно: 1 из 1."));
         form.close();
     }
-    TMainForm form;
+    TMainForm& form = MakeForm();
     form.show();
     QVERIFY(Open(form));
     TPracticeWindow* window = form.PracticeWindow();
@@ -228,8 +234,7 @@ void TestPracticeWindow::thePracticeIsKeptBetweenRuns()
 
 void TestPracticeWindow::withoutMistakesPositionsAreDrawn()
 {
-    TTable table;
-    TMainForm form;
+    TMainForm& form = MakeForm();
     form.show();
     QVERIFY(Open(form));
     TPracticeWindow* window = form.PracticeWindow();
@@ -251,8 +256,7 @@ void TestPracticeWindow::withoutMistakesPositionsAreDrawn()
 
 void TestPracticeWindow::clearingTheHistoryClearsThePractice()
 {
-    TTable table;
-    TMainForm form;
+    TMainForm& form = MakeForm();
     QVERIFY(PlayWithMistakes(form));
     QVERIFY(Open(form));
     TPracticeWindow* window = form.PracticeWindow();
@@ -261,13 +265,17 @@ void TestPracticeWindow::clearingTheHistoryClearsThePractice()
     form.StatisticsItem->trigger();
     TStatisticsWindow* statistics = form.StatisticsWindow();
     QVERIFY(statistics);
+    QTRY_VERIFY(statistics->isEnabled() && statistics->ClearButton->isEnabled());
     TBoxAnswer yes(QMessageBox::Yes);
     QTest::mouseClick(statistics->ClearButton, Qt::LeftButton);
-    QCOMPARE(statistics->GamesTable->model()->rowCount(), 0);
-    QCOMPARE(window->OriginLabel->text(), QStringLiteral("случайная позиция"));
+    QVERIFY(SettleHistory(form));
+    QTRY_COMPARE(statistics->GamesTable->model()->rowCount(), 0);
+    QTRY_COMPARE(window->OriginLabel->text(), QStringLiteral("случайная позиция"));
     QCOMPARE(window->TallyLabel->text(), QStringLiteral("Осталось: 20. Верно: 0 из 0."));
     // And it stays cleared in the file.
-    QVERIFY(form.GameKeeper().History().After(0, 0).empty());
+    THistory history;
+    QCOMPARE(history.Tally().Count(), 0);
+    QCOMPARE(TPracticeStore(history.Store()).Load(), TPracticeState {});
 }
 
 void TestPracticeWindow::withoutAHistoryThisRunsGamesArePractised()
@@ -278,15 +286,15 @@ void TestPracticeWindow::withoutAHistoryThisRunsGamesArePractised()
     QVERIFY(QFile::rename(path, aside));
     QVERIFY(QDir().mkpath(path));
     const auto restore = qScopeGuard([&] {
+        Form.reset();
         QDir().rmdir(path);
         QFile::rename(aside, path);
     });
-    TTable table;
-    TMainForm form;
+    TMainForm& form = MakeForm();
     QVERIFY(PlayWithMistakes(form));
     QVERIFY(Open(form));
     TPracticeWindow* window = form.PracticeWindow();
-    QCOMPARE(form.GameKeeper().History().Status().State, THistoryStatus::TState::Unavailable);
+    QVERIFY(!THistory().Open());
     QVERIFY(window->NoteLabel->isHidden());
     QCOMPARE(window->TallyLabel->text(), QStringLiteral("Осталось: 2. Верно: 0 из 0."));
     QVERIFY(window->OriginLabel->text().startsWith(QStringLiteral("из партии ")));
@@ -299,6 +307,7 @@ void TestPracticeWindow::withoutAHistoryThisRunsGamesArePractised()
     form.UseDiceItem->trigger();
     form.NextItem->trigger();
     form.PartyBtn->click();
+    QVERIFY(SettleHistory(form));
     QTest::mouseClick(window->NextButton, Qt::LeftButton);
     QCOMPARE(window->PositionLabel->text(), QStringLiteral("0 : 0, за ход 4"));
     QTest::mouseClick(window->ThrowButton, Qt::LeftButton);

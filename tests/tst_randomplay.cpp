@@ -10,10 +10,11 @@
 // A long seeded run of random commands through the real handlers, checking
 // after each one that the window tells the truth and the rules hold; once for
 // two people, once against the computer, which then plays whenever events run.
-class TestRandomPlay : public QObject
+class TestRandomPlay : public QObject, private TGameWindowFixture
 {
     Q_OBJECT
 private slots:
+    void cleanup() { TearDown(); }
     void longRun_data();
     void longRun();
     void memoryStaysFlatWhileTheWindowPaints();
@@ -51,9 +52,7 @@ void TestRandomPlay::longRun()
 {
     QFETCH(bool, computer);
     const int commands = CountFromEnvironment("ZERADEZA_RANDOM_COMMANDS", 100000);
-    TPicturesFolder folder;
-    TDialogLog log(*TApplication::Instance());
-    TMainForm form;
+    TMainForm& form = MakeForm();
     form.ComputerPartner().SetPace(std::chrono::milliseconds(0));
     if (computer) {
         form.show(); // the computer plays only in an open window
@@ -68,7 +67,7 @@ void TestRandomPlay::longRun()
     for (int i = 0; i < commands; ++i) {
         const TGame& g = form.CurrentGame;
         const int roll = pick(random);
-        const auto before = log.Records.size();
+        const auto before = Table->Log.Records.size();
         const bool partnerThrew = g.PartnerActive;
         const TPlayer& thrower = partnerThrew ? g.Partner : g.Player;
         const int totalBefore = thrower.GetSumScores() + thrower.GetCurrentScores();
@@ -114,7 +113,7 @@ void TestRandomPlay::longRun()
         QVERIFY(g.GetGameCount() >= games);
         QVERIFY(g.Player.GetVictoryCount() >= playerWins && g.Partner.GetVictoryCount() >= partnerWins);
         const int newWins = g.Player.GetVictoryCount() + g.Partner.GetVictoryCount() - playerWins - partnerWins;
-        const auto added = log.Records.mid(before);
+        const auto added = Table->Log.Records.mid(before);
         if (what == QLatin1String("events")) {
             // The computer's steps: each of its wins beeps and announces the new game.
             QCOMPARE(added.size(), 2 * newWins);
@@ -167,9 +166,7 @@ void TestRandomPlay::memoryStaysFlatWhileTheWindowPaints()
     QSKIP("the sanitizer's own memory would hide ours");
 #endif
     const int games = CountFromEnvironment("ZERADEZA_MEMORY_GAMES", 2000);
-    TPicturesFolder folder;
-    TDialogLog log(*TApplication::Instance());
-    TMainForm form;
+    TMainForm& form = MakeForm();
     // The computer holds the die without moving, so only the new games count.
     form.ComputerPartner().SetPace(std::chrono::hours(1));
     form.show();
@@ -192,7 +189,7 @@ void TestRandomPlay::memoryStaysFlatWhileTheWindowPaints()
           games, locks, before, after, after - before);
     QVERIFY(before > 0 && after > 0);
     QVERIFY2(after - before < 2048, "resident memory grew by 2 MiB or more");
-    QVERIFY(log.Records.isEmpty());
+    QVERIFY(Table->Log.Records.isEmpty());
 }
 
 ZERADEZA_TEST_MAIN(TestRandomPlay)

@@ -1,4 +1,5 @@
 #include "History.h"
+#include "PracticeStore.h"
 #include "MainForm.h"
 #include "ReviewWindow.h"
 #include "SlipColours.h"
@@ -343,7 +344,7 @@ void TestReviewWindow::aGameKeptFromAnEarlierRun()
     kept.AddPass();
     kept.AddGiveUp(TSide::Partner);
     const QString label = QStringLiteral("14.12.2026 15:30 — Партия 3");
-    Form->ShowStoredGameReview(kept, label);
+    Form->SideWindows().ShowStoredGameReview(kept, label);
     TReviewWindow& review = *Form->ReviewWindow();
     QVERIFY(review.isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(review.PlayerSummary->text() != QStringLiteral("…"), 60000);
@@ -363,12 +364,12 @@ void TestReviewWindow::aGameKeptFromAnEarlierRun()
     Play({"p"});
     QCOMPARE(review.Decisions->rowCount(), 3);
     // A second kept game joins the first; the window is still the one.
-    Form->ShowStoredGameReview(kept, QStringLiteral("13.12.2026 10:00 — Партия 3"));
+    Form->SideWindows().ShowStoredGameReview(kept, QStringLiteral("13.12.2026 10:00 — Партия 3"));
     QCOMPARE(review.GameBox->count(), 3);
     QCOMPARE(review.GameBox->currentIndex(), 1);
     QCOMPARE(Form->findChildren<TReviewWindow*>().size(), 1);
     // The same game again is the entry it has.
-    Form->ShowStoredGameReview(kept, label);
+    Form->SideWindows().ShowStoredGameReview(kept, label);
     QCOMPARE(review.GameBox->count(), 3);
     QCOMPARE(review.GameBox->currentIndex(), 0);
 }
@@ -504,7 +505,7 @@ void TestReviewWindow::aRecordTheRulesRefuse()
     else
         record.AddThrow(move.toInt());
     const QString label = QStringLiteral("14.12.2026 15:30 — Партия 7");
-    Form->ShowStoredGameReview(record, label);
+    Form->SideWindows().ShowStoredGameReview(record, label);
     TReviewWindow& review = *Form->ReviewWindow();
     QTRY_VERIFY_WITH_TIMEOUT(review.PlayerSummary->text() != QStringLiteral("…"), 60000);
     QCOMPARE(review.PlayerSummary->text(), QStringLiteral("Эту партию не показать: ее запись повреждена."));
@@ -531,6 +532,7 @@ void TestReviewWindow::aDamagedKeptGameIsNotListed()
         THistory history;
         QVERIFY(history.Open());
         QVERIFY(history.Clear());
+        QVERIFY(TPracticeStore(history.Store()).Save({}));
         TGameRecord good(1, TSide::Player, FinishScores);
         good.AddThrow(6);
         good.AddGiveUp(TSide::Player);
@@ -551,8 +553,9 @@ void TestReviewWindow::aDamagedKeptGameIsNotListed()
     TStatisticsWindow* statistics = Form->StatisticsWindow();
     QVERIFY(statistics);
     QVERIFY(QTest::qWaitForWindowExposed(statistics));
+    QTRY_VERIFY(statistics->Answered() && statistics->ShownGame(0));
     QCOMPARE(statistics->GamesTable->model()->rowCount(), 1);
-    QCOMPARE(statistics->ShownGame(0).Record.ToText(), std::string("6g"));
+    QCOMPARE(statistics->ShownGame(0)->Record.ToText(), std::string("6g"));
     Activate(statistics);
     statistics->GamesTable->setFocus();
     QTest::keyClick(statistics->GamesTable, Qt::Key_Return);
@@ -570,7 +573,7 @@ void TestReviewWindow::theRefusalFitsInEveryLanguage()
     for (const QString& language : GameLanguages()) {
         UseLanguage(language);
         QVERIFY(Open());
-        Form->ShowStoredGameReview(record, QStringLiteral("7"));
+        Form->SideWindows().ShowStoredGameReview(record, QStringLiteral("7"));
         TReviewWindow& review = *Form->ReviewWindow();
         QTRY_VERIFY_WITH_TIMEOUT(review.PlayerSummary->text() != QStringLiteral("…"), 60000);
         const QString text = review.PlayerSummary->text();

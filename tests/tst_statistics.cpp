@@ -1,5 +1,6 @@
 #include "GameKeeper.h"
 #include "History.h"
+#include "HistoryThread.h"
 #include "MainForm.h"
 #include "StatisticsWindow.h"
 #include "TestSupport.h"
@@ -71,13 +72,30 @@ int Rows(const QTableView* table)
     return table->model()->rowCount();
 }
 
+// Shows the window and waits until the history has answered and the games
+// in view are read.
+[[nodiscard]] bool ShowFilled(TStatisticsWindow& window)
+{
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window) || !QTest::qWaitFor([&window] { return window.Answered(); }))
+        return false;
+    const int rows = std::min(Rows(window.GamesTable), 10);
+    return QTest::qWaitFor([&window, rows] {
+        for (int row = 0; row < rows; ++row)
+            if (!window.ShownGame(row))
+                return false;
+        return true;
+    });
+}
+
 } // namespace
 
 // The statistics window over a history filled by hand, and opened from the game.
-class TestStatistics : public QObject
+class TestStatistics : public QObject, private TGameWindowFixture
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void summariesOfEachModeThatHasGames();
@@ -101,10 +119,19 @@ private slots:
     void closedByEscOrItsButton();
 
 private:
+    // The history as the test writes it, and the thread the window reads it on.
     THistory& History();
+    THistoryThread& Thread();
     std::unique_ptr<QTemporaryDir> Dir;
     std::unique_ptr<THistory> Store;
+    std::unique_ptr<THistoryThread> Reader;
 };
+
+// Texts with a count read as the program reads them in Russian.
+void TestStatistics::initTestCase()
+{
+    UseLanguage(QStringLiteral("ru"));
+}
 
 void TestStatistics::init()
 {
@@ -115,6 +142,8 @@ void TestStatistics::init()
 
 void TestStatistics::cleanup()
 {
+    TearDown();
+    Reader.reset();
     Store.reset();
     Dir.reset();
     QLocale::setDefault(QLocale::c());
@@ -125,6 +154,13 @@ THistory& TestStatistics::History()
     if (Store->Status().State == THistoryStatus::TState::NotOpened)
         Store->Open();
     return *Store;
+}
+
+THistoryThread& TestStatistics::Thread()
+{
+    if (!Reader)
+        Reader = std::make_unique<THistoryThread>(Store->Path());
+    return *Reader;
 }
 
 void TestStatistics::summariesOfEachModeThatHasGames()
@@ -139,7 +175,8 @@ void TestStatistics::summariesOfEachModeThatHasGames()
     for (char kind : {'W', 'W', 'L'})
         QVERIFY(History().Add(Stored(++n, M::TwoPeople, kind)));
 
-    TStatisticsWindow window(History());
+    TStatisticsWindow window(Thread());
+    QVERIFY(ShowFilled(window));
     const QTableWidget* table = window.SummaryTable;
     QCOMPARE(table->accessibleName(), QStringLiteral("Статистика"));
     QCOMPARE(Headers(table), (QStringList{"Режим", "Партий", "Побед Игрока", "Побед Партнера", "Брошено",
@@ -171,9 +208,8 @@ void TestStatistics::newestGamesFirstAndOpenedForReview()
                                          Stored(3, TPlayMode::ComputerNovice, 'A')};
     for (const TStoredGame& game : games)
         QVERIFY(History().Add(game));
-    TStatisticsWindow window(History());
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TStatisticsWindow window(Thread());
+    QVERIFY(ShowFilled(window));
     QTableView* table = window.GamesTable;
     QCOMPARE(table->accessibleName(), QStringLiteral("Партии"));
     QCOMPARE(Rows(table), 3);
@@ -214,23 +250,22 @@ void TestStatistics::everyGameIsReachedByScrolling()
     QFETCH(int, games);
     for (int i = 1; i <= games; ++i)
         QVERIFY(History().Add(Stored(i, TPlayMode::ComputerMaster, i % 3 ? 'W' : 'L', 0.01 * (i % 7))));
-    TStatisticsWindow window(History());
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TStatisticsWindow window(Thread());
+    QVERIFY(ShowFilled(window));
     QTableView* table = window.GamesTable;
-    QCOMPARE(Rows(table), std::min(games, int(TGamesModel::Page)));
-    QCOMPARE(window.ShownGame(0).Record.Number(), games);
-    // Ctrl+End, as a person would press it, until the list stops growing.
-    table->setFocus();
-    for (int rows = -1; rows != Rows(table);) {
-        rows = Rows(table);
-        QTest::keyClick(table, Qt::Key_End, Qt::ControlModifier);
-        QCoreApplication::processEvents();
-    }
+    // Every game has its row from the start, each read as it comes in view.
     QCOMPARE(Rows(table), games);
-    for (int row = 0; row < games; ++row)
-        QCOMPARE(window.ShownGame(row).Record.Number(), games - row);
+    QCOMPARE(window.ShownGame(0)->Record.Number(), games);
+    // One Ctrl+End, as a person would press it, reaches the oldest.
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_End, Qt::ControlModifier);
     QCOMPARE(table->currentIndex().row(), games - 1);
+    QTRY_VERIFY(window.ShownGame(games - 1));
+    QCOMPARE(window.ShownGame(games - 1)->Record.Number(), 1);
+    for (int row = 0; row < games; ++row) {
+        QTRY_VERIFY(window.ShownGame(row));
+        QCOMPARE(window.ShownGame(row)->Record.Number(), games - row);
+    }
     QVERIFY(window.GamesNote->text().isEmpty());
     QCOMPARE(window.LossChart->Losses().size(), std::size_t(std::min<int>(games, TStatisticsWindow::ChartGames)));
     QCOMPARE(window.SummaryTable->item(0, 1)->text(), QString::number(games));
@@ -260,7 +295,8 @@ void TestStatistics::resultSaysHowTheGameEnded()
         game.Record.AddGiveUp(TSide::Partner);
     }
     QVERIFY(History().Add(game));
-    TStatisticsWindow window(History());
+    TStatisticsWindow window(Thread());
+    QVERIFY(ShowFilled(window));
     QCOMPARE(Rows(window.GamesTable), 1);
     QCOMPARE(RowTexts(window.GamesTable, 0).mid(2), (QStringList{result, score}));
 }
@@ -269,9 +305,8 @@ void TestStatistics::gameColumnsFitTheirContents()
 {
     QVERIFY(History().Add(Stored(1, TPlayMode::ComputerAmateur, 'L')));
     QVERIFY(History().Add(Stored(2, TPlayMode::TwoPeople, 'W')));
-    TStatisticsWindow window(History());
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TStatisticsWindow window(Thread());
+    QVERIFY(ShowFilled(window));
     const QTableView* table = window.GamesTable;
     const QHeaderView* header = table->horizontalHeader();
     int used = 0;
@@ -304,9 +339,8 @@ void TestStatistics::lossScaleHasRoundSteps()
     int n = 0;
     for (const double lost : losses)
         QVERIFY(History().Add(Stored(++n, TPlayMode::ComputerMaster, 'W', lost)));
-    TStatisticsWindow window(History());
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TStatisticsWindow window(Thread());
+    QVERIFY(ShowFilled(window));
     QCOMPARE(window.LossChart->Losses(), losses);
     QCOMPARE(window.LossChart->ScaleLabels(), labels);
 }
@@ -314,24 +348,23 @@ void TestStatistics::lossScaleHasRoundSteps()
 void TestStatistics::absurdValuesAreLeftOutAndCounted_data()
 {
     QTest::addColumn<QString>("change");
-    // The summaries read only the figures they show; the list reads them all.
-    QTest::addColumn<bool>("inSummary");
-    QTest::newRow("chance lost infinite") << "player_lost = 1e999" << false;
-    QTest::newRow("chance lost below nothing") << "player_lost = -1.75" << false;
-    QTest::newRow("a figure that is text") << "player_lost = 'много'" << false;
-    QTest::newRow("an endless streak") << "player_streak = 9223372036854775807" << false;
-    QTest::newRow("a streak below nothing") << "player_streak = -3" << false;
-    QTest::newRow("a won game with no streak") << "player_streak = NULL" << false;
-    QTest::newRow("a won game with no winner") << "winner = NULL" << false;
-    QTest::newRow("the Partner's chance lost beyond every move") << "partner_lost = 1000" << true;
-    QTest::newRow("luck infinite") << "player_luck = -1e999" << true;
-    QTest::newRow("the Partner's luck that is text") << "partner_luck = 'x'" << true;
+    QTest::newRow("chance lost infinite") << "player_lost = 1e999";
+    QTest::newRow("chance lost as large as a number goes") << "player_lost = 1e308";
+    QTest::newRow("chance lost below nothing") << "player_lost = -1.75";
+    QTest::newRow("a figure that is text") << "player_lost = 'много'";
+    QTest::newRow("a won game with no winner") << "winner = NULL";
+    QTest::newRow("a winner the moves do not make") << "winner = 1";
+    QTest::newRow("the Partner's chance lost beyond every move") << "partner_lost = 1000";
+    QTest::newRow("luck infinite") << "player_luck = -1e999";
+    QTest::newRow("the Partner's luck that is text") << "partner_luck = 'x'";
+    QTest::newRow("moves that cannot be read") << "moves = 'xyz'";
 }
 
+// A row is read whole or not at all: the summaries, the chart and the list
+// agree on every game, and the window says how many it left out.
 void TestStatistics::absurdValuesAreLeftOutAndCounted()
 {
     QFETCH(QString, change);
-    QFETCH(bool, inSummary);
     for (int i = 1; i <= 3; ++i)
         QVERIFY(History().Add(Stored(i, TPlayMode::ComputerMaster, 'W', 0.01 * i)));
     {
@@ -344,21 +377,18 @@ void TestStatistics::absurdValuesAreLeftOutAndCounted()
     }
     QSqlDatabase::removeDatabase(QStringLiteral("by hand"));
 
-    TStatisticsWindow window(History());
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TStatisticsWindow window(Thread());
+    QVERIFY(ShowFilled(window));
     QCOMPARE(window.SummaryTable->rowCount(), 1);
     QCOMPARE(RowTexts(window.SummaryTable, 0),
-             inSummary ? (QStringList{"Компьютер — Мастер", "3", "3", "0", "0", "100 % (44–100 %)", "3", "2,0 %"})
-                       : (QStringList{"Компьютер — Мастер", "2", "2", "0", "0", "100 % (34–100 %)", "3", "2,0 %"}));
+             (QStringList{"Компьютер — Мастер", "2", "2", "0", "0", "100 % (34–100 %)", "2", "2,0 %"}));
     QCOMPARE(Rows(window.GamesTable), 2);
-    QCOMPARE(window.ShownGame(0).Record.Number(), 3);
-    QCOMPARE(window.ShownGame(1).Record.Number(), 1);
-    if (!inSummary)
-        QCOMPARE(window.LossChart->Losses(), (std::vector<double>{0.01, 0.03}));
+    QCOMPARE(window.ShownGame(0)->Record.Number(), 3);
+    QCOMPARE(window.ShownGame(1)->Record.Number(), 1);
+    QCOMPARE(window.LossChart->Losses(), (std::vector<double>{0.01, 0.03}));
     QVERIFY(window.GamesNote->isVisible());
     QCOMPARE(window.GamesNote->text(),
-             QStringLiteral("Партий, которые не читаются (в файле неверные значения), не показано и не учтено: 1."));
+             QStringLiteral("1 партия не читается (в файле неверные значения): она не показана и не учтена."));
 }
 
 void TestStatistics::clearingAsksFirst_data()
@@ -372,24 +402,26 @@ void TestStatistics::clearingAsksFirst()
 {
     QFETCH(bool, yes);
     QVERIFY(History().Add(Stored(1, TPlayMode::TwoPeople, 'W')));
-    TStatisticsWindow window(History());
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TStatisticsWindow window(Thread());
+    QVERIFY(ShowFilled(window));
     QCOMPARE(window.ClearButton->text(), QStringLiteral("Очистить историю…"));
     TBoxAnswer answer(yes ? QMessageBox::Yes : QMessageBox::No);
     QTest::mouseClick(window.ClearButton, Qt::LeftButton);
     QVERIFY(!answer.Text.isEmpty());
+    QVERIFY(Thread().Settle(std::chrono::seconds(10)));
+    QTRY_VERIFY(window.Answered());
     QCOMPARE(window.SummaryTable->rowCount(), yes ? 0 : 1);
     QCOMPARE(Rows(window.GamesTable), yes ? 0 : 1);
-    QCOMPARE(History().Recent(10).size(), yes ? std::size_t(0) : std::size_t(1));
+    THistory again(History().Path());
+    QCOMPARE(again.Tally().Count(), yes ? 0 : 1);
 }
 
 void TestStatistics::anUnavailableHistorySaysWhy()
 {
     QVERIFY(QDir().mkpath(Store->Path()));
     QVERIFY(!History().Open());
-    TStatisticsWindow window(History());
-    window.show();
+    TStatisticsWindow window(Thread());
+    QVERIFY(ShowFilled(window));
     QVERIFY(window.MessageLabel->isVisible());
     QCOMPARE(window.MessageLabel->text(), QStringLiteral("История игр недоступна: ") + History().Status().Problem);
     QVERIFY(window.MessageLabel->text().contains(QStringLiteral("находится папка")));
@@ -403,22 +435,28 @@ void TestStatistics::aDamagedFileIsToldOnce()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(QByteArray(4096, 'x'));
     file.close();
-    QVERIFY(History().Open());
-    TStatisticsWindow window(History());
-    window.show();
+    TStatisticsWindow window(Thread());
+    QVERIFY(ShowFilled(window));
     QVERIFY(window.MessageLabel->isVisible());
     QVERIFY(window.MessageLabel->text().contains(QStringLiteral("повреждён")));
-    QVERIFY(window.MessageLabel->text().contains(QDir::toNativeSeparators(History().Status().SetAside)));
+    const QStringList aside = QDir(Dir->path()).entryList({QStringLiteral("history.sqlite.damaged-*")});
+    QCOMPARE(aside.size(), 1);
+    QVERIFY(window.MessageLabel->text().contains(QDir::toNativeSeparators(Dir->filePath(aside.front()))));
+    // It stays while the window is open, and is not told again.
     window.Reload();
+    QTRY_VERIFY(window.Answered());
+    QVERIFY(window.MessageLabel->isVisible());
+    window.hide();
+    QVERIFY(ShowFilled(window));
     QVERIFY(!window.MessageLabel->isVisible());
-    TStatisticsWindow second(History());
+    TStatisticsWindow second(Thread());
+    QVERIFY(ShowFilled(second));
     QVERIFY(second.MessageLabel->text().isEmpty());
 }
 
 void TestStatistics::openedFromTheGameMenu()
 {
-    TTable table;
-    TMainForm form;
+    TMainForm& form = MakeForm();
     QVERIFY(ShowActive(form));
     QStringList order;
     for (QAction* action : form.N1->actions())
@@ -436,12 +474,13 @@ void TestStatistics::openedFromTheGameMenu()
     QTest::keyClick(&form, Qt::Key_T, Qt::ControlModifier);
     TStatisticsWindow* window = form.StatisticsWindow();
     QVERIFY(window);
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(ShowFilled(*window));
     QCOMPARE(window->windowTitle(), QStringLiteral("Статистика"));
     QVERIFY(!window->isModal());
     QVERIFY(!QApplication::activeModalWidget());
-    QCOMPARE(Rows(window->GamesTable), 1);
-    QCOMPARE(RowTexts(window->GamesTable, 0).at(2), QStringLiteral("сдался Игрок"));
+    // The game is written once it is reviewed, and the window shows it then.
+    QTRY_COMPARE(Rows(window->GamesTable), 1);
+    QTRY_COMPARE(RowTexts(window->GamesTable, 0).at(2), QStringLiteral("сдался Игрок"));
 
     // The next game's end shows at once; a second command raises the same window.
     form.activateWindow();
@@ -471,8 +510,7 @@ void TestStatistics::closedByEscOrItsButton()
 {
     QFETCH(QString, focus);
     QFETCH(int, key);
-    TTable table;
-    TMainForm form;
+    TMainForm& form = MakeForm();
     QVERIFY(ShowActive(form));
     form.CurrentGame.Dice.ScriptThrows({2, 5});
     QTest::mouseClick(form.Step, Qt::LeftButton);
@@ -484,6 +522,7 @@ void TestStatistics::closedByEscOrItsButton()
     TStatisticsWindow* window = form.StatisticsWindow();
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(ShowFilled(*window));
     QCOMPARE(window->CloseButton->text(), QStringLiteral("Закрыть"));
     QVERIFY(window->CloseButton->isEnabled());
     QVERIFY(Rows(window->GamesTable) >= 1); // the game given up, and any of the rows before
@@ -501,7 +540,7 @@ void TestStatistics::closedByEscOrItsButton()
     QCOMPARE(form.CurrentGame.PartnerActive, partner);
     QCOMPARE(form.CurrentGame.GetGameCount(), games);
     QCOMPARE(form.CurrentGame.Records().back().MoveCount(), std::size_t(0));
-    QVERIFY(table.Log.Records.isEmpty());
+    QVERIFY(Table->Log.Records.isEmpty());
     // It opens again as it was.
     form.StatisticsItem->trigger();
     QVERIFY(window->isVisible());

@@ -96,8 +96,8 @@ void TestStrategyWindow::openedOnceAndRaisedAfter()
     QVERIFY(!window.isModal());
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window.Map));
     QCOMPARE(window.Map->accessibleName(), QStringLiteral("Карта стратегии"));
-    QCOMPARE(window.PositionLabel->accessibleName(), QStringLiteral("Позиция"));
-    QCOMPARE(window.RuleLabel->accessibleName(), QStringLiteral("Правило"));
+    QCOMPARE(window.PositionLabel->accessibleDescription(), QStringLiteral("Позиция"));
+    QCOMPARE(window.RuleLabel->accessibleDescription(), QStringLiteral("Правило"));
     QVERIFY(window.Map->width() >= 360 && window.Map->height() >= 360);
     // The map grows with the window.
     const QRect small = window.Map->CellRect(0, 0);
@@ -242,7 +242,7 @@ void TestStrategyWindow::theRule()
         return BestRule.Throws(own, other, turn);
     });
     QTRY_COMPARE(window.RuleLabel->text(),
-             QStringLiteral("Правило: пока у обоих меньше 91 очков, передавайте, набрав за ход 20 + (очки соперника − "
+             QStringLiteral("Правило: пока у обоих меньше 91 очка, передавайте, набрав за ход 20 + (очки соперника − "
                             "свои) / 9; потом бросайте до победы. Против идеальной игры оно выигрывает ")
                  + RussianPercent(rule) + QStringLiteral(" партий, «передавать с 20» — 45,7 %."));
 }

@@ -18,7 +18,7 @@ Q_DECLARE_METATYPE(TStrength)
 
 // The computer's three strengths: the rule, the driver playing by it through
 // the window, and the menu that chooses it.
-class TestStrength : public QObject
+class TestStrength : public QObject, private TGameWindowFixture
 {
     Q_OBJECT
 private slots:
@@ -40,8 +40,6 @@ private:
     QAction* Item(TStrength strength) const;
 
     std::optional<TStrategy> Strategy;
-    std::unique_ptr<TTable> Table;
-    std::unique_ptr<TMainForm> Form;
 };
 
 void TestStrength::initTestCase()
@@ -51,9 +49,7 @@ void TestStrength::initTestCase()
 
 void TestStrength::cleanup()
 {
-    Form.reset();
-    Table.reset();
-    QSettings().clear();
+    TearDown();
 }
 
 QAction* TestStrength::Item(TStrength strength) const
@@ -64,8 +60,7 @@ QAction* TestStrength::Item(TStrength strength) const
 
 TMainForm& TestStrength::Open(TStrength strength, std::chrono::milliseconds pace)
 {
-    Table = std::make_unique<TTable>();
-    Form = std::make_unique<TMainForm>();
+    MakeForm();
     Form->ComputerPartner().SetPace(pace);
     Item(strength)->trigger();
     if (!Form->ComputerPartnerItem->isChecked())
@@ -167,8 +162,7 @@ void TestStrength::aChangeCountsAtTheNextDecision()
 
 void TestStrength::theMenuIsExclusiveAndRemembered()
 {
-    Table = std::make_unique<TTable>();
-    Form = std::make_unique<TMainForm>();
+    MakeForm();
     QCOMPARE(Form->StrengthMenu->title(), QStringLiteral("Сила компьютера"));
     QStringList texts;
     for (QAction* a : Form->StrengthMenu->actions())
@@ -182,8 +176,7 @@ void TestStrength::theMenuIsExclusiveAndRemembered()
         for (TStrength other : {TStrength::Novice, TStrength::Amateur, TStrength::Master})
             QCOMPARE(Item(other)->isChecked(), other == strength);
         QCOMPARE(Form->ComputerPartner().Strength(), strength);
-        Form.reset();
-        Form = std::make_unique<TMainForm>();
+        MakeForm();
         QVERIFY(Item(strength)->isChecked());
         QCOMPARE(Form->ComputerPartner().Strength(), strength);
         QCOMPARE(TPreferences().ComputerStrength(), strength);
@@ -213,8 +206,7 @@ void TestStrength::storedValues()
     const QString path = QSettings().fileName();
     QVERIFY(WriteSettingsFile(content));
     QCOMPARE(TPreferences().ComputerStrength(), expected);
-    Table = std::make_unique<TTable>();
-    Form = std::make_unique<TMainForm>();
+    MakeForm();
     QVERIFY(Item(expected)->isChecked());
     QCOMPARE(Form->ComputerPartner().Strength(), expected);
     Form.reset();

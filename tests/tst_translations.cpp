@@ -1,5 +1,6 @@
 #include "AboutBox.h"
 #include "History.h"
+#include "HistoryThread.h"
 #include "LossChart.h"
 #include "MainForm.h"
 #include "PracticeWindow.h"
@@ -25,7 +26,7 @@
 
 // The game in each of its languages, read back from the live windows, and the
 // choice among them.
-class TestTranslations : public QObject
+class TestTranslations : public QObject, private TGameWindowFixture
 {
     Q_OBJECT
 private slots:
@@ -43,6 +44,8 @@ private slots:
     void percentagesInTheStatistics();
     void lossChartCaptions_data();
     void lossChartCaptions();
+    void countsTakeTheLanguagesForms_data();
+    void countsTakeTheLanguagesForms();
     void everyTextAtEveryScale_data();
     void everyTextAtEveryScale();
     void buttonsFitAfterEveryChangeOfScale_data();
@@ -156,7 +159,7 @@ QStringList TextsOf(QWidget* window)
     QList<QWidget*> widgets = window->findChildren<QWidget*>();
     widgets.prepend(window);
     for (QWidget* w : widgets) {
-        texts << w->toolTip() << w->accessibleName() << w->windowTitle();
+        texts << w->toolTip() << w->accessibleName() << w->accessibleDescription() << w->windowTitle();
         if (auto* label = qobject_cast<QLabel*>(w))
             texts << label->text();
         else if (auto* button = qobject_cast<QAbstractButton*>(w))
@@ -236,6 +239,7 @@ QStringList CrampedButtons(TMainForm& form, std::initializer_list<QWidget*> wind
 
 void TestTranslations::cleanup()
 {
+    TearDown();
     UseLanguage(QStringLiteral("ru"));
     QSettings().clear();
 }
@@ -365,9 +369,8 @@ void TestTranslations::everyText()
     QFETCH(QStringList, expected);
     QFETCH(QStringList, messages);
     UseLanguage(language);
-    TTable table;
 
-    TMainForm form;
+    TMainForm& form = MakeForm();
     TAboutBox about;
     TRulesBox rules;
     ShowScores(form);
@@ -412,18 +415,18 @@ void TestTranslations::everyText()
         QVERIFY2(label->sizeHint().width() <= label->width() + 2, qPrintable(label->text()));
 
     // The hint, and the messages, in the same language.
-    table.Log.Clear();
+    Table->Log.Clear();
     form.HintItem->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(table.Log.Count(TDialogRecord::Message), 1, 20000);
-    table.Folder.Remove(QStringLiteral("4.jpg"));
+    QTRY_COMPARE_WITH_TIMEOUT(Table->Log.Count(TDialogRecord::Message), 1, 20000);
+    Table->Folder.Remove(QStringLiteral("4.jpg"));
     TGame& g = form.CurrentGame;
     g.Dice.ScriptThrows({4, 6, 2});
     form.UseDiceItem->trigger();
     g.Player.SumScores = 115;
     form.UseDiceItem->trigger();
-    table.Folder.Remove(QStringLiteral("0.jpg"));
+    Table->Folder.Remove(QStringLiteral("0.jpg"));
     form.ClearImageBtn->click();
-    const QStringList shown = table.Log.Texts(TDialogRecord::Message);
+    const QStringList shown = Table->Log.Texts(TDialogRecord::Message);
     QCOMPARE(shown, messages);
 
     // Nothing of another language left: every letter is Latin (names, keys)
@@ -486,8 +489,7 @@ void TestTranslations::practiceWindow()
     QFETCH(QString, title);
     QFETCH(QString, wrong);
     UseLanguage(language);
-    TTable table;
-    TMainForm form;
+    TMainForm& form = MakeForm();
     form.show();
     QCOMPARE(form.PracticeItem->text(), title);
     form.PracticeItem->trigger();
@@ -524,6 +526,44 @@ void TestTranslations::practiceWindow()
         QVERIFY2(!text.contains(foreign), qPrintable(text));
 }
 
+void TestTranslations::countsTakeTheLanguagesForms_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("said");
+    // Russian's own texts too: one, a few, many, and the teens that are many.
+    QTest::newRow("ru 1") << "ru" << 1 << "меньше 1 очка,";
+    QTest::newRow("ru 3") << "ru" << 3 << "меньше 3 очков,";
+    QTest::newRow("ru 11") << "ru" << 11 << "меньше 11 очков,";
+    QTest::newRow("ru 21") << "ru" << 21 << "меньше 21 очка,";
+    QTest::newRow("ru 91") << "ru" << 91 << "меньше 91 очка,";
+    QTest::newRow("ru 95") << "ru" << 95 << "меньше 95 очков,";
+    QTest::newRow("en 1") << "en" << 1 << "fewer than 1 point,";
+    QTest::newRow("en 91") << "en" << 91 << "fewer than 91 points,";
+    QTest::newRow("de 1") << "de" << 1 << "weniger als 1 Punkt haben";
+    QTest::newRow("fr 91") << "fr" << 91 << "moins de 91 points,";
+    QTest::newRow("pl 1") << "pl" << 1 << "mniej niż 1 punkt,";
+    QTest::newRow("pl 3") << "pl" << 3 << "mniej niż 3 punkty,";
+    QTest::newRow("pl 91") << "pl" << 91 << "mniej niż 91 punktów,";
+    QTest::newRow("uk 3") << "uk" << 3 << "менше ніж 3 очки,";
+    QTest::newRow("uk 91") << "uk" << 91 << "менше ніж 91 очко,";
+    QTest::newRow("uk 95") << "uk" << 95 << "менше ніж 95 очок,";
+    QTest::newRow("ja 91") << "ja" << 91 << "両者とも 91 点未満";
+}
+
+// A text with a count takes the form the language gives that number.
+void TestTranslations::countsTakeTheLanguagesForms()
+{
+    QFETCH(QString, language);
+    QFETCH(int, count);
+    QFETCH(QString, said);
+    UseLanguage(language);
+    TPassRule rule = BestRule;
+    rule.Race = count;
+    const QString text = RuleText(rule, 0.5, 20, 0.45);
+    QVERIFY2(text.contains(said), qPrintable(text));
+}
+
 void TestTranslations::percentagesInTheStatistics_data()
 {
     QTest::addColumn<QString>("language");
@@ -558,7 +598,10 @@ void TestTranslations::percentagesInTheStatistics()
     game.Record.AddGiveUp(TSide::Player);
     game.PlayerLost = 0.043;
     QVERIFY(history.Add(game));
-    TStatisticsWindow window(history);
+    THistoryThread thread(history.Path());
+    TStatisticsWindow window(thread);
+    window.show();
+    QTRY_VERIFY(window.Answered());
     QCOMPARE(window.SummaryTable->rowCount(), 1);
     QCOMPARE(window.SummaryTable->item(0, window.SummaryTable->columnCount() - 1)->text(), lost);
     QCOMPARE(window.LossChart->ScaleLabels(), scale);
@@ -578,10 +621,10 @@ void TestTranslations::lossChartCaptions()
 {
     QFETCH(QString, language);
     UseLanguage(language);
-    const auto text = [](const char* source) { return QCoreApplication::translate("TLossChart", source); };
-    const QStringList captions{text("Потеряно Игроком за партию против компьютера; линия — среднее за %1 партий")
-                                   .arg(TLossChart::AverageOver),
-                               text("раньше"), text("позже")};
+    const auto text = [](const char* source, int n = -1) { return QCoreApplication::translate("TLossChart", source, nullptr, n); };
+    const QStringList captions{
+        text("Потеряно Игроком за партию против компьютера; линия — среднее за %n партий", TLossChart::AverageOver),
+        text("раньше"), text("позже")};
     TLossChart chart;
     chart.SetLosses({0.01, 0.043, 0.2});
     for (const int width : {chart.minimumSizeHint().width(), 425, chart.sizeHint().width()}) {
@@ -624,12 +667,11 @@ void TestTranslations::everyTextAtEveryScale()
     QFETCH(QStringList, scripts);
     QFETCH(int, percent);
     UseLanguage(language);
-    TTable table;
     TParameters parameters;
     parameters.ScalePercent = percent;
     TPreferences().SetParameters(parameters);
     TPreferences().SetComputerPartner(true);
-    TMainForm form;
+    TMainForm& form = MakeForm();
     QSettings().clear();
     const double factor = percent / 100.0;
     QCOMPARE(form.ScalePercent(), percent);
@@ -706,8 +748,7 @@ void TestTranslations::buttonsFitAfterEveryChangeOfScale()
 {
     QFETCH(QString, language);
     UseLanguage(language);
-    TTable table;
-    TMainForm form;
+    TMainForm& form = MakeForm();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     for (int percent : {200, 125, 100, 150}) {

@@ -103,8 +103,8 @@ void InstallTranslations(QCoreApplication& app, const QString& language)
             delete translator; // a missing catalogue leaves the source texts
     };
     QLocale::setDefault(QLocale(language));
-    if (language != Source)
-        install(CataloguePrefix + language, Catalogues);
+    // Russian's own catalogue holds only the forms of its texts with a count.
+    install(CataloguePrefix + language, Catalogues);
     // Qt's own texts are English in the source; Debian translates them into
     // most of our languages.
     if (language != Fallback)

@@ -5,7 +5,8 @@
 class QCoreApplication;
 
 // A language is named by the code of its catalogue, zeradeza_<code>.ts:
-// "en", "de", "pt_BR". The game is written in Russian, "ru", which needs none.
+// "en", "de", "pt_BR". The game is written in Russian, "ru", whose catalogue
+// holds only the forms its texts with a count take.
 
 // The languages the game speaks: Russian and every catalogue built in.
 QStringList GameLanguages();

@@ -181,16 +181,28 @@ des aktuellen Ordners oder, wenn es ihn dort nicht gibt, aus dem ersten dieser O
         <translation>Fehler in der Chronikdatei „%1“: %2</translation>
     </message>
     <message>
+        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
+        <translation>Die Chronikdatei „%1“ kann nur gelesen werden: Neue Spiele werden darin nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» записан более новой версией игры: партии этого запуска в нём не сохраняются.</source>
+        <translation>Die Chronikdatei „%1“ wurde von einer neueren Version des Spiels geschrieben: Die Spiele dieses Laufs werden darin nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>На месте файла истории игр «%1» находится не файл.</source>
+        <translation>Wo die Chronikdatei „%1“ liegen sollte, ist keine Datei.</translation>
+    </message>
+    <message>
         <source>На месте файла истории игр «%1» находится папка.</source>
         <translation>Wo die Chronikdatei „%1“ liegen sollte, ist ein Ordner.</translation>
     </message>
     <message>
-        <source>Не удалось создать папку «%1» для истории игр.</source>
-        <translation>Der Ordner „%1“ für die Spielchronik konnte nicht angelegt werden.</translation>
-    </message>
-    <message>
         <source>Нет драйвера SQLite для Qt: история игр не ведётся.</source>
         <translation>Qt fehlt der SQLite-Treiber: Es wird keine Spielchronik geführt.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку «%1» для истории игр.</source>
+        <translation>Der Ordner „%1“ für die Spielchronik konnte nicht angelegt werden.</translation>
     </message>
     <message>
         <source>Файл истории игр «%1» повреждён, и отложить его не удалось (%2); он оставлен как был.</source>
@@ -208,6 +220,10 @@ des aktuellen Ordners oder, wenn es ihn dort nicht gibt, aus dem ersten dieser O
         <source>Файл истории игр «%1» не удалось прочесть.</source>
         <translation>Die Chronikdatei „%1“ konnte nicht gelesen werden.</translation>
     </message>
+    <message>
+        <source>Партий из файла истории прежней версии, которые не читаются, не перенесено: %1. Файл, каким он был, сохранён как «%2».</source>
+        <translation>Unlesbare Spiele aus der Chronikdatei einer früheren Version, nicht übernommen: %1. Die Datei, wie sie war, wurde als „%2“ aufbewahrt.</translation>
+    </message>
 </context>
 <context>
     <name>TKeepWarning</name>
@@ -215,9 +231,12 @@ des aktuellen Ordners oder, wenn es ihn dort nicht gibt, aus dem ersten dieser O
         <source>Партия не сохранена в истории игр. %1 Игра продолжается.</source>
         <translation>Das Spiel wurde nicht in der Spielchronik gespeichert. %1 Es wird weitergespielt.</translation>
     </message>
-    <message>
-        <source>Партий этого запуска не сохранено в истории игр: %1.</source>
-        <translation>Nicht in der Spielchronik gespeicherte Spiele dieser Sitzung: %1.</translation>
+    <message numerus="yes">
+        <source>%Ln партий этого запуска не сохранено в истории игр.</source>
+        <translation>
+            <numerusform>%Ln Spiel dieser Sitzung wurde nicht in der Spielchronik gespeichert.</numerusform>
+            <numerusform>%Ln Spiele dieser Sitzung wurden nicht in der Spielchronik gespeichert.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -231,14 +250,6 @@ des aktuellen Ordners oder, wenn es ihn dort nicht gibt, aus dem ersten dieser O
         <translation>Noch keine analysierten Spiele gegen den Computer.</translation>
     </message>
     <message>
-        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за последние %3: %4 %.</source>
-        <translation>Spiele: %1. Verlust im letzten: %2&#xa0;%, im Schnitt der letzten %3: %4&#xa0;%.</translation>
-    </message>
-    <message>
-        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %1 партий</source>
-        <translation>Verlust des Spielers pro Spiel gegen den Computer; die Linie zeigt den Schnitt über %1 Spiele</translation>
-    </message>
-    <message>
         <source>раньше</source>
         <translation>früher</translation>
     </message>
@@ -249,6 +260,20 @@ des aktuellen Ordners oder, wenn es ihn dort nicht gibt, aus dem ersten dieser O
     <message>
         <source>%1 %</source>
         <translation>%1&#xa0;%</translation>
+    </message>
+    <message numerus="yes">
+        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за %n последних партий: %4 %.</source>
+        <translation>
+            <numerusform>Spiele: %1. Verlust im letzten: %2&#xa0;%, im Schnitt über %n Spiel: %4&#xa0;%.</numerusform>
+            <numerusform>Spiele: %1. Verlust im letzten: %2&#xa0;%, im Schnitt der letzten %n Spiele: %4&#xa0;%.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %n партий</source>
+        <translation>
+            <numerusform>Verlust des Spielers pro Spiel gegen den Computer; die Linie zeigt den Schnitt über %n Spiel</numerusform>
+            <numerusform>Verlust des Spielers pro Spiel gegen den Computer; die Linie zeigt den Schnitt über %n Spiele</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -485,6 +510,22 @@ des aktuellen Ordners oder, wenn es ihn dort nicht gibt, aus dem ersten dieser O
         <source>Сдаться и отдать партию?</source>
         <translation>Aufgeben und das Spiel verloren geben?</translation>
     </message>
+    <message>
+        <source>Номер игры</source>
+        <translation>Spielnummer</translation>
+    </message>
+    <message>
+        <source>Счет побед</source>
+        <translation>Siege</translation>
+    </message>
+    <message>
+        <source>Чей ход</source>
+        <translation>Wer am Zug ist</translation>
+    </message>
+    <message>
+        <source>Очки для победы</source>
+        <translation>Punkte zum Sieg</translation>
+    </message>
 </context>
 <context>
     <name>TParametersDialog</name>
@@ -703,10 +744,6 @@ des aktuellen Ordners oder, wenn es ihn dort nicht gibt, aus dem ersten dieser O
         <translation>Spiel %1</translation>
     </message>
     <message>
-        <source>Эта партия шла до %1 очков: ее не разобрать.</source>
-        <translation>Dieses Spiel ging bis %1 Punkte und lässt sich nicht analysieren.</translation>
-    </message>
-    <message>
         <source>бросить</source>
         <translation>würfeln</translation>
     </message>
@@ -771,6 +808,13 @@ des aktuellen Ordners oder, wenn es ihn dort nicht gibt, aus dem ersten dieser O
     <message>
         <source>Эту партию не показать: ее запись повреждена.</source>
         <translation>Dieses Spiel lässt sich nicht zeigen: seine Aufzeichnung ist beschädigt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Эта партия шла до %n очков: ее не разобрать.</source>
+        <translation>
+            <numerusform>Dieses Spiel ging bis %n Punkt und lässt sich nicht analysieren.</numerusform>
+            <numerusform>Dieses Spiel ging bis %n Punkte und lässt sich nicht analysieren.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -917,16 +961,15 @@ des aktuellen Ordners oder, wenn es ihn dort nicht gibt, aus dem ersten dieser O
         <translation>Spieler gab auf</translation>
     </message>
     <message>
-        <source>Партий, которые не читаются (в файле неверные значения), не показано и не учтено: %1.</source>
-        <translation>Unlesbare Spiele (die Datei enthält unmögliche Werte), weder angezeigt noch gezählt: %1.</translation>
-    </message>
-    <message>
-        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
-        <translation>Die Chronikdatei „%1“ kann nur gelesen werden: Neue Spiele werden darin nicht gespeichert.</translation>
-    </message>
-    <message>
         <source>%1 %</source>
         <translation>%1&#xa0;%</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln партий не читаются (в файле неверные значения): они не показаны и не учтены.</source>
+        <translation>
+            <numerusform>%Ln Spiel ist unlesbar (die Datei enthält unmögliche Werte): Es wird weder angezeigt noch gezählt.</numerusform>
+            <numerusform>%Ln Spiele sind unlesbar (die Datei enthält unmögliche Werte): Sie werden weder angezeigt noch gezählt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -995,12 +1038,15 @@ des aktuellen Ordners oder, wenn es ihn dort nicht gibt, aus dem ersten dieser O
         <translation>; ab %1 wieder würfeln</translation>
     </message>
     <message>
-        <source>Правило: пока у обоих меньше %1 очков, передавайте, набрав за ход %2 + (очки соперника − свои) / %3; потом бросайте до победы. Против идеальной игры оно выигрывает %4 % партий, «передавать с %5» — %6 %.</source>
-        <translation>Regel: Solange beide weniger als %1 Punkte haben, abgeben, sobald der Zug %2 + (Punkte des Gegners − eigene) / %3 Punkte bringt; danach bis zum Sieg würfeln. Gegen perfektes Spiel gewinnt sie %4&#xa0;% der Spiele, „abgeben bei %5“ %6&#xa0;%.</translation>
-    </message>
-    <message>
         <source>Стратегия рассчитывается…</source>
         <translation>Die Strategie wird berechnet…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Правило: пока у обоих меньше %n очков, передавайте, набрав за ход %2 + (очки соперника − свои) / %3; потом бросайте до победы. Против идеальной игры оно выигрывает %4 % партий, «передавать с %5» — %6 %.</source>
+        <translation>
+            <numerusform>Regel: Solange beide weniger als %n Punkt haben, abgeben, sobald der Zug %2 + (Punkte des Gegners − eigene) / %3 Punkte bringt; danach bis zum Sieg würfeln. Gegen perfektes Spiel gewinnt sie %4&#xa0;% der Spiele, „abgeben bei %5“ %6&#xa0;%.</numerusform>
+            <numerusform>Regel: Solange beide weniger als %n Punkte haben, abgeben, sobald der Zug %2 + (Punkte des Gegners − eigene) / %3 Punkte bringt; danach bis zum Sieg würfeln. Gegen perfektes Spiel gewinnt sie %4&#xa0;% der Spiele, „abgeben bei %5“ %6&#xa0;%.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -181,16 +181,28 @@ of the current folder, or, where it has none, from the first of these folders th
         <translation>Error in the game history file “%1”: %2</translation>
     </message>
     <message>
+        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
+        <translation>The game history file “%1” can only be read: new games are not kept in it.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» записан более новой версией игры: партии этого запуска в нём не сохраняются.</source>
+        <translation>The game history file “%1” was written by a newer version of the game: this run’s games are not kept in it.</translation>
+    </message>
+    <message>
+        <source>На месте файла истории игр «%1» находится не файл.</source>
+        <translation>There is something other than a file where the game history file “%1” should be.</translation>
+    </message>
+    <message>
         <source>На месте файла истории игр «%1» находится папка.</source>
         <translation>There is a folder where the game history file “%1” should be.</translation>
     </message>
     <message>
-        <source>Не удалось создать папку «%1» для истории игр.</source>
-        <translation>Could not create the folder “%1” for the game history.</translation>
-    </message>
-    <message>
         <source>Нет драйвера SQLite для Qt: история игр не ведётся.</source>
         <translation>Qt has no SQLite driver: the game history is not kept.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку «%1» для истории игр.</source>
+        <translation>Could not create the folder “%1” for the game history.</translation>
     </message>
     <message>
         <source>Файл истории игр «%1» повреждён, и отложить его не удалось (%2); он оставлен как был.</source>
@@ -208,6 +220,10 @@ of the current folder, or, where it has none, from the first of these folders th
         <source>Файл истории игр «%1» не удалось прочесть.</source>
         <translation>The game history file “%1” could not be read.</translation>
     </message>
+    <message>
+        <source>Партий из файла истории прежней версии, которые не читаются, не перенесено: %1. Файл, каким он был, сохранён как «%2».</source>
+        <translation>Games from an earlier version’s history file that cannot be read, not carried over: %1. The file as it was has been kept as “%2”.</translation>
+    </message>
 </context>
 <context>
     <name>TKeepWarning</name>
@@ -215,9 +231,12 @@ of the current folder, or, where it has none, from the first of these folders th
         <source>Партия не сохранена в истории игр. %1 Игра продолжается.</source>
         <translation>The game was not kept in the game history. %1 Play goes on.</translation>
     </message>
-    <message>
-        <source>Партий этого запуска не сохранено в истории игр: %1.</source>
-        <translation>Games of this run not kept in the game history: %1.</translation>
+    <message numerus="yes">
+        <source>%Ln партий этого запуска не сохранено в истории игр.</source>
+        <translation>
+            <numerusform>%Ln game of this run was not kept in the game history.</numerusform>
+            <numerusform>%Ln games of this run were not kept in the game history.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -231,14 +250,6 @@ of the current folder, or, where it has none, from the first of these folders th
         <translation>No reviewed games against the computer.</translation>
     </message>
     <message>
-        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за последние %3: %4 %.</source>
-        <translation>Games: %1. Lost in the last: %2 %, on average over the last %3: %4 %.</translation>
-    </message>
-    <message>
-        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %1 партий</source>
-        <translation>Chance the Player lost per game against the computer; the line is the mean over %1 games</translation>
-    </message>
-    <message>
         <source>раньше</source>
         <translation>earlier</translation>
     </message>
@@ -249,6 +260,20 @@ of the current folder, or, where it has none, from the first of these folders th
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за %n последних партий: %4 %.</source>
+        <translation>
+            <numerusform>Games: %1. Lost in the last: %2 %, on average over the last %n game: %4 %.</numerusform>
+            <numerusform>Games: %1. Lost in the last: %2 %, on average over the last %n games: %4 %.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %n партий</source>
+        <translation>
+            <numerusform>Chance the Player lost per game against the computer; the line is the mean over %n game</numerusform>
+            <numerusform>Chance the Player lost per game against the computer; the line is the mean over %n games</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -485,6 +510,22 @@ of the current folder, or, where it has none, from the first of these folders th
         <source>Сдаться и отдать партию?</source>
         <translation>Give up and hand over the game?</translation>
     </message>
+    <message>
+        <source>Номер игры</source>
+        <translation>Game number</translation>
+    </message>
+    <message>
+        <source>Счет побед</source>
+        <translation>Wins</translation>
+    </message>
+    <message>
+        <source>Чей ход</source>
+        <translation>Whose turn</translation>
+    </message>
+    <message>
+        <source>Очки для победы</source>
+        <translation>Points to win</translation>
+    </message>
 </context>
 <context>
     <name>TParametersDialog</name>
@@ -703,10 +744,6 @@ of the current folder, or, where it has none, from the first of these folders th
         <translation>Game %1</translation>
     </message>
     <message>
-        <source>Эта партия шла до %1 очков: ее не разобрать.</source>
-        <translation>This game was played to %1 points: it cannot be reviewed.</translation>
-    </message>
-    <message>
         <source>бросить</source>
         <translation>throw</translation>
     </message>
@@ -771,6 +808,13 @@ of the current folder, or, where it has none, from the first of these folders th
     <message>
         <source>Эту партию не показать: ее запись повреждена.</source>
         <translation>This game cannot be shown: its record is damaged.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Эта партия шла до %n очков: ее не разобрать.</source>
+        <translation>
+            <numerusform>This game was played to %n point: it cannot be reviewed.</numerusform>
+            <numerusform>This game was played to %n points: it cannot be reviewed.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -917,16 +961,15 @@ of the current folder, or, where it has none, from the first of these folders th
         <translation>Player gave up</translation>
     </message>
     <message>
-        <source>Партий, которые не читаются (в файле неверные значения), не показано и не учтено: %1.</source>
-        <translation>Games that cannot be read (the file holds impossible values), not shown or counted: %1.</translation>
-    </message>
-    <message>
-        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
-        <translation>The game history file “%1” can only be read: new games are not kept in it.</translation>
-    </message>
-    <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln партий не читаются (в файле неверные значения): они не показаны и не учтены.</source>
+        <translation>
+            <numerusform>%Ln game cannot be read (the file holds impossible values): it is not shown or counted.</numerusform>
+            <numerusform>%Ln games cannot be read (the file holds impossible values): they are not shown or counted.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -995,12 +1038,15 @@ of the current folder, or, where it has none, from the first of these folders th
         <translation>; at %1, roll again</translation>
     </message>
     <message>
-        <source>Правило: пока у обоих меньше %1 очков, передавайте, набрав за ход %2 + (очки соперника − свои) / %3; потом бросайте до победы. Против идеальной игры оно выигрывает %4 % партий, «передавать с %5» — %6 %.</source>
-        <translation>Rule: while both sides have fewer than %1 points, pass once the turn holds %2 + (opponent&apos;s points − own) / %3; then roll to the goal. Against perfect play it wins %4 % of games, “pass at %5” %6 %.</translation>
-    </message>
-    <message>
         <source>Стратегия рассчитывается…</source>
         <translation>Working out the strategy…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Правило: пока у обоих меньше %n очков, передавайте, набрав за ход %2 + (очки соперника − свои) / %3; потом бросайте до победы. Против идеальной игры оно выигрывает %4 % партий, «передавать с %5» — %6 %.</source>
+        <translation>
+            <numerusform>Rule: while both sides have fewer than %n point, pass once the turn holds %2 + (opponent&apos;s points − own) / %3; then roll to the goal. Against perfect play it wins %4 % of games, “pass at %5” %6 %.</numerusform>
+            <numerusform>Rule: while both sides have fewer than %n points, pass once the turn holds %2 + (opponent&apos;s points − own) / %3; then roll to the goal. Against perfect play it wins %4 % of games, “pass at %5” %6 %.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -181,16 +181,28 @@ de la carpeta actual o, si allí no está, de la primera de estas carpetas que l
         <translation>Error en el archivo del historial «%1»: %2</translation>
     </message>
     <message>
+        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
+        <translation>El archivo del historial «%1» solo se puede leer: los juegos nuevos no se guardan en él.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» записан более новой версией игры: партии этого запуска в нём не сохраняются.</source>
+        <translation>El archivo del historial «%1» lo escribió una versión más reciente del juego: los juegos de esta sesión no se guardan en él.</translation>
+    </message>
+    <message>
+        <source>На месте файла истории игр «%1» находится не файл.</source>
+        <translation>Donde debería estar el archivo del historial «%1» hay algo que no es un archivo.</translation>
+    </message>
+    <message>
         <source>На месте файла истории игр «%1» находится папка.</source>
         <translation>Donde debería estar el archivo del historial «%1» hay una carpeta.</translation>
     </message>
     <message>
-        <source>Не удалось создать папку «%1» для истории игр.</source>
-        <translation>No se ha podido crear la carpeta «%1» para el historial.</translation>
-    </message>
-    <message>
         <source>Нет драйвера SQLite для Qt: история игр не ведётся.</source>
         <translation>Qt no tiene controlador de SQLite: no se guarda el historial.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку «%1» для истории игр.</source>
+        <translation>No se ha podido crear la carpeta «%1» para el historial.</translation>
     </message>
     <message>
         <source>Файл истории игр «%1» повреждён, и отложить его не удалось (%2); он оставлен как был.</source>
@@ -208,6 +220,10 @@ de la carpeta actual o, si allí no está, de la primera de estas carpetas que l
         <source>Файл истории игр «%1» не удалось прочесть.</source>
         <translation>No se ha podido leer el archivo del historial «%1».</translation>
     </message>
+    <message>
+        <source>Партий из файла истории прежней версии, которые не читаются, не перенесено: %1. Файл, каким он был, сохранён как «%2».</source>
+        <translation>Juegos ilegibles del archivo del historial de una versión anterior, no trasladados: %1. El archivo tal como estaba se ha guardado como «%2».</translation>
+    </message>
 </context>
 <context>
     <name>TKeepWarning</name>
@@ -215,9 +231,12 @@ de la carpeta actual o, si allí no está, de la primera de estas carpetas que l
         <source>Партия не сохранена в истории игр. %1 Игра продолжается.</source>
         <translation>El juego no se guardó en el historial. %1 La partida continúa.</translation>
     </message>
-    <message>
-        <source>Партий этого запуска не сохранено в истории игр: %1.</source>
-        <translation>Juegos de esta sesión que no se guardaron en el historial: %1.</translation>
+    <message numerus="yes">
+        <source>%Ln партий этого запуска не сохранено в истории игр.</source>
+        <translation>
+            <numerusform>%Ln juego de esta sesión no se guardó en el historial.</numerusform>
+            <numerusform>%Ln juegos de esta sesión no se guardaron en el historial.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -231,14 +250,6 @@ de la carpeta actual o, si allí no está, de la primera de estas carpetas que l
         <translation>No hay juegos analizados contra el ordenador.</translation>
     </message>
     <message>
-        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за последние %3: %4 %.</source>
-        <translation>Juegos: %1. Pérdida en el último: %2&#xa0;%; media de los últimos %3: %4&#xa0;%.</translation>
-    </message>
-    <message>
-        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %1 партий</source>
-        <translation>Pérdida del jugador por juego contra el ordenador; la línea es la media de %1 juegos</translation>
-    </message>
-    <message>
         <source>раньше</source>
         <translation>antes</translation>
     </message>
@@ -249,6 +260,20 @@ de la carpeta actual o, si allí no está, de la primera de estas carpetas que l
     <message>
         <source>%1 %</source>
         <translation>%1&#xa0;%</translation>
+    </message>
+    <message numerus="yes">
+        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за %n последних партий: %4 %.</source>
+        <translation>
+            <numerusform>Juegos: %1. Pérdida en el último: %2&#xa0;%; media de %n juego: %4&#xa0;%.</numerusform>
+            <numerusform>Juegos: %1. Pérdida en el último: %2&#xa0;%; media de los últimos %n juegos: %4&#xa0;%.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %n партий</source>
+        <translation>
+            <numerusform>Pérdida del jugador por juego contra el ordenador; la línea es la media de %n juego</numerusform>
+            <numerusform>Pérdida del jugador por juego contra el ordenador; la línea es la media de %n juegos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -485,6 +510,22 @@ de la carpeta actual o, si allí no está, de la primera de estas carpetas que l
         <source>Сдаться и отдать партию?</source>
         <translation>¿Rendirse y dar la partida por perdida?</translation>
     </message>
+    <message>
+        <source>Номер игры</source>
+        <translation>Número de juego</translation>
+    </message>
+    <message>
+        <source>Счет побед</source>
+        <translation>Victorias</translation>
+    </message>
+    <message>
+        <source>Чей ход</source>
+        <translation>A quién le toca</translation>
+    </message>
+    <message>
+        <source>Очки для победы</source>
+        <translation>Puntos para ganar</translation>
+    </message>
 </context>
 <context>
     <name>TParametersDialog</name>
@@ -703,10 +744,6 @@ de la carpeta actual o, si allí no está, de la primera de estas carpetas que l
         <translation>Juego %1</translation>
     </message>
     <message>
-        <source>Эта партия шла до %1 очков: ее не разобрать.</source>
-        <translation>Este juego se jugó a %1 puntos: no se puede analizar.</translation>
-    </message>
-    <message>
         <source>бросить</source>
         <translation>tirar</translation>
     </message>
@@ -771,6 +808,13 @@ de la carpeta actual o, si allí no está, de la primera de estas carpetas que l
     <message>
         <source>Эту партию не показать: ее запись повреждена.</source>
         <translation>Este juego no se puede mostrar: su registro está dañado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Эта партия шла до %n очков: ее не разобрать.</source>
+        <translation>
+            <numerusform>Este juego se jugó a %n punto: no se puede analizar.</numerusform>
+            <numerusform>Este juego se jugó a %n puntos: no se puede analizar.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -917,16 +961,15 @@ de la carpeta actual o, si allí no está, de la primera de estas carpetas que l
         <translation>se rindió el jugador</translation>
     </message>
     <message>
-        <source>Партий, которые не читаются (в файле неверные значения), не показано и не учтено: %1.</source>
-        <translation>Juegos ilegibles (el archivo contiene valores imposibles), ni mostrados ni contados: %1.</translation>
-    </message>
-    <message>
-        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
-        <translation>El archivo del historial «%1» solo se puede leer: los juegos nuevos no se guardan en él.</translation>
-    </message>
-    <message>
         <source>%1 %</source>
         <translation>%1&#xa0;%</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln партий не читаются (в файле неверные значения): они не показаны и не учтены.</source>
+        <translation>
+            <numerusform>%Ln juego es ilegible (el archivo contiene valores imposibles): no se muestra ni se cuenta.</numerusform>
+            <numerusform>%Ln juegos son ilegibles (el archivo contiene valores imposibles): no se muestran ni se cuentan.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -995,12 +1038,15 @@ de la carpeta actual o, si allí no está, de la primera de estas carpetas que l
         <translation>; con %1, volver a tirar</translation>
     </message>
     <message>
-        <source>Правило: пока у обоих меньше %1 очков, передавайте, набрав за ход %2 + (очки соперника − свои) / %3; потом бросайте до победы. Против идеальной игры оно выигрывает %4 % партий, «передавать с %5» — %6 %.</source>
-        <translation>Regla: mientras ambos tengan menos de %1 puntos, plántate cuando el turno sume %2 + (puntos del rival − propios) / %3; después tira hasta ganar. Contra el juego perfecto gana el %4&#xa0;% de los juegos; «plantarse con %5», el %6&#xa0;%.</translation>
-    </message>
-    <message>
         <source>Стратегия рассчитывается…</source>
         <translation>Calculando la estrategia…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Правило: пока у обоих меньше %n очков, передавайте, набрав за ход %2 + (очки соперника − свои) / %3; потом бросайте до победы. Против идеальной игры оно выигрывает %4 % партий, «передавать с %5» — %6 %.</source>
+        <translation>
+            <numerusform>Regla: mientras ambos tengan menos de %n punto, plántate cuando el turno sume %2 + (puntos del rival − propios) / %3; después tira hasta ganar. Contra el juego perfecto gana el %4&#xa0;% de los juegos; «plantarse con %5», el %6&#xa0;%.</numerusform>
+            <numerusform>Regla: mientras ambos tengan menos de %n puntos, plántate cuando el turno sume %2 + (puntos del rival − propios) / %3; después tira hasta ganar. Contra el juego perfecto gana el %4&#xa0;% de los juegos; «plantarse con %5», el %6&#xa0;%.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

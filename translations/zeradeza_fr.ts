@@ -181,16 +181,28 @@ du dossier courant ou, s’il n’y est pas, dans le premier de ces dossiers qui
         <translation>Erreur dans le fichier d’historique des parties «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
+        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
+        <translation>Le fichier d’historique des parties «&#xa0;%1&#xa0;» est en lecture seule&#xa0;: les nouvelles parties n’y sont pas enregistrées.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» записан более новой версией игры: партии этого запуска в нём не сохраняются.</source>
+        <translation>Le fichier d’historique des parties «&#xa0;%1&#xa0;» a été écrit par une version plus récente du jeu&#xa0;: les parties de cette session n’y sont pas enregistrées.</translation>
+    </message>
+    <message>
+        <source>На месте файла истории игр «%1» находится не файл.</source>
+        <translation>Autre chose qu’un fichier occupe la place du fichier d’historique des parties «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
         <source>На месте файла истории игр «%1» находится папка.</source>
         <translation>Un dossier occupe la place du fichier d’historique des parties «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <source>Не удалось создать папку «%1» для истории игр.</source>
-        <translation>Impossible de créer le dossier «&#xa0;%1&#xa0;» pour l’historique des parties.</translation>
-    </message>
-    <message>
         <source>Нет драйвера SQLite для Qt: история игр не ведётся.</source>
         <translation>Qt n’a pas de pilote SQLite&#xa0;: l’historique des parties n’est pas enregistré.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку «%1» для истории игр.</source>
+        <translation>Impossible de créer le dossier «&#xa0;%1&#xa0;» pour l’historique des parties.</translation>
     </message>
     <message>
         <source>Файл истории игр «%1» повреждён, и отложить его не удалось (%2); он оставлен как был.</source>
@@ -208,6 +220,10 @@ du dossier courant ou, s’il n’y est pas, dans le premier de ces dossiers qui
         <source>Файл истории игр «%1» не удалось прочесть.</source>
         <translation>Impossible de lire le fichier d’historique des parties «&#xa0;%1&#xa0;».</translation>
     </message>
+    <message>
+        <source>Партий из файла истории прежней версии, которые не читаются, не перенесено: %1. Файл, каким он был, сохранён как «%2».</source>
+        <translation>Parties illisibles du fichier d’historique d’une version précédente, non reprises&#xa0;: %1. Le fichier tel qu’il était a été conservé sous le nom «&#xa0;%2&#xa0;».</translation>
+    </message>
 </context>
 <context>
     <name>TKeepWarning</name>
@@ -215,9 +231,12 @@ du dossier courant ou, s’il n’y est pas, dans le premier de ces dossiers qui
         <source>Партия не сохранена в истории игр. %1 Игра продолжается.</source>
         <translation>La partie n’a pas été enregistrée dans l’historique des parties. %1 Le jeu continue.</translation>
     </message>
-    <message>
-        <source>Партий этого запуска не сохранено в истории игр: %1.</source>
-        <translation>Parties de cette session non enregistrées dans l’historique&#xa0;: %1.</translation>
+    <message numerus="yes">
+        <source>%Ln партий этого запуска не сохранено в истории игр.</source>
+        <translation>
+            <numerusform>%Ln partie de cette session n’a pas été enregistrée dans l’historique.</numerusform>
+            <numerusform>%Ln parties de cette session n’ont pas été enregistrées dans l’historique.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -231,14 +250,6 @@ du dossier courant ou, s’il n’y est pas, dans le premier de ces dossiers qui
         <translation>Aucune partie analysée contre l’ordinateur.</translation>
     </message>
     <message>
-        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за последние %3: %4 %.</source>
-        <translation>Parties&#xa0;: %1. Perte lors de la dernière&#xa0;: %2&#x202f;%, en moyenne sur les %3 dernières&#xa0;: %4&#x202f;%.</translation>
-    </message>
-    <message>
-        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %1 партий</source>
-        <translation>Perte du joueur par partie contre l’ordinateur&#x202f;; la ligne donne la moyenne sur %1 parties</translation>
-    </message>
-    <message>
         <source>раньше</source>
         <translation>plus anciennes</translation>
     </message>
@@ -249,6 +260,20 @@ du dossier courant ou, s’il n’y est pas, dans le premier de ces dossiers qui
     <message>
         <source>%1 %</source>
         <translation>%1&#x202f;%</translation>
+    </message>
+    <message numerus="yes">
+        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за %n последних партий: %4 %.</source>
+        <translation>
+            <numerusform>Parties&#xa0;: %1. Perte lors de la dernière&#xa0;: %2&#x202f;%, en moyenne sur %n partie&#xa0;: %4&#x202f;%.</numerusform>
+            <numerusform>Parties&#xa0;: %1. Perte lors de la dernière&#xa0;: %2&#x202f;%, en moyenne sur les %n dernières parties&#xa0;: %4&#x202f;%.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %n партий</source>
+        <translation>
+            <numerusform>Perte du joueur par partie contre l’ordinateur&#x202f;; la ligne donne la moyenne sur %n partie</numerusform>
+            <numerusform>Perte du joueur par partie contre l’ordinateur&#x202f;; la ligne donne la moyenne sur %n parties</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -485,6 +510,22 @@ du dossier courant ou, s’il n’y est pas, dans le premier de ces dossiers qui
         <source>Сдаться и отдать партию?</source>
         <translation>Abandonner et donner la partie&#x202f;?</translation>
     </message>
+    <message>
+        <source>Номер игры</source>
+        <translation>Numéro de la partie</translation>
+    </message>
+    <message>
+        <source>Счет побед</source>
+        <translation>Victoires</translation>
+    </message>
+    <message>
+        <source>Чей ход</source>
+        <translation>À qui de jouer</translation>
+    </message>
+    <message>
+        <source>Очки для победы</source>
+        <translation>Points pour gagner</translation>
+    </message>
 </context>
 <context>
     <name>TParametersDialog</name>
@@ -703,10 +744,6 @@ du dossier courant ou, s’il n’y est pas, dans le premier de ces dossiers qui
         <translation>Partie %1</translation>
     </message>
     <message>
-        <source>Эта партия шла до %1 очков: ее не разобрать.</source>
-        <translation>Cette partie se jouait en %1 points&#xa0;: impossible de l’analyser.</translation>
-    </message>
-    <message>
         <source>бросить</source>
         <translation>lancer</translation>
     </message>
@@ -771,6 +808,13 @@ du dossier courant ou, s’il n’y est pas, dans le premier de ces dossiers qui
     <message>
         <source>Эту партию не показать: ее запись повреждена.</source>
         <translation>Impossible d’afficher cette partie&#xa0;: son enregistrement est endommagé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Эта партия шла до %n очков: ее не разобрать.</source>
+        <translation>
+            <numerusform>Cette partie se jouait en %n point&#xa0;: impossible de l’analyser.</numerusform>
+            <numerusform>Cette partie se jouait en %n points&#xa0;: impossible de l’analyser.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -917,16 +961,15 @@ du dossier courant ou, s’il n’y est pas, dans le premier de ces dossiers qui
         <translation>le joueur a abandonné</translation>
     </message>
     <message>
-        <source>Партий, которые не читаются (в файле неверные значения), не показано и не учтено: %1.</source>
-        <translation>Parties illisibles (le fichier contient des valeurs impossibles), ni affichées ni comptées&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
-        <translation>Le fichier d’historique des parties «&#xa0;%1&#xa0;» est en lecture seule&#xa0;: les nouvelles parties n’y sont pas enregistrées.</translation>
-    </message>
-    <message>
         <source>%1 %</source>
         <translation>%1&#x202f;%</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln партий не читаются (в файле неверные значения): они не показаны и не учтены.</source>
+        <translation>
+            <numerusform>%Ln partie est illisible (le fichier contient des valeurs impossibles)&#xa0;: elle n’est ni affichée ni comptée.</numerusform>
+            <numerusform>%Ln parties sont illisibles (le fichier contient des valeurs impossibles)&#xa0;: elles ne sont ni affichées ni comptées.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -995,12 +1038,15 @@ du dossier courant ou, s’il n’y est pas, dans le premier de ces dossiers qui
         <translation>&#xa0;; à %1, relancer</translation>
     </message>
     <message>
-        <source>Правило: пока у обоих меньше %1 очков, передавайте, набрав за ход %2 + (очки соперника − свои) / %3; потом бросайте до победы. Против идеальной игры оно выигрывает %4 % партий, «передавать с %5» — %6 %.</source>
-        <translation>Règle&#xa0;: tant que les deux ont moins de %1 points, passez la main dès que le tour atteint %2 + (points de l’adversaire − les vôtres) / %3&#xa0;; ensuite lancez jusqu’à la victoire. Contre un jeu parfait, elle gagne %4&#x202f;% des parties, «&#xa0;passer la main à %5&#xa0;» %6&#x202f;%.</translation>
-    </message>
-    <message>
         <source>Стратегия рассчитывается…</source>
         <translation>Calcul de la stratégie…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Правило: пока у обоих меньше %n очков, передавайте, набрав за ход %2 + (очки соперника − свои) / %3; потом бросайте до победы. Против идеальной игры оно выигрывает %4 % партий, «передавать с %5» — %6 %.</source>
+        <translation>
+            <numerusform>Règle&#xa0;: tant que les deux ont moins de %n point, passez la main dès que le tour atteint %2 + (points de l’adversaire − les vôtres) / %3&#xa0;; ensuite lancez jusqu’à la victoire. Contre un jeu parfait, elle gagne %4&#x202f;% des parties, «&#xa0;passer la main à %5&#xa0;» %6&#x202f;%.</numerusform>
+            <numerusform>Règle&#xa0;: tant que les deux ont moins de %n points, passez la main dès que le tour atteint %2 + (points de l’adversaire − les vôtres) / %3&#xa0;; ensuite lancez jusqu’à la victoire. Contre un jeu parfait, elle gagne %4&#x202f;% des parties, «&#xa0;passer la main à %5&#xa0;» %6&#x202f;%.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

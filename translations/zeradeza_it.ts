@@ -181,16 +181,28 @@ della cartella corrente o, se lì non c’è, dalla prima di queste cartelle che
         <translation>Errore nel file dello storico delle partite «%1»: %2</translation>
     </message>
     <message>
+        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
+        <translation>Il file dello storico delle partite «%1» si può solo leggere: le nuove partite non vi vengono salvate.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» записан более новой версией игры: партии этого запуска в нём не сохраняются.</source>
+        <translation>Il file dello storico delle partite «%1» è stato scritto da una versione più recente del gioco: le partite di questa sessione non vi vengono salvate.</translation>
+    </message>
+    <message>
+        <source>На месте файла истории игр «%1» находится не файл.</source>
+        <translation>Al posto del file dello storico delle partite «%1» c’è qualcosa che non è un file.</translation>
+    </message>
+    <message>
         <source>На месте файла истории игр «%1» находится папка.</source>
         <translation>Al posto del file dello storico delle partite «%1» c’è una cartella.</translation>
     </message>
     <message>
-        <source>Не удалось создать папку «%1» для истории игр.</source>
-        <translation>Impossibile creare la cartella «%1» per lo storico delle partite.</translation>
-    </message>
-    <message>
         <source>Нет драйвера SQLite для Qt: история игр не ведётся.</source>
         <translation>Qt non ha il driver SQLite: lo storico delle partite non viene salvato.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку «%1» для истории игр.</source>
+        <translation>Impossibile creare la cartella «%1» per lo storico delle partite.</translation>
     </message>
     <message>
         <source>Файл истории игр «%1» повреждён, и отложить его не удалось (%2); он оставлен как был.</source>
@@ -208,6 +220,10 @@ della cartella corrente o, se lì non c’è, dalla prima di queste cartelle che
         <source>Файл истории игр «%1» не удалось прочесть.</source>
         <translation>Impossibile leggere il file dello storico delle partite «%1».</translation>
     </message>
+    <message>
+        <source>Партий из файла истории прежней версии, которые не читаются, не перенесено: %1. Файл, каким он был, сохранён как «%2».</source>
+        <translation>Partite illeggibili dal file dello storico di una versione precedente, non riportate: %1. Il file com’era è stato conservato come «%2».</translation>
+    </message>
 </context>
 <context>
     <name>TKeepWarning</name>
@@ -215,9 +231,12 @@ della cartella corrente o, se lì non c’è, dalla prima di queste cartelle che
         <source>Партия не сохранена в истории игр. %1 Игра продолжается.</source>
         <translation>La partita non è stata salvata nello storico delle partite. %1 Il gioco continua.</translation>
     </message>
-    <message>
-        <source>Партий этого запуска не сохранено в истории игр: %1.</source>
-        <translation>Partite di questa sessione non salvate nello storico: %1.</translation>
+    <message numerus="yes">
+        <source>%Ln партий этого запуска не сохранено в истории игр.</source>
+        <translation>
+            <numerusform>%Ln partita di questa sessione non è stata salvata nello storico.</numerusform>
+            <numerusform>%Ln partite di questa sessione non sono state salvate nello storico.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -231,14 +250,6 @@ della cartella corrente o, se lì non c’è, dalla prima di queste cartelle che
         <translation>Nessuna partita analizzata contro il computer.</translation>
     </message>
     <message>
-        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за последние %3: %4 %.</source>
-        <translation>Partite: %1. Perdita nell’ultima: %2%, in media nelle ultime %3: %4%.</translation>
-    </message>
-    <message>
-        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %1 партий</source>
-        <translation>Perdita del giocatore per partita contro il computer; la linea è la media di %1 partite</translation>
-    </message>
-    <message>
         <source>раньше</source>
         <translation>prima</translation>
     </message>
@@ -249,6 +260,20 @@ della cartella corrente o, se lì non c’è, dalla prima di queste cartelle che
     <message>
         <source>%1 %</source>
         <translation>%1%</translation>
+    </message>
+    <message numerus="yes">
+        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за %n последних партий: %4 %.</source>
+        <translation>
+            <numerusform>Partite: %1. Perdita nell’ultima: %2%, in media su %n partita: %4%.</numerusform>
+            <numerusform>Partite: %1. Perdita nell’ultima: %2%, in media nelle ultime %n partite: %4%.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %n партий</source>
+        <translation>
+            <numerusform>Perdita del giocatore per partita contro il computer; la linea è la media di %n partita</numerusform>
+            <numerusform>Perdita del giocatore per partita contro il computer; la linea è la media di %n partite</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -485,6 +510,22 @@ della cartella corrente o, se lì non c’è, dalla prima di queste cartelle che
         <source>Сдаться и отдать партию?</source>
         <translation>Arrendersi e cedere la partita?</translation>
     </message>
+    <message>
+        <source>Номер игры</source>
+        <translation>Numero del gioco</translation>
+    </message>
+    <message>
+        <source>Счет побед</source>
+        <translation>Vittorie</translation>
+    </message>
+    <message>
+        <source>Чей ход</source>
+        <translation>A chi tocca</translation>
+    </message>
+    <message>
+        <source>Очки для победы</source>
+        <translation>Punti per vincere</translation>
+    </message>
 </context>
 <context>
     <name>TParametersDialog</name>
@@ -703,10 +744,6 @@ della cartella corrente o, se lì non c’è, dalla prima di queste cartelle che
         <translation>Partita %1</translation>
     </message>
     <message>
-        <source>Эта партия шла до %1 очков: ее не разобрать.</source>
-        <translation>Questa partita era a %1 punti: non si può analizzare.</translation>
-    </message>
-    <message>
         <source>бросить</source>
         <translation>tirare</translation>
     </message>
@@ -771,6 +808,13 @@ della cartella corrente o, se lì non c’è, dalla prima di queste cartelle che
     <message>
         <source>Эту партию не показать: ее запись повреждена.</source>
         <translation>Questa partita non si può mostrare: la sua registrazione è danneggiata.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Эта партия шла до %n очков: ее не разобрать.</source>
+        <translation>
+            <numerusform>Questa partita era a %n punto: non si può analizzare.</numerusform>
+            <numerusform>Questa partita era a %n punti: non si può analizzare.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -917,16 +961,15 @@ della cartella corrente o, se lì non c’è, dalla prima di queste cartelle che
         <translation>si è arreso il giocatore</translation>
     </message>
     <message>
-        <source>Партий, которые не читаются (в файле неверные значения), не показано и не учтено: %1.</source>
-        <translation>Partite illeggibili (il file contiene valori impossibili), né mostrate né contate: %1.</translation>
-    </message>
-    <message>
-        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
-        <translation>Il file dello storico delle partite «%1» si può solo leggere: le nuove partite non vi vengono salvate.</translation>
-    </message>
-    <message>
         <source>%1 %</source>
         <translation>%1%</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln партий не читаются (в файле неверные значения): они не показаны и не учтены.</source>
+        <translation>
+            <numerusform>%Ln partita è illeggibile (il file contiene valori impossibili): non è mostrata né contata.</numerusform>
+            <numerusform>%Ln partite sono illeggibili (il file contiene valori impossibili): non sono mostrate né contate.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -995,12 +1038,15 @@ della cartella corrente o, se lì non c’è, dalla prima di queste cartelle che
         <translation>; a %1, tirare di nuovo</translation>
     </message>
     <message>
-        <source>Правило: пока у обоих меньше %1 очков, передавайте, набрав за ход %2 + (очки соперника − свои) / %3; потом бросайте до победы. Против идеальной игры оно выигрывает %4 % партий, «передавать с %5» — %6 %.</source>
-        <translation>Regola: finché entrambi hanno meno di %1 punti, passa la mano quando il turno arriva a %2 + (punti dell’avversario − propri) / %3; poi tira fino alla vittoria. Contro il gioco perfetto vince il %4% delle partite, «passare la mano a %5» il %6%.</translation>
-    </message>
-    <message>
         <source>Стратегия рассчитывается…</source>
         <translation>Calcolo della strategia…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Правило: пока у обоих меньше %n очков, передавайте, набрав за ход %2 + (очки соперника − свои) / %3; потом бросайте до победы. Против идеальной игры оно выигрывает %4 % партий, «передавать с %5» — %6 %.</source>
+        <translation>
+            <numerusform>Regola: finché entrambi hanno meno di %n punto, passa la mano quando il turno arriva a %2 + (punti dell’avversario − propri) / %3; poi tira fino alla vittoria. Contro il gioco perfetto vince il %4% delle partite, «passare la mano a %5» il %6%.</numerusform>
+            <numerusform>Regola: finché entrambi hanno meno di %n punti, passa la mano quando il turno arriva a %2 + (punti dell’avversario − propri) / %3; poi tira fino alla vittoria. Contro il gioco perfetto vince il %4% delle partite, «passare la mano a %5» il %6%.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

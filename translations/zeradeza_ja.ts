@@ -181,16 +181,28 @@
         <translation>ゲーム履歴ファイル「%1」のエラー：%2</translation>
     </message>
     <message>
+        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
+        <translation>ゲーム履歴ファイル「%1」は読み取り専用です：新しい試合は保存されません。</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» записан более новой версией игры: партии этого запуска в нём не сохраняются.</source>
+        <translation>ゲーム履歴ファイル「%1」は新しいバージョンのゲームが書いたものです：今回の試合はこのファイルに保存されません。</translation>
+    </message>
+    <message>
+        <source>На месте файла истории игр «%1» находится не файл.</source>
+        <translation>ゲーム履歴ファイル「%1」の場所にファイルではないものがあります。</translation>
+    </message>
+    <message>
         <source>На месте файла истории игр «%1» находится папка.</source>
         <translation>ゲーム履歴ファイル「%1」の場所にフォルダーがあります。</translation>
     </message>
     <message>
-        <source>Не удалось создать папку «%1» для истории игр.</source>
-        <translation>ゲーム履歴用のフォルダー「%1」を作成できませんでした。</translation>
-    </message>
-    <message>
         <source>Нет драйвера SQLite для Qt: история игр не ведётся.</source>
         <translation>Qt の SQLite ドライバーがないため、ゲーム履歴は記録されません。</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку «%1» для истории игр.</source>
+        <translation>ゲーム履歴用のフォルダー「%1」を作成できませんでした。</translation>
     </message>
     <message>
         <source>Файл истории игр «%1» повреждён, и отложить его не удалось (%2); он оставлен как был.</source>
@@ -208,6 +220,10 @@
         <source>Файл истории игр «%1» не удалось прочесть.</source>
         <translation>ゲーム履歴ファイル「%1」を読み込めませんでした。</translation>
     </message>
+    <message>
+        <source>Партий из файла истории прежней версии, которые не читаются, не перенесено: %1. Файл, каким он был, сохранён как «%2».</source>
+        <translation>以前のバージョンの履歴ファイルから引き継げなかった読み取れない試合数：%1。元のファイルは「%2」として保存しました。</translation>
+    </message>
 </context>
 <context>
     <name>TKeepWarning</name>
@@ -215,9 +231,11 @@
         <source>Партия не сохранена в истории игр. %1 Игра продолжается.</source>
         <translation>この試合はゲーム履歴に保存されませんでした。%1 ゲームは続きます。</translation>
     </message>
-    <message>
-        <source>Партий этого запуска не сохранено в истории игр: %1.</source>
-        <translation>今回の起動でゲーム履歴に保存されなかった試合数：%1。</translation>
+    <message numerus="yes">
+        <source>%Ln партий этого запуска не сохранено в истории игр.</source>
+        <translation>
+            <numerusform>今回の起動で %Ln 試合がゲーム履歴に保存されませんでした。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -231,14 +249,6 @@
         <translation>振り返ったコンピューター戦はまだありません。</translation>
     </message>
     <message>
-        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за последние %3: %4 %.</source>
-        <translation>試合数 %1。直近の試合の損失 %2%、直近 %3 試合の平均 %4%。</translation>
-    </message>
-    <message>
-        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %1 партий</source>
-        <translation>コンピューター戦1試合ごとのプレイヤーの損失。線は %1 試合の平均</translation>
-    </message>
-    <message>
         <source>раньше</source>
         <translation>古い</translation>
     </message>
@@ -249,6 +259,18 @@
     <message>
         <source>%1 %</source>
         <translation>%1%</translation>
+    </message>
+    <message numerus="yes">
+        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за %n последних партий: %4 %.</source>
+        <translation>
+            <numerusform>試合数 %1。直近の試合の損失 %2%、直近 %n 試合の平均 %4%。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %n партий</source>
+        <translation>
+            <numerusform>コンピューター戦1試合ごとのプレイヤーの損失。線は %n 試合の平均</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -485,6 +507,22 @@
         <source>Сдаться и отдать партию?</source>
         <translation>降参してこのゲームを相手に譲りますか？</translation>
     </message>
+    <message>
+        <source>Номер игры</source>
+        <translation>試合番号</translation>
+    </message>
+    <message>
+        <source>Счет побед</source>
+        <translation>勝利数</translation>
+    </message>
+    <message>
+        <source>Чей ход</source>
+        <translation>手番</translation>
+    </message>
+    <message>
+        <source>Очки для победы</source>
+        <translation>勝利に必要な点</translation>
+    </message>
 </context>
 <context>
     <name>TParametersDialog</name>
@@ -703,10 +741,6 @@
         <translation>第%1試合</translation>
     </message>
     <message>
-        <source>Эта партия шла до %1 очков: ее не разобрать.</source>
-        <translation>この試合は目標点 %1 で行われたため、振り返りできません。</translation>
-    </message>
-    <message>
         <source>бросить</source>
         <translation>振る</translation>
     </message>
@@ -769,6 +803,12 @@
     <message>
         <source>Эту партию не показать: ее запись повреждена.</source>
         <translation>この試合は表示できません。記録が壊れています。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Эта партия шла до %n очков: ее не разобрать.</source>
+        <translation>
+            <numerusform>この試合は目標点 %n で行われたため、振り返りできません。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -915,16 +955,14 @@
         <translation>プレイヤーが降参</translation>
     </message>
     <message>
-        <source>Партий, которые не читаются (в файле неверные значения), не показано и не учтено: %1.</source>
-        <translation>読み取れない試合数（ファイルにありえない値があります）、表示も集計もしていません：%1。</translation>
-    </message>
-    <message>
-        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
-        <translation>ゲーム履歴ファイル「%1」は読み取り専用です：新しい試合は保存されません。</translation>
-    </message>
-    <message>
         <source>%1 %</source>
         <translation>%1%</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln партий не читаются (в файле неверные значения): они не показаны и не учтены.</source>
+        <translation>
+            <numerusform>%Ln 試合が読み取れません（ファイルにありえない値があります）：表示も集計もしていません。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -993,12 +1031,14 @@
         <translation>。%1 点で再び振る</translation>
     </message>
     <message>
-        <source>Правило: пока у обоих меньше %1 очков, передавайте, набрав за ход %2 + (очки соперника − свои) / %3; потом бросайте до победы. Против идеальной игры оно выигрывает %4 % партий, «передавать с %5» — %6 %.</source>
-        <translation>ルール：両者とも %1 点未満の間は、ターンの点が %2 + (相手の点 − 自分の点) / %3 に達したら交代し、その後は勝つまで振ります。完璧なプレーに対する勝率は %4%、「%5 点で交代」は %6%。</translation>
-    </message>
-    <message>
         <source>Стратегия рассчитывается…</source>
         <translation>戦略を計算しています…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Правило: пока у обоих меньше %n очков, передавайте, набрав за ход %2 + (очки соперника − свои) / %3; потом бросайте до победы. Против идеальной игры оно выигрывает %4 % партий, «передавать с %5» — %6 %.</source>
+        <translation>
+            <numerusform>ルール：両者とも %n 点未満の間は、ターンの点が %2 + (相手の点 − 自分の点) / %3 に達したら交代し、その後は勝つまで振ります。完璧なプレーに対する勝率は %4%、「%5 点で交代」は %6%。</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -181,16 +181,28 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
         <translation>Błąd w pliku historii gier „%1”: %2</translation>
     </message>
     <message>
+        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
+        <translation>Plik historii gier „%1” można tylko czytać: nowe partie nie są w nim zapisywane.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» записан более новой версией игры: партии этого запуска в нём не сохраняются.</source>
+        <translation>Plik historii gier „%1” zapisała nowsza wersja gry: partie z tego uruchomienia nie są w nim zapisywane.</translation>
+    </message>
+    <message>
+        <source>На месте файла истории игр «%1» находится не файл.</source>
+        <translation>W miejscu pliku historii gier „%1” jest coś, co nie jest plikiem.</translation>
+    </message>
+    <message>
         <source>На месте файла истории игр «%1» находится папка.</source>
         <translation>W miejscu pliku historii gier „%1” jest folder.</translation>
     </message>
     <message>
-        <source>Не удалось создать папку «%1» для истории игр.</source>
-        <translation>Nie udało się utworzyć folderu „%1” na historię gier.</translation>
-    </message>
-    <message>
         <source>Нет драйвера SQLite для Qt: история игр не ведётся.</source>
         <translation>Brak sterownika SQLite dla Qt: historia gier nie jest zapisywana.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку «%1» для истории игр.</source>
+        <translation>Nie udało się utworzyć folderu „%1” na historię gier.</translation>
     </message>
     <message>
         <source>Файл истории игр «%1» повреждён, и отложить его не удалось (%2); он оставлен как был.</source>
@@ -208,6 +220,10 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
         <source>Файл истории игр «%1» не удалось прочесть.</source>
         <translation>Nie udało się odczytać pliku historii gier „%1”.</translation>
     </message>
+    <message>
+        <source>Партий из файла истории прежней версии, которые не читаются, не перенесено: %1. Файл, каким он был, сохранён как «%2».</source>
+        <translation>Nieczytelne partie z pliku historii wcześniejszej wersji, nieprzeniesione: %1. Plik w dawnej postaci zachowano jako „%2”.</translation>
+    </message>
 </context>
 <context>
     <name>TKeepWarning</name>
@@ -215,9 +231,13 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
         <source>Партия не сохранена в истории игр. %1 Игра продолжается.</source>
         <translation>Partia nie została zapisana w historii gier. %1 Gra toczy się dalej.</translation>
     </message>
-    <message>
-        <source>Партий этого запуска не сохранено в истории игр: %1.</source>
-        <translation>Partie tego uruchomienia niezapisane w historii gier: %1.</translation>
+    <message numerus="yes">
+        <source>%Ln партий этого запуска не сохранено в истории игр.</source>
+        <translation>
+            <numerusform>%Ln partia tego uruchomienia nie została zapisana w historii gier.</numerusform>
+            <numerusform>%Ln partie tego uruchomienia nie zostały zapisane w historii gier.</numerusform>
+            <numerusform>%Ln partii tego uruchomienia nie zostało zapisanych w historii gier.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -231,14 +251,6 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
         <translation>Brak przeanalizowanych partii z komputerem.</translation>
     </message>
     <message>
-        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за последние %3: %4 %.</source>
-        <translation>Partie: %1. Strata w ostatniej: %2%, średnio w ostatnich %3: %4%.</translation>
-    </message>
-    <message>
-        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %1 партий</source>
-        <translation>Strata Gracza w partii z komputerem; linia — średnia z %1 partii</translation>
-    </message>
-    <message>
         <source>раньше</source>
         <translation>wcześniej</translation>
     </message>
@@ -249,6 +261,22 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
     <message>
         <source>%1 %</source>
         <translation>%1%</translation>
+    </message>
+    <message numerus="yes">
+        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за %n последних партий: %4 %.</source>
+        <translation>
+            <numerusform>Partie: %1. Strata w ostatniej: %2%, średnio w %n ostatniej partii: %4%.</numerusform>
+            <numerusform>Partie: %1. Strata w ostatniej: %2%, średnio w %n ostatnich partiach: %4%.</numerusform>
+            <numerusform>Partie: %1. Strata w ostatniej: %2%, średnio w %n ostatnich partiach: %4%.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %n партий</source>
+        <translation>
+            <numerusform>Strata Gracza w partii z komputerem; linia — średnia z %n partii</numerusform>
+            <numerusform>Strata Gracza w partii z komputerem; linia — średnia z %n partii</numerusform>
+            <numerusform>Strata Gracza w partii z komputerem; linia — średnia z %n partii</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -485,6 +513,22 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
         <source>Сдаться и отдать партию?</source>
         <translation>Poddać się i oddać partię?</translation>
     </message>
+    <message>
+        <source>Номер игры</source>
+        <translation>Numer gry</translation>
+    </message>
+    <message>
+        <source>Счет побед</source>
+        <translation>Zwycięstwa</translation>
+    </message>
+    <message>
+        <source>Чей ход</source>
+        <translation>Czyja kolej</translation>
+    </message>
+    <message>
+        <source>Очки для победы</source>
+        <translation>Punkty do wygranej</translation>
+    </message>
 </context>
 <context>
     <name>TParametersDialog</name>
@@ -703,10 +747,6 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
         <translation>Partia %1</translation>
     </message>
     <message>
-        <source>Эта партия шла до %1 очков: ее не разобрать.</source>
-        <translation>Ta partia toczyła się do %1 punktów: nie da się jej przeanalizować.</translation>
-    </message>
-    <message>
         <source>бросить</source>
         <translation>rzucić</translation>
     </message>
@@ -773,6 +813,14 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
     <message>
         <source>Эту партию не показать: ее запись повреждена.</source>
         <translation>Tej partii nie da się pokazać: jej zapis jest uszkodzony.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Эта партия шла до %n очков: ее не разобрать.</source>
+        <translation>
+            <numerusform>Ta partia toczyła się do %n punktu: nie da się jej przeanalizować.</numerusform>
+            <numerusform>Ta partia toczyła się do %n punktów: nie da się jej przeanalizować.</numerusform>
+            <numerusform>Ta partia toczyła się do %n punktów: nie da się jej przeanalizować.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -919,16 +967,16 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
         <translation>poddał się Gracz</translation>
     </message>
     <message>
-        <source>Партий, которые не читаются (в файле неверные значения), не показано и не учтено: %1.</source>
-        <translation>Partie nieczytelne (plik zawiera niemożliwe wartości), niepokazane i nieliczone: %1.</translation>
-    </message>
-    <message>
-        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
-        <translation>Plik historii gier „%1” można tylko czytać: nowe partie nie są w nim zapisywane.</translation>
-    </message>
-    <message>
         <source>%1 %</source>
         <translation>%1%</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln партий не читаются (в файле неверные значения): они не показаны и не учтены.</source>
+        <translation>
+            <numerusform>%Ln partia jest nieczytelna (plik zawiera niemożliwe wartości): nie jest pokazana ani liczona.</numerusform>
+            <numerusform>%Ln partie są nieczytelne (plik zawiera niemożliwe wartości): nie są pokazane ani liczone.</numerusform>
+            <numerusform>%Ln partii jest nieczytelnych (plik zawiera niemożliwe wartości): nie są pokazane ani liczone.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -997,12 +1045,16 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
         <translation>; przy %1 znów rzucać</translation>
     </message>
     <message>
-        <source>Правило: пока у обоих меньше %1 очков, передавайте, набрав за ход %2 + (очки соперника − свои) / %3; потом бросайте до победы. Против идеальной игры оно выигрывает %4 % партий, «передавать с %5» — %6 %.</source>
-        <translation>Reguła: dopóki obaj mają mniej niż %1 punktów, oddawaj kostkę, gdy tura da %2 + (punkty przeciwnika − własne) / %3; potem rzucaj do wygranej. Przeciw doskonałej grze wygrywa %4% partii, „oddawać przy %5” — %6%.</translation>
-    </message>
-    <message>
         <source>Стратегия рассчитывается…</source>
         <translation>Trwa obliczanie strategii…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Правило: пока у обоих меньше %n очков, передавайте, набрав за ход %2 + (очки соперника − свои) / %3; потом бросайте до победы. Против идеальной игры оно выигрывает %4 % партий, «передавать с %5» — %6 %.</source>
+        <translation>
+            <numerusform>Reguła: dopóki obaj mają mniej niż %n punkt, oddawaj kostkę, gdy tura da %2 + (punkty przeciwnika − własne) / %3; potem rzucaj do wygranej. Przeciw doskonałej grze wygrywa %4% partii, „oddawać przy %5” — %6%.</numerusform>
+            <numerusform>Reguła: dopóki obaj mają mniej niż %n punkty, oddawaj kostkę, gdy tura da %2 + (punkty przeciwnika − własne) / %3; potem rzucaj do wygranej. Przeciw doskonałej grze wygrywa %4% partii, „oddawać przy %5” — %6%.</numerusform>
+            <numerusform>Reguła: dopóki obaj mają mniej niż %n punktów, oddawaj kostkę, gdy tura da %2 + (punkty przeciwnika − własne) / %3; potem rzucaj do wygranej. Przeciw doskonałej grze wygrywa %4% partii, „oddawać przy %5” — %6%.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

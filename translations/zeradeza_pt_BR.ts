@@ -181,16 +181,28 @@ da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tive
         <translation>Erro no arquivo do histórico de jogos “%1”: %2</translation>
     </message>
     <message>
+        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
+        <translation>O arquivo do histórico de jogos “%1” só pode ser lido: os novos jogos não são salvos nele.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» записан более новой версией игры: партии этого запуска в нём не сохраняются.</source>
+        <translation>O arquivo do histórico de jogos “%1” foi gravado por uma versão mais nova do jogo: os jogos desta sessão não são salvos nele.</translation>
+    </message>
+    <message>
+        <source>На месте файла истории игр «%1» находится не файл.</source>
+        <translation>Há algo que não é um arquivo no lugar do arquivo do histórico de jogos “%1”.</translation>
+    </message>
+    <message>
         <source>На месте файла истории игр «%1» находится папка.</source>
         <translation>Há uma pasta no lugar do arquivo do histórico de jogos “%1”.</translation>
     </message>
     <message>
-        <source>Не удалось создать папку «%1» для истории игр.</source>
-        <translation>Não foi possível criar a pasta “%1” para o histórico de jogos.</translation>
-    </message>
-    <message>
         <source>Нет драйвера SQLite для Qt: история игр не ведётся.</source>
         <translation>O Qt não tem o driver do SQLite: o histórico de jogos não está sendo registrado.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку «%1» для истории игр.</source>
+        <translation>Não foi possível criar a pasta “%1” para o histórico de jogos.</translation>
     </message>
     <message>
         <source>Файл истории игр «%1» повреждён, и отложить его не удалось (%2); он оставлен как был.</source>
@@ -208,6 +220,10 @@ da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tive
         <source>Файл истории игр «%1» не удалось прочесть.</source>
         <translation>Não foi possível ler o arquivo do histórico de jogos “%1”.</translation>
     </message>
+    <message>
+        <source>Партий из файла истории прежней версии, которые не читаются, не перенесено: %1. Файл, каким он был, сохранён как «%2».</source>
+        <translation>Jogos ilegíveis do arquivo do histórico de uma versão anterior, não transferidos: %1. O arquivo como estava foi guardado como “%2”.</translation>
+    </message>
 </context>
 <context>
     <name>TKeepWarning</name>
@@ -215,9 +231,12 @@ da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tive
         <source>Партия не сохранена в истории игр. %1 Игра продолжается.</source>
         <translation>O jogo não foi salvo no histórico de jogos. %1 A partida continua.</translation>
     </message>
-    <message>
-        <source>Партий этого запуска не сохранено в истории игр: %1.</source>
-        <translation>Jogos desta sessão não salvos no histórico de jogos: %1.</translation>
+    <message numerus="yes">
+        <source>%Ln партий этого запуска не сохранено в истории игр.</source>
+        <translation>
+            <numerusform>%Ln jogo desta sessão não foi salvo no histórico de jogos.</numerusform>
+            <numerusform>%Ln jogos desta sessão não foram salvos no histórico de jogos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -231,14 +250,6 @@ da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tive
         <translation>Nenhum jogo analisado contra o computador.</translation>
     </message>
     <message>
-        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за последние %3: %4 %.</source>
-        <translation>Jogos: %1. Perda no último: %2%; média dos últimos %3: %4%.</translation>
-    </message>
-    <message>
-        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %1 партий</source>
-        <translation>Perda do jogador por jogo contra o computador; a linha é a média de %1 jogos</translation>
-    </message>
-    <message>
         <source>раньше</source>
         <translation>antes</translation>
     </message>
@@ -249,6 +260,20 @@ da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tive
     <message>
         <source>%1 %</source>
         <translation>%1%</translation>
+    </message>
+    <message numerus="yes">
+        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за %n последних партий: %4 %.</source>
+        <translation>
+            <numerusform>Jogos: %1. Perda no último: %2%; média de %n jogo: %4%.</numerusform>
+            <numerusform>Jogos: %1. Perda no último: %2%; média dos últimos %n jogos: %4%.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %n партий</source>
+        <translation>
+            <numerusform>Perda do jogador por jogo contra o computador; a linha é a média de %n jogo</numerusform>
+            <numerusform>Perda do jogador por jogo contra o computador; a linha é a média de %n jogos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -485,6 +510,22 @@ da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tive
         <source>Сдаться и отдать партию?</source>
         <translation>Desistir e entregar o jogo?</translation>
     </message>
+    <message>
+        <source>Номер игры</source>
+        <translation>Número do jogo</translation>
+    </message>
+    <message>
+        <source>Счет побед</source>
+        <translation>Vitórias</translation>
+    </message>
+    <message>
+        <source>Чей ход</source>
+        <translation>De quem é a vez</translation>
+    </message>
+    <message>
+        <source>Очки для победы</source>
+        <translation>Pontos para vencer</translation>
+    </message>
 </context>
 <context>
     <name>TParametersDialog</name>
@@ -703,10 +744,6 @@ da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tive
         <translation>Jogo %1</translation>
     </message>
     <message>
-        <source>Эта партия шла до %1 очков: ее не разобрать.</source>
-        <translation>Este jogo foi até %1 pontos: não dá para analisá-lo.</translation>
-    </message>
-    <message>
         <source>бросить</source>
         <translation>jogar</translation>
     </message>
@@ -771,6 +808,13 @@ da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tive
     <message>
         <source>Эту партию не показать: ее запись повреждена.</source>
         <translation>Não dá para mostrar este jogo: o registro dele está danificado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Эта партия шла до %n очков: ее не разобрать.</source>
+        <translation>
+            <numerusform>Este jogo foi até %n ponto: não dá para analisá-lo.</numerusform>
+            <numerusform>Este jogo foi até %n pontos: não dá para analisá-lo.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -917,16 +961,15 @@ da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tive
         <translation>o jogador desistiu</translation>
     </message>
     <message>
-        <source>Партий, которые не читаются (в файле неверные значения), не показано и не учтено: %1.</source>
-        <translation>Jogos ilegíveis (o arquivo contém valores impossíveis), não mostrados nem contados: %1.</translation>
-    </message>
-    <message>
-        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
-        <translation>O arquivo do histórico de jogos “%1” só pode ser lido: os novos jogos não são salvos nele.</translation>
-    </message>
-    <message>
         <source>%1 %</source>
         <translation>%1%</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln партий не читаются (в файле неверные значения): они не показаны и не учтены.</source>
+        <translation>
+            <numerusform>%Ln jogo está ilegível (o arquivo contém valores impossíveis): não é mostrado nem contado.</numerusform>
+            <numerusform>%Ln jogos estão ilegíveis (o arquivo contém valores impossíveis): não são mostrados nem contados.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -995,12 +1038,15 @@ da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tive
         <translation>; com %1, jogar de novo</translation>
     </message>
     <message>
-        <source>Правило: пока у обоих меньше %1 очков, передавайте, набрав за ход %2 + (очки соперника − свои) / %3; потом бросайте до победы. Против идеальной игры оно выигрывает %4 % партий, «передавать с %5» — %6 %.</source>
-        <translation>Regra: enquanto ambos tiverem menos de %1 pontos, passe a vez quando a vez somar %2 + (pontos do adversário − próprios) / %3; depois jogue até vencer. Contra o jogo perfeito ela vence %4% dos jogos; «passar a vez com %5», %6%.</translation>
-    </message>
-    <message>
         <source>Стратегия рассчитывается…</source>
         <translation>Calculando a estratégia…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Правило: пока у обоих меньше %n очков, передавайте, набрав за ход %2 + (очки соперника − свои) / %3; потом бросайте до победы. Против идеальной игры оно выигрывает %4 % партий, «передавать с %5» — %6 %.</source>
+        <translation>
+            <numerusform>Regra: enquanto ambos tiverem menos de %n ponto, passe a vez quando a vez somar %2 + (pontos do adversário − próprios) / %3; depois jogue até vencer. Contra o jogo perfeito ela vence %4% dos jogos; «passar a vez com %5», %6%.</numerusform>
+            <numerusform>Regra: enquanto ambos tiverem menos de %n pontos, passe a vez quando a vez somar %2 + (pontos do adversário − próprios) / %3; depois jogue até vencer. Contra o jogo perfeito ela vence %4% dos jogos; «passar a vez com %5», %6%.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -181,16 +181,28 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
         <translation>Oyun geçmişi dosyasında hata (“%1”): %2</translation>
     </message>
     <message>
+        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
+        <translation>Oyun geçmişi dosyası “%1” yalnızca okunabilir: yeni oyunlar buna kaydedilmiyor.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» записан более новой версией игры: партии этого запуска в нём не сохраняются.</source>
+        <translation>Oyun geçmişi dosyası “%1” oyunun daha yeni bir sürümü tarafından yazılmış: bu çalıştırmanın oyunları buna kaydedilmiyor.</translation>
+    </message>
+    <message>
+        <source>На месте файла истории игр «%1» находится не файл.</source>
+        <translation>Oyun geçmişi dosyası “%1” yerinde dosya olmayan bir şey var.</translation>
+    </message>
+    <message>
         <source>На месте файла истории игр «%1» находится папка.</source>
         <translation>Oyun geçmişi dosyası “%1” yerine bir klasör var.</translation>
     </message>
     <message>
-        <source>Не удалось создать папку «%1» для истории игр.</source>
-        <translation>Oyun geçmişi için “%1” klasörü oluşturulamadı.</translation>
-    </message>
-    <message>
         <source>Нет драйвера SQLite для Qt: история игр не ведётся.</source>
         <translation>Qt için SQLite sürücüsü yok: oyun geçmişi tutulmuyor.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку «%1» для истории игр.</source>
+        <translation>Oyun geçmişi için “%1” klasörü oluşturulamadı.</translation>
     </message>
     <message>
         <source>Файл истории игр «%1» повреждён, и отложить его не удалось (%2); он оставлен как был.</source>
@@ -208,6 +220,10 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
         <source>Файл истории игр «%1» не удалось прочесть.</source>
         <translation>Oyun geçmişi dosyası “%1” okunamadı.</translation>
     </message>
+    <message>
+        <source>Партий из файла истории прежней версии, которые не читаются, не перенесено: %1. Файл, каким он был, сохранён как «%2».</source>
+        <translation>Önceki sürümün geçmiş dosyasından okunamayan ve aktarılmayan oyunlar: %1. Dosyanın önceki hâli “%2” adıyla saklandı.</translation>
+    </message>
 </context>
 <context>
     <name>TKeepWarning</name>
@@ -215,9 +231,11 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
         <source>Партия не сохранена в истории игр. %1 Игра продолжается.</source>
         <translation>Oyun, oyun geçmişine kaydedilmedi. %1 Oyun sürüyor.</translation>
     </message>
-    <message>
-        <source>Партий этого запуска не сохранено в истории игр: %1.</source>
-        <translation>Bu çalıştırmada oyun geçmişine kaydedilmeyen oyunlar: %1.</translation>
+    <message numerus="yes">
+        <source>%Ln партий этого запуска не сохранено в истории игр.</source>
+        <translation>
+            <numerusform>Bu çalıştırmada %Ln oyun oyun geçmişine kaydedilmedi.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -231,14 +249,6 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
         <translation>Bilgisayara karşı analiz edilmiş oyun yok.</translation>
     </message>
     <message>
-        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за последние %3: %4 %.</source>
-        <translation>Oyun sayısı: %1. Son oyundaki kayıp: %%2, son %3 oyunun ortalaması: %%4.</translation>
-    </message>
-    <message>
-        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %1 партий</source>
-        <translation>Bilgisayara karşı oyun başına kayıp (Oyuncu); çizgi: %1 oyunluk ortalama</translation>
-    </message>
-    <message>
         <source>раньше</source>
         <translation>eski</translation>
     </message>
@@ -249,6 +259,18 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
     <message>
         <source>%1 %</source>
         <translation>%%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за %n последних партий: %4 %.</source>
+        <translation>
+            <numerusform>Oyun sayısı: %1. Son oyundaki kayıp: %%2, son %n oyunun ortalaması: %%4.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %n партий</source>
+        <translation>
+            <numerusform>Bilgisayara karşı oyun başına kayıp (Oyuncu); çizgi: %n oyunluk ortalama</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -485,6 +507,22 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
         <source>Сдаться и отдать партию?</source>
         <translation>Pes edip oyunu rakibe bırakmak mı?</translation>
     </message>
+    <message>
+        <source>Номер игры</source>
+        <translation>Oyun numarası</translation>
+    </message>
+    <message>
+        <source>Счет побед</source>
+        <translation>Galibiyetler</translation>
+    </message>
+    <message>
+        <source>Чей ход</source>
+        <translation>Sıra kimde</translation>
+    </message>
+    <message>
+        <source>Очки для победы</source>
+        <translation>Kazanmak için gereken puan</translation>
+    </message>
 </context>
 <context>
     <name>TParametersDialog</name>
@@ -703,10 +741,6 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
         <translation>Oyun %1</translation>
     </message>
     <message>
-        <source>Эта партия шла до %1 очков: ее не разобрать.</source>
-        <translation>Bu oyun %1 puana kadar oynandı: analiz edilemez.</translation>
-    </message>
-    <message>
         <source>бросить</source>
         <translation>zar at</translation>
     </message>
@@ -769,6 +803,12 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
     <message>
         <source>Эту партию не показать: ее запись повреждена.</source>
         <translation>Bu oyun gösterilemiyor: kaydı bozuk.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Эта партия шла до %n очков: ее не разобрать.</source>
+        <translation>
+            <numerusform>Bu oyun %n puana kadar oynandı: analiz edilemez.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -915,16 +955,14 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
         <translation>Oyuncu pes etti</translation>
     </message>
     <message>
-        <source>Партий, которые не читаются (в файле неверные значения), не показано и не учтено: %1.</source>
-        <translation>Okunamayan oyunlar (dosyada olanaksız değerler var), gösterilmedi ve sayılmadı: %1.</translation>
-    </message>
-    <message>
-        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
-        <translation>Oyun geçmişi dosyası “%1” yalnızca okunabilir: yeni oyunlar buna kaydedilmiyor.</translation>
-    </message>
-    <message>
         <source>%1 %</source>
         <translation>%%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln партий не читаются (в файле неверные значения): они не показаны и не учтены.</source>
+        <translation>
+            <numerusform>%Ln oyun okunamıyor (dosyada olanaksız değerler var): gösterilmiyor ve sayılmıyor.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -993,12 +1031,14 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
         <translation>; %1 puanda yine zar at</translation>
     </message>
     <message>
-        <source>Правило: пока у обоих меньше %1 очков, передавайте, набрав за ход %2 + (очки соперника − свои) / %3; потом бросайте до победы. Против идеальной игры оно выигрывает %4 % партий, «передавать с %5» — %6 %.</source>
-        <translation>Kural: ikinizin de puanı %1 puandan azken, tur puanı %2 + (rakibin puanı − kendi puanın) / %3 olunca sırayı devret; sonra kazanana dek zar at. Kusursuz oyuna karşı kazanma oranı %%4; “%5 puanda devret” için %%6.</translation>
-    </message>
-    <message>
         <source>Стратегия рассчитывается…</source>
         <translation>Strateji hesaplanıyor…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Правило: пока у обоих меньше %n очков, передавайте, набрав за ход %2 + (очки соперника − свои) / %3; потом бросайте до победы. Против идеальной игры оно выигрывает %4 % партий, «передавать с %5» — %6 %.</source>
+        <translation>
+            <numerusform>Kural: ikinizin de puanı %n puandan azken, tur puanı %2 + (rakibin puanı − kendi puanın) / %3 olunca sırayı devret; sonra kazanana dek zar at. Kusursuz oyuna karşı kazanma oranı %%4; “%5 puanda devret” için %%6.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

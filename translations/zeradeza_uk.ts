@@ -181,16 +181,28 @@
         <translation>Помилка у файлі історії ігор «%1»: %2</translation>
     </message>
     <message>
+        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
+        <translation>Файл історії ігор «%1» можна лише читати: нові партії в ньому не зберігаються.</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» записан более новой версией игры: партии этого запуска в нём не сохраняются.</source>
+        <translation>Файл історії ігор «%1» записано новішою версією гри: партії цього запуску в ньому не зберігаються.</translation>
+    </message>
+    <message>
+        <source>На месте файла истории игр «%1» находится не файл.</source>
+        <translation>На місці файлу історії ігор «%1» є щось, що не є файлом.</translation>
+    </message>
+    <message>
         <source>На месте файла истории игр «%1» находится папка.</source>
         <translation>На місці файлу історії ігор «%1» є тека.</translation>
     </message>
     <message>
-        <source>Не удалось создать папку «%1» для истории игр.</source>
-        <translation>Не вдалося створити теку «%1» для історії ігор.</translation>
-    </message>
-    <message>
         <source>Нет драйвера SQLite для Qt: история игр не ведётся.</source>
         <translation>Немає драйвера SQLite для Qt: історія ігор не ведеться.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку «%1» для истории игр.</source>
+        <translation>Не вдалося створити теку «%1» для історії ігор.</translation>
     </message>
     <message>
         <source>Файл истории игр «%1» повреждён, и отложить его не удалось (%2); он оставлен как был.</source>
@@ -208,6 +220,10 @@
         <source>Файл истории игр «%1» не удалось прочесть.</source>
         <translation>Файл історії ігор «%1» не вдалося прочитати.</translation>
     </message>
+    <message>
+        <source>Партий из файла истории прежней версии, которые не читаются, не перенесено: %1. Файл, каким он был, сохранён как «%2».</source>
+        <translation>Партій із файлу історії попередньої версії, які не читаються, не перенесено: %1. Файл у попередньому вигляді збережено як «%2».</translation>
+    </message>
 </context>
 <context>
     <name>TKeepWarning</name>
@@ -215,9 +231,13 @@
         <source>Партия не сохранена в истории игр. %1 Игра продолжается.</source>
         <translation>Партію не збережено в історії ігор. %1 Гра триває.</translation>
     </message>
-    <message>
-        <source>Партий этого запуска не сохранено в истории игр: %1.</source>
-        <translation>Партій цього запуску, не збережених в історії ігор: %1.</translation>
+    <message numerus="yes">
+        <source>%Ln партий этого запуска не сохранено в истории игр.</source>
+        <translation>
+            <numerusform>%Ln партію цього запуску не збережено в історії ігор.</numerusform>
+            <numerusform>%Ln партії цього запуску не збережено в історії ігор.</numerusform>
+            <numerusform>%Ln партій цього запуску не збережено в історії ігор.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -231,14 +251,6 @@
         <translation>Немає розібраних партій проти комп’ютера.</translation>
     </message>
     <message>
-        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за последние %3: %4 %.</source>
-        <translation>Партій: %1. Втрачено в останній: %2&#xa0;%, у середньому за останні %3: %4&#xa0;%.</translation>
-    </message>
-    <message>
-        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %1 партий</source>
-        <translation>Втрачено Гравцем за партію проти комп’ютера; лінія — середнє за %1 партій</translation>
-    </message>
-    <message>
         <source>раньше</source>
         <translation>раніше</translation>
     </message>
@@ -249,6 +261,22 @@
     <message>
         <source>%1 %</source>
         <translation>%1&#xa0;%</translation>
+    </message>
+    <message numerus="yes">
+        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за %n последних партий: %4 %.</source>
+        <translation>
+            <numerusform>Партій: %1. Втрачено в останній: %2&#xa0;%, у середньому за %n останню партію: %4&#xa0;%.</numerusform>
+            <numerusform>Партій: %1. Втрачено в останній: %2&#xa0;%, у середньому за %n останні партії: %4&#xa0;%.</numerusform>
+            <numerusform>Партій: %1. Втрачено в останній: %2&#xa0;%, у середньому за %n останніх партій: %4&#xa0;%.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %n партий</source>
+        <translation>
+            <numerusform>Втрачено Гравцем за партію проти комп’ютера; лінія — середнє за %n партію</numerusform>
+            <numerusform>Втрачено Гравцем за партію проти комп’ютера; лінія — середнє за %n партії</numerusform>
+            <numerusform>Втрачено Гравцем за партію проти комп’ютера; лінія — середнє за %n партій</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -485,6 +513,22 @@
         <source>Сдаться и отдать партию?</source>
         <translation>Здатися й віддати партію?</translation>
     </message>
+    <message>
+        <source>Номер игры</source>
+        <translation>Номер гри</translation>
+    </message>
+    <message>
+        <source>Счет побед</source>
+        <translation>Рахунок перемог</translation>
+    </message>
+    <message>
+        <source>Чей ход</source>
+        <translation>Чий хід</translation>
+    </message>
+    <message>
+        <source>Очки для победы</source>
+        <translation>Очки для перемоги</translation>
+    </message>
 </context>
 <context>
     <name>TParametersDialog</name>
@@ -703,10 +747,6 @@
         <translation>Партія %1</translation>
     </message>
     <message>
-        <source>Эта партия шла до %1 очков: ее не разобрать.</source>
-        <translation>Ця партія йшла до %1 очок: її не розібрати.</translation>
-    </message>
-    <message>
         <source>бросить</source>
         <translation>кинути</translation>
     </message>
@@ -773,6 +813,14 @@
     <message>
         <source>Эту партию не показать: ее запись повреждена.</source>
         <translation>Цю партію не показати: її запис пошкоджено.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Эта партия шла до %n очков: ее не разобрать.</source>
+        <translation>
+            <numerusform>Ця партія йшла до %n очка: її не розібрати.</numerusform>
+            <numerusform>Ця партія йшла до %n очок: її не розібрати.</numerusform>
+            <numerusform>Ця партія йшла до %n очок: її не розібрати.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -919,16 +967,16 @@
         <translation>здався Гравець</translation>
     </message>
     <message>
-        <source>Партий, которые не читаются (в файле неверные значения), не показано и не учтено: %1.</source>
-        <translation>Партій, які не читаються (у файлі неможливі значення), не показано й не враховано: %1.</translation>
-    </message>
-    <message>
-        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
-        <translation>Файл історії ігор «%1» можна лише читати: нові партії в ньому не зберігаються.</translation>
-    </message>
-    <message>
         <source>%1 %</source>
         <translation>%1&#xa0;%</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln партий не читаются (в файле неверные значения): они не показаны и не учтены.</source>
+        <translation>
+            <numerusform>%Ln партія не читається (у файлі неможливі значення): її не показано й не враховано.</numerusform>
+            <numerusform>%Ln партії не читаються (у файлі неможливі значення): їх не показано й не враховано.</numerusform>
+            <numerusform>%Ln партій не читаються (у файлі неможливі значення): їх не показано й не враховано.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -997,12 +1045,16 @@
         <translation>; набравши %1, знову кидати</translation>
     </message>
     <message>
-        <source>Правило: пока у обоих меньше %1 очков, передавайте, набрав за ход %2 + (очки соперника − свои) / %3; потом бросайте до победы. Против идеальной игры оно выигрывает %4 % партий, «передавать с %5» — %6 %.</source>
-        <translation>Правило: поки в обох менше ніж %1 очок, передавайте, набравши за хід %2 + (очки суперника − свої) / %3; потім кидайте до перемоги. Проти ідеальної гри воно виграє %4&#xa0;% партій, «передавати з %5» — %6&#xa0;%.</translation>
-    </message>
-    <message>
         <source>Стратегия рассчитывается…</source>
         <translation>Стратегія обчислюється…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Правило: пока у обоих меньше %n очков, передавайте, набрав за ход %2 + (очки соперника − свои) / %3; потом бросайте до победы. Против идеальной игры оно выигрывает %4 % партий, «передавать с %5» — %6 %.</source>
+        <translation>
+            <numerusform>Правило: поки в обох менше ніж %n очко, передавайте, набравши за хід %2 + (очки суперника − свої) / %3; потім кидайте до перемоги. Проти ідеальної гри воно виграє %4&#xa0;% партій, «передавати з %5» — %6&#xa0;%.</numerusform>
+            <numerusform>Правило: поки в обох менше ніж %n очки, передавайте, набравши за хід %2 + (очки суперника − свої) / %3; потім кидайте до перемоги. Проти ідеальної гри воно виграє %4&#xa0;% партій, «передавати з %5» — %6&#xa0;%.</numerusform>
+            <numerusform>Правило: поки в обох менше ніж %n очок, передавайте, набравши за хід %2 + (очки суперника − свої) / %3; потім кидайте до перемоги. Проти ідеальної гри воно виграє %4&#xa0;% партій, «передавати з %5» — %6&#xa0;%.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -181,16 +181,28 @@
         <translation>游戏历史文件“%1”出错：%2</translation>
     </message>
     <message>
+        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
+        <translation>游戏历史文件“%1”只能读取：新的对局不会保存到其中。</translation>
+    </message>
+    <message>
+        <source>Файл истории игр «%1» записан более новой версией игры: партии этого запуска в нём не сохраняются.</source>
+        <translation>游戏历史文件“%1”是由较新版本的游戏写入的：本次运行的对局不会保存到其中。</translation>
+    </message>
+    <message>
+        <source>На месте файла истории игр «%1» находится не файл.</source>
+        <translation>游戏历史文件“%1”所在位置不是一个文件。</translation>
+    </message>
+    <message>
         <source>На месте файла истории игр «%1» находится папка.</source>
         <translation>游戏历史文件“%1”所在位置是一个文件夹。</translation>
     </message>
     <message>
-        <source>Не удалось создать папку «%1» для истории игр.</source>
-        <translation>无法为游戏历史创建文件夹“%1”。</translation>
-    </message>
-    <message>
         <source>Нет драйвера SQLite для Qt: история игр не ведётся.</source>
         <translation>Qt 缺少 SQLite 驱动：不会记录游戏历史。</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку «%1» для истории игр.</source>
+        <translation>无法为游戏历史创建文件夹“%1”。</translation>
     </message>
     <message>
         <source>Файл истории игр «%1» повреждён, и отложить его не удалось (%2); он оставлен как был.</source>
@@ -208,6 +220,10 @@
         <source>Файл истории игр «%1» не удалось прочесть.</source>
         <translation>无法读取游戏历史文件“%1”。</translation>
     </message>
+    <message>
+        <source>Партий из файла истории прежней версии, которые не читаются, не перенесено: %1. Файл, каким он был, сохранён как «%2».</source>
+        <translation>旧版本历史文件中无法读取、未迁移的局数：%1。原文件已另存为“%2”。</translation>
+    </message>
 </context>
 <context>
     <name>TKeepWarning</name>
@@ -215,9 +231,11 @@
         <source>Партия не сохранена в истории игр. %1 Игра продолжается.</source>
         <translation>这局未能保存到游戏历史中。%1 游戏继续。</translation>
     </message>
-    <message>
-        <source>Партий этого запуска не сохранено в истории игр: %1.</source>
-        <translation>本次运行中未保存到游戏历史的局数：%1。</translation>
+    <message numerus="yes">
+        <source>%Ln партий этого запуска не сохранено в истории игр.</source>
+        <translation>
+            <numerusform>本次运行中有 %Ln 局未保存到游戏历史。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -231,14 +249,6 @@
         <translation>还没有复盘过的人机对局。</translation>
     </message>
     <message>
-        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за последние %3: %4 %.</source>
-        <translation>共 %1 局。最近一局损失 %2%，最近 %3 局平均损失 %4%。</translation>
-    </message>
-    <message>
-        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %1 партий</source>
-        <translation>玩家在每局人机对局中的损失；折线为 %1 局的平均值</translation>
-    </message>
-    <message>
         <source>раньше</source>
         <translation>较早</translation>
     </message>
@@ -249,6 +259,18 @@
     <message>
         <source>%1 %</source>
         <translation>%1%</translation>
+    </message>
+    <message numerus="yes">
+        <source>Партий: %1. Потеряно в последней: %2 %, в среднем за %n последних партий: %4 %.</source>
+        <translation>
+            <numerusform>共 %1 局。最近一局损失 %2%，最近 %n 局平均损失 %4%。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Потеряно Игроком за партию против компьютера; линия — среднее за %n партий</source>
+        <translation>
+            <numerusform>玩家在每局人机对局中的损失；折线为 %n 局的平均值</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -485,6 +507,22 @@
         <source>Сдаться и отдать партию?</source>
         <translation>认输并把这局判给对方吗？</translation>
     </message>
+    <message>
+        <source>Номер игры</source>
+        <translation>局号</translation>
+    </message>
+    <message>
+        <source>Счет побед</source>
+        <translation>胜局比分</translation>
+    </message>
+    <message>
+        <source>Чей ход</source>
+        <translation>轮到谁</translation>
+    </message>
+    <message>
+        <source>Очки для победы</source>
+        <translation>获胜所需分数</translation>
+    </message>
 </context>
 <context>
     <name>TParametersDialog</name>
@@ -703,10 +741,6 @@
         <translation>第 %1 局</translation>
     </message>
     <message>
-        <source>Эта партия шла до %1 очков: ее не разобрать.</source>
-        <translation>这一局的目标分是 %1，无法复盘。</translation>
-    </message>
-    <message>
         <source>бросить</source>
         <translation>掷骰</translation>
     </message>
@@ -769,6 +803,12 @@
     <message>
         <source>Эту партию не показать: ее запись повреждена.</source>
         <translation>无法显示这一局：对局记录已损坏。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Эта партия шла до %n очков: ее не разобрать.</source>
+        <translation>
+            <numerusform>这一局的目标分是 %n，无法复盘。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -915,16 +955,14 @@
         <translation>玩家认输</translation>
     </message>
     <message>
-        <source>Партий, которые не читаются (в файле неверные значения), не показано и не учтено: %1.</source>
-        <translation>无法读取的局数（文件中有不可能的数值），未显示也未计入：%1。</translation>
-    </message>
-    <message>
-        <source>Файл истории игр «%1» можно только читать: новые партии в нём не сохраняются.</source>
-        <translation>游戏历史文件“%1”只能读取：新的对局不会保存到其中。</translation>
-    </message>
-    <message>
         <source>%1 %</source>
         <translation>%1%</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln партий не читаются (в файле неверные значения): они не показаны и не учтены.</source>
+        <translation>
+            <numerusform>有 %Ln 局无法读取（文件中有不可能的数值）：未显示也未计入。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -993,12 +1031,14 @@
         <translation>；得到 %1 分时再次掷骰</translation>
     </message>
     <message>
-        <source>Правило: пока у обоих меньше %1 очков, передавайте, набрав за ход %2 + (очки соперника − свои) / %3; потом бросайте до победы. Против идеальной игры оно выигрывает %4 % партий, «передавать с %5» — %6 %.</source>
-        <translation>规则：双方总分都少于 %1 时，本回合得分达到 %2 + (对手总分 − 己方总分) / %3 即交出骰子；之后一直掷到获胜。对完美策略的胜率为 %4%，“得到 %5 分就交出”为 %6%。</translation>
-    </message>
-    <message>
         <source>Стратегия рассчитывается…</source>
         <translation>正在计算策略…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Правило: пока у обоих меньше %n очков, передавайте, набрав за ход %2 + (очки соперника − свои) / %3; потом бросайте до победы. Против идеальной игры оно выигрывает %4 % партий, «передавать с %5» — %6 %.</source>
+        <translation>
+            <numerusform>规则：双方总分都少于 %n 时，本回合得分达到 %2 + (对手总分 − 己方总分) / %3 即交出骰子；之后一直掷到获胜。对完美策略的胜率为 %4%，“得到 %5 分就交出”为 %6%。</numerusform>
+        </translation>
     </message>
 </context>
 </TS>
