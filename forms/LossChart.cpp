@@ -2,6 +2,7 @@
 
 #include "PercentNumber.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -12,6 +13,11 @@ namespace {
 
 // At most this many steps up the scale: its labels stay apart.
 constexpr int MostSteps = 5;
+// Room right of the plot, and between the captions and the plot.
+constexpr int Margin = 8;
+constexpr int Spacing = 4;
+// The least height of the plot itself.
+constexpr int LeastPlot = 60;
 
 std::vector<double> RoundScale(const std::vector<double>& values)
 {
@@ -43,22 +49,76 @@ QString PercentLabel(double share)
 } // namespace
 
 TLossChart::TLossChart(QWidget* parent)
-    : QWidget(parent)
+    : QWidget(parent),
+      Caption(new QLabel(tr("Потеряно Игроком за партию против компьютера; линия — среднее за %n партий", nullptr,
+                            AverageOver),
+                         this)),
+      Earlier(new QLabel(tr("раньше"), this)), Later(new QLabel(tr("позже"), this))
 {
     setAccessibleName(tr("График потерь"));
     setFocusPolicy(Qt::NoFocus);
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
+    Earlier->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Later->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    for (QLabel* label : {Caption, Earlier, Later}) {
+        label->setWordWrap(true);
+        label->setForegroundRole(QPalette::Text);
+        label->hide();
+    }
 }
 
 QSize TLossChart::sizeHint() const
 {
-    return {640, 180};
+    constexpr int Width = 640;
+    return {Width, std::max(180, CaptionsHeight(Width) + 2 * LeastPlot)};
 }
 
 QSize TLossChart::minimumSizeHint() const
 {
-    return {240, 120};
+    constexpr int Width = 240;
+    return {Width, std::max(120, CaptionsHeight(Width) + LeastPlot)};
+}
+
+int TLossChart::PlotLeft() const
+{
+    int left = 0;
+    for (const QString& label : ScaleLabels())
+        left = std::max(left, fontMetrics().horizontalAdvance(label));
+    return left + Margin;
+}
+
+TLossChart::TCaptionBoxes TLossChart::CaptionBoxes(const QSize& size) const
+{
+    const int left = PlotLeft();
+    const int inside = std::max(1, size.width() - left - Margin);
+    const int half = std::max(1, (inside - Spacing) / 2);
+    const int foot = std::max(Earlier->heightForWidth(half), Later->heightForWidth(half));
+    return {QRect(left, 0, inside, Caption->heightForWidth(inside)),
+            QRect(left, size.height() - foot, half, foot),
+            QRect(left + inside - half, size.height() - foot, half, foot)};
+}
+
+int TLossChart::CaptionsHeight(int width) const
+{
+    const TCaptionBoxes boxes = CaptionBoxes(QSize(width, 0));
+    return boxes.Caption.height() + boxes.Earlier.height() + 2 * Spacing;
+}
+
+void TLossChart::LayOut()
+{
+    const TCaptionBoxes boxes = CaptionBoxes(size());
+    Caption->setGeometry(boxes.Caption);
+    Earlier->setGeometry(boxes.Earlier);
+    Later->setGeometry(boxes.Later);
+    for (QLabel* label : {Caption, Earlier, Later})
+        label->setVisible(!Values.empty());
+}
+
+void TLossChart::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    LayOut();
 }
 
 void TLossChart::SetLosses(std::vector<double> losses)
@@ -76,6 +136,8 @@ void TLossChart::SetLosses(std::vector<double> losses)
                                      .arg(PercentNumber(Values.back(), 1))
                                      .arg(PercentNumber(average.back(), 1)));
     }
+    LayOut();
+    updateGeometry();
     update();
 }
 
@@ -110,16 +172,16 @@ void TLossChart::paintEvent(QPaintEvent*)
 
     if (Values.empty()) {
         painter.setPen(pal.color(QPalette::PlaceholderText));
-        painter.drawText(rect(), Qt::AlignCenter, accessibleDescription());
+        painter.drawText(rect().adjusted(Margin, 0, -Margin, 0), Qt::AlignCenter | Qt::TextWordWrap,
+                         accessibleDescription());
         return;
     }
 
     const double top = Ticks.back();
-    int left = 0;
-    for (const QString& label : ScaleLabels())
-        left = std::max(left, metrics.horizontalAdvance(label));
-    left += 8;
-    const QRect plot = rect().adjusted(left, metrics.height() + 4, -8, -metrics.height() - 6);
+    const int left = PlotLeft();
+    // Half a line above the plot and below it for the scale's end labels.
+    const QRect plot(QPoint(left, Caption->geometry().bottom() + metrics.height() / 2 + Spacing),
+                     QPoint(width() - 1 - Margin, Earlier->y() - Spacing - 1));
     if (plot.width() <= 0 || plot.height() <= 0)
         return;
     const auto x = [&](std::size_t i) {
@@ -152,13 +214,4 @@ void TLossChart::paintEvent(QPaintEvent*)
         line.lineTo(x(i), y(average[i]));
     painter.setPen(QPen(QColor(200, 40, 40), 2));
     painter.drawPath(line);
-
-    painter.setPen(pal.color(QPalette::Text));
-    painter.drawText(QRect(plot.left(), 0, plot.width(), metrics.height() + 2), Qt::AlignLeft | Qt::AlignVCenter,
-                     tr("Потеряно Игроком за партию против компьютера; линия — среднее за %n партий", nullptr,
-                        AverageOver));
-    painter.drawText(QRect(plot.left(), plot.bottom() + 4, plot.width(), metrics.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, tr("раньше"));
-    painter.drawText(QRect(plot.left(), plot.bottom() + 4, plot.width(), metrics.height()),
-                     Qt::AlignRight | Qt::AlignVCenter, tr("позже"));
 }

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+class QLabel;
+
 // The Player's winning chance given away in each game, oldest on the left,
 // with its moving average: whether the person plays better over time.
 class TLossChart : public QWidget
@@ -28,8 +30,27 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The plot's left edge: right of the scale's widest label.
+    int PlotLeft() const;
+    // Where the captions go in a chart of this size, each as high as it
+    // needs to be wrapped at its width, and how high they are together.
+    struct TCaptionBoxes
+    {
+        QRect Caption, Earlier, Later;
+    };
+    TCaptionBoxes CaptionBoxes(const QSize& size) const;
+    int CaptionsHeight(int width) const;
+    // The captions laid out for the chart's width; the plot takes the room between them.
+    void LayOut();
+
     std::vector<double> Values;
     std::vector<double> Ticks;
+    // Above the plot what it shows, under it which end is which: labels, so
+    // that they wrap in any language and a screen reader reads them.
+    QLabel* Caption;
+    QLabel* Earlier;
+    QLabel* Later;
 };

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -51,7 +52,14 @@ TPracticeWindow* TSideWindows::Practice() const
 
 void TSideWindows::Place(QWidget& window, const QString& name)
 {
-    new TWindowPlace(window, GameWindow, name, InSight);
+    new TWindowPlace(window, GameWindow, name, InSight, [this, &window] {
+        std::vector<const QWidget*> others;
+        for (const QWidget* other : {static_cast<QWidget*>(ReviewWindow), static_cast<QWidget*>(StatisticsWindow),
+                                     static_cast<QWidget*>(PracticeWindow), static_cast<QWidget*>(StrategyWindow)})
+            if (other && other != &window)
+                others.push_back(other);
+        return others;
+    });
 }
 
 TReviewWindow& TSideWindows::OpenReview()

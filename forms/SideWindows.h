@@ -18,8 +18,9 @@ class TStrategyWindow;
 
 // The windows beside the game: the review, the statistics, the practice and
 // the strategy. Each is built the first time it is asked for, so start-up
-// never pays for it, and placed where the person left it or else where the
-// die and the controls of the side that holds it stay in sight.
+// never pays for it, and placed where the person left it or else beside the
+// game and clear of the others, always where the die and the controls of the
+// side that holds it stay in sight.
 class TSideWindows : public QObject
 {
     Q_OBJECT

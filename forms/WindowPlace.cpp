@@ -11,14 +11,20 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <utility>
 
-TWindowPlace::TWindowPlace(QWidget& window, const QWidget& game, const QString& name, std::function<QRect()> keep)
-    : QObject(&window), Window(window), Game(game), Name(name), Keep(std::move(keep))
+TWindowPlace::TWindowPlace(QWidget& window, QWidget& game, const QString& name, std::function<QRect()> keep,
+                           std::function<std::vector<const QWidget*>()> others)
+    : QObject(&window), Window(window), Game(game), Name(name), Keep(std::move(keep)), Others(std::move(others))
 {
     Window.installEventFilter(this);
+    Game.installEventFilter(this);
     Settling.setInterval(50);
     connect(&Settling, &QTimer::timeout, this, &TWindowPlace::Settle);
+    Refitting.setSingleShot(true);
+    Refitting.setInterval(0);
+    connect(&Refitting, &QTimer::timeout, this, &TWindowPlace::Refit);
     // Closing the game ends the program without hiding this window first.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
         if (Window.isVisible())
@@ -28,19 +34,38 @@ TWindowPlace::TWindowPlace(QWidget& window, const QWidget& game, const QString& 
 
 bool TWindowPlace::eventFilter(QObject* watched, QEvent* event)
 {
+    const QEvent::Type type = event->type();
     if (watched == &Window) {
-        const QEvent::Type type = event->type();
-        if (type == QEvent::Show && !Placed)
+        // The person moves and resizes a window through the window manager;
+        // the program's own changes do not come from outside, though the
+        // window system may tell of them again, late.
+        if (type == QEvent::Show && !event->spontaneous()) {
             Place();
-        else if (type == QEvent::Hide && Placed && !event->spontaneous())
+        } else if (type == QEvent::Hide && !event->spontaneous()) {
             Remember();
+        } else if (type == QEvent::Move || type == QEvent::Resize) {
+            if (!event->spontaneous()) {
+                Told(Window.geometry());
+                if (!Placing && !Settling.isActive())
+                    Refitting.start();
+            } else if (Window.isVisible() && !Settling.isActive() && !OursAgain(Window.geometry())) {
+                Moved = Chosen = true;
+                Meant = Window.geometry();
+            }
+        } else if (type == QEvent::LayoutRequest) {
+            Refitting.start();
+        }
+    } else if (watched == &Game && type == QEvent::Resize && Window.isVisible()) {
+        // A new scale, say: the game grown about its centre.
+        GameChanged = true;
+        Refitting.start();
     }
     return QObject::eventFilter(watched, event);
 }
 
 // The frame round a window: as the window manager announces it, else as Qt
 // found it.
-QMargins TWindowPlace::FrameOf(const QWidget& window)
+QMargins TWindowPlace::MarginsOf(const QWidget& window)
 {
     if (const std::optional<QMargins> extents = FrameExtents(window))
         return *extents;
@@ -52,31 +77,78 @@ QMargins TWindowPlace::FrameOf(const QWidget& window)
             frame.bottom() - inside.bottom()};
 }
 
+QRect TWindowPlace::FrameOf(const QWidget& window)
+{
+    return window.geometry().marginsAdded(MarginsOf(window));
+}
+
+std::vector<QRect> TWindowPlace::OthersInPlace() const
+{
+    std::vector<QRect> frames;
+    for (const QWidget* other : Others()) {
+        const auto* place = other->findChild<TWindowPlace*>(QString(), Qt::FindDirectChildrenOnly);
+        if (other->isVisible() && !(place && place->GameChanged))
+            frames.push_back(FrameOf(*other));
+    }
+    return frames;
+}
+
+// The window's own frame is known only once it has shown; until then the
+// game's, drawn by the same window manager, stands in for it. A window
+// manager that has let go of a hidden window says its frame is none: the one
+// it said when framing it stands.
+QMargins TWindowPlace::Margins() const
+{
+    return Extents ? *Extents : MarginsOf(Game);
+}
+
+// The screen a frame is on if it is on one still, else the game's.
+const QScreen* TWindowPlace::ScreenFor(const QRect& frame) const
+{
+    const QScreen* screen = QGuiApplication::screenAt(frame.center());
+    return screen ? screen : Game.screen();
+}
+
+TPlacementAsked TWindowPlace::Asked(const QMargins& margins, const QScreen* screen) const
+{
+    const QSize least = Window.minimumSizeHint().expandedTo(Window.minimumSize()).grownBy(margins);
+    // Rows scroll well, columns cut off do not: the window keeps the width it
+    // asks for wherever it can, and gives up height first.
+    const QSize wanted(Window.sizeHint().grownBy(margins).width(), least.height());
+    return {FrameOf(Game), Keep(), Natural.grownBy(margins), least, screen->availableGeometry(), wanted,
+            OthersInPlace()};
+}
+
 void TWindowPlace::Place()
 {
-    Placed = true;
-    // The window's own frame is known only once it shows; the game's, drawn
-    // by the same window manager, stands in for it.
-    const QMargins frame = FrameOf(Game);
-    const QRect game = Game.geometry().marginsAdded(frame);
-    const QRect remembered = TPreferences().WindowFrame(Name);
-    QRect placed;
-    if (!remembered.isNull()) {
-        // On the screen it was left on if that is still there, else the game's.
-        const QScreen* screen = QGuiApplication::screenAt(remembered.center());
-        if (!screen)
-            screen = Game.screen();
-        placed = OntoScreen(remembered, screen->availableGeometry());
-    } else {
-        const QSize least = Window.minimumSizeHint().expandedTo(Window.minimumSize()).grownBy(frame);
-        placed = PlaceBeside({game, Keep(), Window.size().grownBy(frame), least, Game.screen()->availableGeometry()});
-    }
-    // The window's own rectangle, inside the frame: the window manager keeps
-    // that exactly where it is asked for.
-    Window.setGeometry(placed.marginsRemoved(frame));
-    Wanted = placed;
+    if (!Natural.isValid())
+        Natural = Window.size();
+    GameChanged = false;
+    const QMargins margins = Margins();
+    QRect chosen;
+    if (Moved)
+        chosen = Window.geometry().marginsAdded(margins);
+    else
+        chosen = TPreferences().WindowFrame(Name);
+    Chosen = !chosen.isNull();
+    const QRect placed = Chosen ? PlaceChosen(chosen, Asked(margins, ScreenFor(chosen)))
+                                : PlaceBeside(Asked(margins, Game.screen()));
+    PlaceAt(placed, margins);
+    Framing = placed;
     Waited = 0;
     Settling.start();
+}
+
+// The window's own rectangle, inside the frame: the window manager keeps
+// that exactly where it is asked for.
+void TWindowPlace::PlaceAt(const QRect& frame, const QMargins& margins)
+{
+    Meant = frame.marginsRemoved(margins);
+    Placing = true;
+    Window.setGeometry(Meant);
+    Placing = false;
+    Told(Meant);
+    PlacedHint = Window.sizeHint();
 }
 
 // Once the window manager has framed the window, its own frame may differ
@@ -90,21 +162,66 @@ void TWindowPlace::Settle()
         // Not framed yet; without a window manager it never is.
         if (++Waited >= SettleTries) {
             Settling.stop();
-            Wanted = {};
+            Refitting.start();
         }
         return;
     }
     Settling.stop();
-    Margins = *extents;
-    const QRect wanted = std::exchange(Wanted, QRect());
-    if (Window.geometry().marginsAdded(*extents) != wanted)
-        Window.setGeometry(wanted.marginsRemoved(*extents));
+    Extents = *extents;
+    if (Window.geometry().marginsAdded(*extents) != Framing)
+        PlaceAt(Framing, *extents);
+    // It may have grown while it was being framed.
+    Refitting.start();
+}
+
+// A window that has grown (its content asked for more room, or the program
+// made it bigger) or whose game has changed is placed again: the person's
+// place is kept as far as the screen and the game allow, any other is beside
+// the game afresh.
+void TWindowPlace::Refit()
+{
+    if (!Window.isVisible()) {
+        GameChanged = false; // placed afresh when it shows
+        return;
+    }
+    if (Settling.isActive())
+        return; // looked at again once framed
+    const bool gameChanged = std::exchange(GameChanged, false);
+    const QRect now = Window.geometry();
+    const bool grew = now.width() > Meant.width() || now.height() > Meant.height();
+    const QSize hint = Window.sizeHint();
+    const bool asksMore = hint.width() > PlacedHint.width() && hint.width() > now.width();
+    if (!grew && !asksMore && !gameChanged)
+        return;
+    if (grew)
+        Natural = Natural.expandedTo(now.size());
+    const QMargins margins = Margins();
+    const QRect frame = now.marginsAdded(margins);
+    PlaceAt(Chosen ? PlaceChosen(frame, Asked(margins, ScreenFor(frame))) : PlaceBeside(Asked(margins, Game.screen())),
+            margins);
+}
+
+void TWindowPlace::Told(const QRect& geometry)
+{
+    if (Ours.contains(geometry))
+        return;
+    Ours.append(geometry);
+    if (Ours.size() > OursKept)
+        Ours.removeFirst();
+}
+
+// The window manager may carry out a move and a resize one after the other,
+// and tell of each: a place and a size that were both ours are no move of the
+// person's.
+bool TWindowPlace::OursAgain(const QRect& geometry) const
+{
+    const auto place = [&](const QRect& ours) { return ours.topLeft() == geometry.topLeft(); };
+    const auto size = [&](const QRect& ours) { return ours.size() == geometry.size(); };
+    return std::any_of(Ours.begin(), Ours.end(), place) && std::any_of(Ours.begin(), Ours.end(), size);
 }
 
 void TWindowPlace::Remember()
 {
-    // A window manager that has let go of a hidden window says its frame is
-    // none: the one it said when framing it stands.
-    const QMargins frame = Margins ? *Margins : FrameOf(Window);
-    TPreferences().SetWindowFrame(Name, Window.geometry().marginsAdded(frame));
+    if (Moved)
+        TPreferences().SetWindowFrame(Name, Window.geometry().marginsAdded(Margins()));
 }

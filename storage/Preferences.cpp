@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 #include <cstdlib>
@@ -110,17 +111,13 @@ TParameters TPreferences::Parameters() const
 
 void TPreferences::SetParameters(const TParameters& parameters)
 {
-    if (!FileUsable)
-        return;
     const auto flag = [](bool on) { return on ? True : False; };
-    QSettings& settings = Settings();
-    settings.setValue(ScaleKey, QString::number(parameters.ScalePercent));
-    settings.setValue(PaceKey, PaceCode(parameters.Pace));
-    settings.setValue(AskKey, flag(parameters.AskBeforeGivingUp));
-    settings.setValue(WinnerKey, flag(parameters.NameWinner));
-    settings.setValue(EveryThrowKey, flag(parameters.ShowEveryThrow));
-    settings.setValue(SoundKey, flag(parameters.Sound));
-    settings.sync();
+    Store({{ScaleKey, QString::number(parameters.ScalePercent)},
+           {PaceKey, PaceCode(parameters.Pace)},
+           {AskKey, flag(parameters.AskBeforeGivingUp)},
+           {WinnerKey, flag(parameters.NameWinner)},
+           {EveryThrowKey, flag(parameters.ShowEveryThrow)},
+           {SoundKey, flag(parameters.Sound)}});
 }
 
 QRect TPreferences::WindowFrame(const QString& window) const
@@ -161,9 +158,26 @@ QVariant TPreferences::Value(const QString& key) const
 
 void TPreferences::SetValue(const QString& key, const QVariant& value)
 {
+    Store({{key, value}});
+}
+
+// The folder and the file are made private before QSettings writes, so they
+// are never open to others, not even for a moment: it keeps the permissions
+// of a file that is there, and makes folders as the umask says.
+void TPreferences::Store(const QList<std::pair<QString, QVariant>>& values)
+{
     if (!FileUsable)
         return;
+    const QString folder = QFileInfo(Path).absolutePath();
+    if (!MakePrivateFolder(folder))
+        return;
+    const bool writable = OwnerMayWrite(folder);
+    if (writable || QFileInfo::exists(Path))
+        MakePrivateFile(Path);
+    if (!writable || !OwnerMayWrite(Path))
+        return;
     QSettings& settings = Settings();
-    settings.setValue(key, value);
+    for (const auto& [key, value] : values)
+        settings.setValue(key, value);
     settings.sync(); // a file we cannot write costs only the memory of the choice
 }

@@ -3,18 +3,22 @@
 #include "Parameters.h"
 #include "Strength.h"
 
+#include <QList>
 #include <QRect>
 #include <QString>
 #include <QVariant>
 
 #include <memory>
+#include <utility>
 
 class QSettings;
 
 // The choices kept between runs, in the file QSettings would keep them in
 // (~/.config/Zeradeza/<application>.conf). Anything there but a regular file,
 // or a link to one, is never opened: a FIFO or a device would hold the start
-// for ever. Then every choice is its default and nothing is written.
+// for ever. Then every choice is its default and nothing is written. The
+// folder and the file are their owner's alone (0700 and 0600); one the owner
+// made read-only is read but never written.
 class TPreferences
 {
 public:
@@ -45,6 +49,7 @@ private:
     // file that can be read.
     QVariant Value(const QString& key) const;
     void SetValue(const QString& key, const QVariant& value);
+    void Store(const QList<std::pair<QString, QVariant>>& values);
     // The file, read on first use and then kept, so a look at several
     // choices reads it once. Only for a usable file.
     QSettings& Settings() const;

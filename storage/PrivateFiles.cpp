@@ -65,7 +65,7 @@ bool MakePrivateFolder(const QString& path)
     return MakeMissing(folder);
 }
 
-void MakePrivateDatabase(const QString& path)
+void MakePrivateFile(const QString& path)
 {
     const QByteArray native = QFile::encodeName(path);
     // O_EXCL: never through a link, never over a file that came in between.
@@ -75,6 +75,17 @@ void MakePrivateDatabase(const QString& path)
         ::close(made);
     }
     CloseToOthers(path);
+}
+
+bool OwnerMayWrite(const QString& path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) != 0 || (info.st_mode & S_IWUSR);
+}
+
+void MakePrivateDatabase(const QString& path)
+{
+    MakePrivateFile(path);
     for (const char* companion : SqliteCompanions)
         CloseToOthers(path + QLatin1String(companion));
 }

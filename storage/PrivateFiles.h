@@ -7,19 +7,27 @@
 // The files SQLite keeps beside a database; they belong to it.
 inline constexpr std::array<const char*, 3> SqliteCompanions {"-wal", "-shm", "-journal"};
 
-// The history tells every game played: only its owner may read it, whatever
-// the umask. Each folder of `path` that is missing is made open to its owner
-// alone (0700); the last, ours, loses what group and others may do with it if
-// it already was there. Permissions are only ever taken away, never given: a
-// folder its owner made read-only stays so. False if a folder could not be made.
+// The history tells every game played, and the settings what the person
+// chose: only their owner may read them, whatever the umask. Each folder of
+// `path` that is missing is made open to its owner alone (0700); the last,
+// ours, loses what group and others may do with it if it already was there.
+// Permissions are only ever taken away, never given: a folder its owner made
+// read-only stays so. False if a folder could not be made.
 bool MakePrivateFolder(const QString& path);
 
-// A database file readable and writable by its owner alone: made empty
-// (0600) if missing (SQLite takes an empty file for a new database, and
-// makes its journal files with the database's own permissions), or, if it or
-// a journal file beside it is open to others, closed to them. A place where
-// nothing can be made or changed is left for SQLite to report.
+// A file readable and writable by its owner alone: made empty (0600) if
+// missing, or, if it is open to others, closed to them. A place where nothing
+// can be made or changed is left for the file's writer to report.
+void MakePrivateFile(const QString& path);
+
+// The same for a database and the journal files beside it (SQLite takes an
+// empty file for a new database, and makes its journal files with the
+// database's own permissions).
 void MakePrivateDatabase(const QString& path);
+
+// Not made read-only by its owner: what its owner may not write is not
+// written, though root could. True for nothing there.
+bool OwnerMayWrite(const QString& path);
 
 // Takes from a file or folder of our own (not through a link: a link's
 // target is not ours to change) whatever its group and others may do with it.

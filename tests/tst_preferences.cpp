@@ -26,9 +26,24 @@ private slots:
     void notAFileMeansTheDefaults();
     void theGameStartsWhateverTheFileIs_data();
     void theGameStartsWhateverTheFileIs();
+    void settingsArePrivate_data();
+    void settingsArePrivate();
 };
 
 namespace {
+
+// Permission bits as the kernel has them, in octal; "none" for nothing there.
+QString Mode(const QString& path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? QString::number(info.st_mode & 07777, 8)
+                                                                     : QStringLiteral("none");
+}
+
+QString Mode(int bits)
+{
+    return bits < 0 ? QStringLiteral("none") : QString::number(bits, 8);
+}
 
 bool IsFifo(const QString& path)
 {
@@ -204,6 +219,68 @@ void TestPreferences::theGameStartsWhateverTheFileIs()
     QVERIFY(!game.Finished(0));
     if (!fifo.isEmpty())
         QVERIFY(IsFifo(fifo));
+}
+
+void TestPreferences::settingsArePrivate_data()
+{
+    // The folder's and the file's modes before (-1: not there), and after a choice is stored.
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<int>("folderBefore");
+    QTest::addColumn<int>("fileBefore");
+    QTest::addColumn<int>("folderAfter");
+    QTest::addColumn<int>("fileAfter");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("umask 022") << 022 << -1 << -1 << 0700 << 0600 << true;
+    QTest::newRow("umask 000") << 0 << -1 << -1 << 0700 << 0600 << true;
+    QTest::newRow("umask 077") << 077 << -1 << -1 << 0700 << 0600 << true;
+    QTest::newRow("a folder there, no file, umask 000") << 0 << 0755 << -1 << 0700 << 0600 << true;
+    QTest::newRow("an earlier run's, open to all") << 0 << 0777 << 0666 << 0700 << 0600 << true;
+    QTest::newRow("open to the group") << 022 << 0750 << 0640 << 0700 << 0600 << true;
+    // What the owner made read-only stays so, and the choice is not kept.
+    QTest::newRow("a file made read-only") << 022 << 0755 << 0444 << 0700 << 0400 << false;
+    QTest::newRow("a folder made read-only") << 022 << 0555 << 0644 << 0500 << 0600 << false;
+    QTest::newRow("a folder made read-only, no file") << 022 << 0555 << -1 << 0500 << -1 << false;
+}
+
+// No other user of the machine reads or changes the settings, whatever the
+// umask; the game never makes writable what its owner made read-only.
+void TestPreferences::settingsArePrivate()
+{
+    QFETCH(int, mask);
+    QFETCH(int, folderBefore);
+    QFETCH(int, fileBefore);
+    QFETCH(int, folderAfter);
+    QFETCH(int, fileAfter);
+    QFETCH(bool, kept);
+    const QString file = TPreferences().FileName();
+    const QString folder = QFileInfo(file).absolutePath();
+    QVERIFY(QDir(folder).removeRecursively() || !QFileInfo::exists(folder));
+    const auto restoreFolder = qScopeGuard([&] {
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QDir(folder).removeRecursively();
+    });
+    if (folderBefore >= 0)
+        QVERIFY(QDir().mkpath(folder));
+    if (fileBefore >= 0) {
+        QVERIFY(WriteSettingsFile("[Partner]\nStrength=novice\n"));
+        QVERIFY(::chmod(QFile::encodeName(file).constData(), mode_t(fileBefore)) == 0);
+    }
+    if (folderBefore >= 0)
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), mode_t(folderBefore)) == 0);
+    const mode_t before = ::umask(mode_t(mask));
+    const auto restoreMask = qScopeGuard([before] { ::umask(before); });
+
+    TPreferences().SetComputerPartner(true);
+    TPreferences().SetWindowFrame(QStringLiteral("Review"), QRect(10, 20, 300, 200));
+    TPreferences().SetParameters(TParameters{});
+
+    QCOMPARE(Mode(folder), Mode(folderAfter));
+    QCOMPARE(Mode(file), Mode(fileAfter));
+    QCOMPARE(TPreferences().ComputerPartner(), kept);
+    QCOMPARE(TPreferences().WindowFrame(QStringLiteral("Review")).isNull(), !kept);
+    // What was there before is read as it was.
+    if (fileBefore >= 0)
+        QCOMPARE(TPreferences().ComputerStrength(), TStrength::Novice);
 }
 
 ZERADEZA_TEST_MAIN(TestPreferences)

@@ -1,6 +1,7 @@
 #include "AboutBox.h"
 #include "History.h"
 #include "HistoryThread.h"
+#include "LossChart.h"
 #include "MainForm.h"
 #include "PracticeWindow.h"
 #include "ParametersDialog.h"
@@ -41,6 +42,8 @@ private slots:
     void practiceWindow();
     void percentagesInTheStatistics_data();
     void percentagesInTheStatistics();
+    void lossChartCaptions_data();
+    void lossChartCaptions();
     void countsTakeTheLanguagesForms_data();
     void countsTakeTheLanguagesForms();
     void everyTextAtEveryScale_data();
@@ -602,6 +605,47 @@ void TestTranslations::percentagesInTheStatistics()
     QCOMPARE(window.SummaryTable->rowCount(), 1);
     QCOMPARE(window.SummaryTable->item(0, window.SummaryTable->columnCount() - 1)->text(), lost);
     QCOMPARE(window.LossChart->ScaleLabels(), scale);
+}
+
+void TestTranslations::lossChartCaptions_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const TLanguageCase& c : LanguageCases())
+        QTest::newRow(c.code) << QString::fromLatin1(c.code);
+}
+
+// The loss chart's captions, in every language, whole at every width the
+// chart may have: wrapped onto as many lines as they need, inside the chart,
+// the plot's room between them.
+void TestTranslations::lossChartCaptions()
+{
+    QFETCH(QString, language);
+    UseLanguage(language);
+    const auto text = [](const char* source, int n = -1) { return QCoreApplication::translate("TLossChart", source, nullptr, n); };
+    const QStringList captions{
+        text("Потеряно Игроком за партию против компьютера; линия — среднее за %n партий", TLossChart::AverageOver),
+        text("раньше"), text("позже")};
+    TLossChart chart;
+    chart.SetLosses({0.01, 0.043, 0.2});
+    for (const int width : {chart.minimumSizeHint().width(), 425, chart.sizeHint().width()}) {
+        chart.resize(width, chart.minimumSizeHint().height());
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        QList<const QLabel*> shown;
+        for (const QString& caption : captions) {
+            const QLabel* label = nullptr;
+            for (const QLabel* child : chart.findChildren<QLabel*>())
+                if (child->text() == caption)
+                    label = child;
+            QVERIFY2(label && label->isVisible(), qPrintable(caption));
+            QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(caption));
+            QVERIFY2(chart.rect().contains(label->geometry()), qPrintable(caption));
+            shown << label;
+        }
+        QVERIFY2(shown[0]->geometry().bottom() < shown[1]->y() && shown[0]->geometry().bottom() < shown[2]->y(),
+                 qPrintable(captions[0]));
+        QVERIFY2(!shown[1]->geometry().intersects(shown[2]->geometry()), qPrintable(captions[1] + captions[2]));
+    }
 }
 
 void TestTranslations::everyTextAtEveryScale_data()

@@ -9,6 +9,10 @@ class TestWindowPlacement : public QObject
 private slots:
     void placeBeside_data();
     void placeBeside();
+    void placeBesideTheOthers_data();
+    void placeBesideTheOthers();
+    void placeChosen_data();
+    void placeChosen();
     void ontoScreen_data();
     void ontoScreen();
 };
@@ -98,6 +102,77 @@ void TestWindowPlacement::placeBeside()
     QFETCH(QRect, expected);
     const QRect placed = PlaceBeside({game, keep, size, least, screen});
     QVERIFY(screen.contains(placed));
+    QVERIFY(!placed.intersects(keep));
+    QCOMPARE(placed, expected);
+}
+
+void TestWindowPlacement::placeBesideTheOthers_data()
+{
+    QTest::addColumn<QRect>("game");
+    QTest::addColumn<QSize>("wanted");
+    QTest::addColumn<QList<QRect>>("others");
+    QTest::addColumn<QRect>("expected");
+    const QRect topLeft = Game(0, 0), bottomRight = Game(908, 768), middle = Game(454, 384);
+    // A table as wide as the window wants to be: rows may go, columns not.
+    const QSize table(800, 250);
+    QTest::newRow("middle, a table: below, lower rather than narrower")
+        << middle << table << QList<QRect>{} << QRect(370, 648, 910, 376);
+    QTest::newRow("middle, a table too tall to go below: over the game's foot rather than narrower")
+        << middle << QSize(800, 420) << QList<QRect>{} << QRect(370, 604, 910, 420);
+    QTest::newRow("middle, nothing wanted: shrunk on the right")
+        << middle << QSize() << QList<QRect>{} << QRect(834, 354, 446, 670);
+    QTest::newRow("top left, the review on its right: on the right, under the review")
+        << topLeft << QSize() << QList<QRect>{{380, 0, 530, 446}} << QRect(380, 454, 900, 570);
+    QTest::newRow("middle, the review on its right: below, beside the review")
+        << middle << table << QList<QRect>{{834, 354, 446, 446}} << QRect(0, 648, 826, 376);
+    QTest::newRow("bottom right, the review on its left: on the left, over the review")
+        << bottomRight << QSize() << QList<QRect>{{370, 578, 530, 446}} << QRect(0, 0, 900, 570);
+    // No room clear of the other: as if it were not there.
+    QTest::newRow("top left, the other filling the rest of the screen")
+        << topLeft << QSize() << QList<QRect>{{380, 0, 900, 1024}, {0, 264, 380, 760}} << QRect(0, 264, 910, 670);
+}
+
+// The statistics, with the review or another window already open.
+void TestWindowPlacement::placeBesideTheOthers()
+{
+    QFETCH(QRect, game);
+    QFETCH(QSize, wanted);
+    QFETCH(QList<QRect>, others);
+    QFETCH(QRect, expected);
+    const QRect keep = PlayerKeep(game);
+    const QRect placed = PlaceBeside({game, keep, Statistics, Least, Screen, wanted, {others.begin(), others.end()}});
+    QVERIFY(Screen.contains(placed));
+    QVERIFY(!placed.intersects(keep));
+    QCOMPARE(placed, expected);
+}
+
+void TestWindowPlacement::placeChosen_data()
+{
+    QTest::addColumn<QRect>("chosen");
+    QTest::addColumn<QRect>("expected");
+    QTest::newRow("clear of the game: where it was") << QRect(40, 50, 400, 300) << QRect(40, 50, 400, 300);
+    QTest::newRow("over the game, clear of the die and the buttons: where it was")
+        << QRect(700, 300, 400, 260) << QRect(700, 300, 400, 260);
+    QTest::newRow("a point far up on the right: at least its least size, in the corner")
+        << QRect(5000, -5000, 1, 1) << QRect(980, 0, 300, 250);
+    QTest::newRow("far down on the right, smaller than its least")
+        << QRect(32000, 32000, 280, 280) << QRect(980, 744, 300, 280);
+    QTest::newRow("over the die: moved off it the shortest way, to the right")
+        << QRect(600, 500, 400, 300) << QRect(674, 500, 400, 300);
+    QTest::newRow("over the holder's buttons: moved up off them")
+        << QRect(300, 80, 600, 400) << QRect(300, 74, 600, 400);
+    QTest::newRow("as big as the screen: beside the game, shrunk")
+        << QRect(0, 0, 1280, 1024) << QRect(834, 0, 446, 1024);
+}
+
+// A place the person left a window at, or wrote in the settings by hand.
+void TestWindowPlacement::placeChosen()
+{
+    QFETCH(QRect, chosen);
+    QFETCH(QRect, expected);
+    const QRect game = Game(454, 384), keep = PlayerKeep(game);
+    const QRect placed = PlaceChosen(chosen, {game, keep, Review, Least, Screen});
+    QVERIFY(Screen.contains(placed));
     QVERIFY(!placed.intersects(keep));
     QCOMPARE(placed, expected);
 }
