@@ -10,6 +10,7 @@
 #include "WinRate.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMessageBox>
@@ -74,6 +75,7 @@ TStatisticsWindow::TStatisticsWindow(THistoryThread& history, QWidget* parent)
     connect(GamesTable, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& index) { OpenGame(index.row()); });
     GamesTable->installEventFilter(this);
+    SummaryTable->installEventFilter(this);
     connect(ClearButton, &QPushButton::clicked, this, &TStatisticsWindow::ClearClick);
     connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
     ClearButton->setEnabled(false);
@@ -134,10 +136,20 @@ void TStatisticsWindow::ShowSummaries(const std::vector<TModeSummary>& summaries
                1);
     }
     SummaryTable->resizeColumnsToContents();
-    // The table is as tall as its rows: four at most.
-    int height = SummaryTable->horizontalHeader()->sizeHint().height() + 2 * SummaryTable->frameWidth();
+    FitSummaryHeight();
+}
+
+// The table is as tall as its rows, four at most, with room for its scroll
+// bar while the window is narrower than its columns.
+void TStatisticsWindow::FitSummaryHeight()
+{
+    const QHeaderView* header = SummaryTable->horizontalHeader();
+    const int frame = 2 * SummaryTable->frameWidth();
+    int height = header->sizeHint().height() + frame;
     for (int r = 0; r < SummaryTable->rowCount(); ++r)
         height += SummaryTable->rowHeight(r);
+    if (header->length() > SummaryTable->width() - frame)
+        height += SummaryTable->horizontalScrollBar()->sizeHint().height();
     SummaryTable->setFixedHeight(height + 2);
 }
 
@@ -188,6 +200,8 @@ void TStatisticsWindow::OpenGame(int row)
 
 bool TStatisticsWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == SummaryTable && event->type() == QEvent::Resize)
+        FitSummaryHeight();
     if (watched == GamesTable && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && GamesTable->currentIndex().isValid()) {

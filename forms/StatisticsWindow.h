@@ -62,6 +62,7 @@ public:
 private:
     void Show(const TFigures& figures);
     void ShowSummaries(const std::vector<TModeSummary>& summaries);
+    void FitSummaryHeight();
     void ShowMessages(const TFigures& figures);
     // Each column as wide as what it holds, the pages read later included.
     void WidenGameColumns(int first, int last);

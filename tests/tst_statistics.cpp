@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -106,6 +107,7 @@ private slots:
     void resultSaysHowTheGameEnded_data();
     void resultSaysHowTheGameEnded();
     void gameColumnsFitTheirContents();
+    void theSummaryStaysWholeInANarrowWindow();
     void lossScaleHasRoundSteps_data();
     void lossScaleHasRoundSteps();
     void absurdValuesAreLeftOutAndCounted_data();
@@ -318,6 +320,26 @@ void TestStatistics::gameColumnsFitTheirContents()
     }
     // The window is wider than the columns: the room is left over, not given to one.
     QVERIFY(table->viewport()->width() > used);
+}
+
+// Narrower than its columns, the summary scrolls sideways, and its scroll
+// bar takes no room from its rows.
+void TestStatistics::theSummaryStaysWholeInANarrowWindow()
+{
+    QVERIFY(History().Add(Stored(1, TPlayMode::ComputerAmateur, 'L')));
+    QVERIFY(History().Add(Stored(2, TPlayMode::TwoPeople, 'W')));
+    TStatisticsWindow window(Thread());
+    QVERIFY(ShowFilled(window));
+    const QTableWidget* table = window.SummaryTable;
+    const int rows = table->rowHeight(0) + table->rowHeight(1);
+    for (const int width : {window.width(), 300}) {
+        window.resize(width, window.height());
+        QTRY_COMPARE(window.width(), width);
+        QCoreApplication::processEvents();
+        QVERIFY2(table->viewport()->height() >= rows,
+                 qPrintable(QStringLiteral("%1 wide: %2 of %3").arg(width).arg(table->viewport()->height()).arg(rows)));
+    }
+    QVERIFY(table->horizontalScrollBar()->isVisible());
 }
 
 void TestStatistics::lossScaleHasRoundSteps_data()
