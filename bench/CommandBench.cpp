@@ -119,7 +119,7 @@ TCommandFigures MeasureCommands(int& argc, char** argv, int timedRuns, int memor
     app.Initialize();
     TCommandFigures figures;
     // A win would otherwise stop at a message box.
-    app.SetDialogRecorder([&figures](const TDialogRecord&) { ++figures.Dialogs; });
+    const TDialogRecorder recorder([&figures](const TDialogRecord&) { ++figures.Dialogs; });
     app.CreateForm(MainForm);
     if (!MainForm)
         throw std::runtime_error("the main window was not made");

@@ -69,7 +69,12 @@ TStatisticsWindow::TStatisticsWindow(THistoryThread& history, QWidget* parent)
     GamesTable->setModel(&Games);
     Prepare(GamesTable);
     GamesTable->resizeColumnsToContents();
-    connect(&Games, &TGamesModel::RowsRead, this, &TStatisticsWindow::WidenGameColumns);
+    connect(&Games, &TGamesModel::RowsRead, this, [this](int first, int last) {
+        WidenGameColumns(first, last);
+        if (WantedRow && *WantedRow >= first && *WantedRow <= last)
+            OpenGame(*WantedRow);
+    });
+    connect(&Games, &QAbstractItemModel::modelReset, this, [this] { WantedRow.reset(); });
     // Not `activated`: where a style activates on a single click, a click
     // must only select.
     connect(GamesTable, &QAbstractItemView::doubleClicked, this,
@@ -194,8 +199,12 @@ QString TStatisticsWindow::RowLabel(const TStoredGame& game) const
 
 void TStatisticsWindow::OpenGame(int row)
 {
+    // A game still being read opens as soon as it is.
+    WantedRow.reset();
     if (const TStoredGame* game = Games.Game(row))
         emit ReviewWanted(game->Record, RowLabel(*game));
+    else if (row >= 0 && row < Games.rowCount())
+        WantedRow = row;
 }
 
 bool TStatisticsWindow::eventFilter(QObject* watched, QEvent* event)

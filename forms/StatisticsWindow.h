@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class THistoryThread;
@@ -74,4 +75,6 @@ private:
     TGamesModel Games;
     bool Asking = false;
     QStringList Notices;
+    // A game asked for before it was read.
+    std::optional<int> WantedRow;
 };

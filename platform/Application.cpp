@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "ApplicationTitle.h"
 #include "Dialogs.h"
 #include "Fonts.h"
 #include "FusionStyle.h"
@@ -62,13 +63,5 @@ void TApplication::ShowException(const Exception& failure)
 
 QString TApplication::Title() const
 {
-    return TitleFromExecutable(QFileInfo(applicationFilePath()).fileName());
-}
-
-QString TitleFromExecutable(const QString& fileName)
-{
-    const QString stem = fileName.section(QLatin1Char('.'), 0, 0);
-    if (stem.isEmpty())
-        return stem;
-    return stem.left(1) + stem.mid(1).toLower();
+    return ApplicationTitle();
 }

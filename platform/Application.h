@@ -11,17 +11,6 @@
 
 class QWidget;
 
-// What the dialogs would have shown; tests install a recorder to read them
-// instead of answering real boxes.
-struct TDialogRecord
-{
-    // A question recorded is answered with its default, no.
-    enum Kind { Message, Error, Beep, Question };
-    Kind kind;
-    QString caption;
-    QString text;
-};
-
 // The application object: owns the forms, runs the message loop and reports
 // failures that nobody handled.
 class TApplication : public QApplication
@@ -47,8 +36,7 @@ public:
 
     void ShowException(const Exception& failure);
 
-    // The executable's name up to its first dot, its first letter as it is and
-    // the rest in lower case: "ZERADEZA" gives "Zeradeza", "zeradeza" stays.
+    // Captions every message box (see ApplicationTitle).
     QString Title() const;
 
     QWidget* MainForm() const { return Main; }
@@ -58,9 +46,6 @@ public:
     void SetPicturesFolder(const QString& folder) { Pictures = folder; }
     const QString& PicturesFolder() const { return Pictures; }
 
-    using Recorder = std::function<void(const TDialogRecord&)>;
-    void SetDialogRecorder(Recorder recorder) { DialogRecorder = std::move(recorder); }
-    const Recorder& DialogRecorderFor() const { return DialogRecorder; }
 
     // Runs an event handler; a failure that escapes it gets the standard error
     // box and the program goes on. So does a rule of the game refusing a
@@ -83,7 +68,4 @@ private:
     QWidget* Main = nullptr;
     QList<QWidget*> Forms;
     QString Pictures = QStringLiteral("Pictures");
-    Recorder DialogRecorder;
 };
-
-QString TitleFromExecutable(const QString& fileName);

@@ -1,7 +1,8 @@
 #include "Dialogs.h"
 
-#include "Application.h"
+#include "ApplicationTitle.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -11,17 +12,19 @@ namespace {
 
 QString Caption()
 {
-    if (auto* app = TApplication::Instance())
-        return app->Title();
-    return QCoreApplication::applicationName();
+    return ApplicationTitle();
 }
 
 bool Recorded(TDialogRecord::Kind kind, const QString& text)
 {
-    auto* app = TApplication::Instance();
-    if (!app || !app->DialogRecorderFor())
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
         return false;
-    app->DialogRecorderFor()({kind, Caption(), text});
+    // The newest recorder hears it, as the one that stands in for the others.
+    const auto recorders = app->findChildren<TDialogRecorder*>(QString(), Qt::FindDirectChildrenOnly);
+    if (recorders.isEmpty())
+        return false;
+    recorders.last()->Record({kind, Caption(), text});
     return true;
 }
 
@@ -46,6 +49,10 @@ void RunCentred(QMessageBox& box, QMessageBox::StandardButton answer)
 }
 
 } // namespace
+
+TDialogRecorder::TDialogRecorder(TRecord record) : QObject(QCoreApplication::instance()), Record(std::move(record))
+{
+}
 
 QString ErrorBoxText(const QString& message)
 {

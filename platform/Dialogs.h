@@ -1,8 +1,33 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 #include <exception>
+#include <functional>
+
+// What a dialog would have shown.
+struct TDialogRecord
+{
+    // A question recorded is answered with its default, no.
+    enum Kind { Message, Error, Beep, Question };
+    Kind kind;
+    QString caption;
+    QString text;
+};
+
+// While one stands beside the application object (its child), every dialog
+// is handed to it instead of shown, to the newest of them if several: tests
+// read them so.
+class TDialogRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    using TRecord = std::function<void(const TDialogRecord&)>;
+    explicit TDialogRecorder(TRecord record);
+
+    const TRecord Record;
+};
 
 // The text of the standard error box: a period closes the message unless it
 // is empty or already ends in punctuation at or below the period.

@@ -55,15 +55,14 @@ void TPicturesFolder::Write(const QString& name, const QByteArray& content) cons
         file.write(content);
 }
 
-TDialogLog::TDialogLog(TApplication& app)
-    : App(app)
+TDialogLog::TDialogLog(TApplication&)
 {
-    App.SetDialogRecorder([this](const TDialogRecord& record) { Records.append(record); });
+    Resume();
 }
 
-TDialogLog::~TDialogLog()
+void TDialogLog::Resume()
 {
-    App.SetDialogRecorder({});
+    Recorder = std::make_unique<TDialogRecorder>([this](const TDialogRecord& record) { Records.append(record); });
 }
 
 QStringList TDialogLog::Texts(TDialogRecord::Kind kind) const

@@ -44,16 +44,18 @@ class TDialogLog
 {
 public:
     explicit TDialogLog(TApplication& app);
-    ~TDialogLog();
 
     QList<TDialogRecord> Records;
 
     QStringList Texts(TDialogRecord::Kind kind) const;
     int Count(TDialogRecord::Kind kind) const;
     void Clear() { Records.clear(); }
+    // Real boxes come up meanwhile, or are recorded again.
+    void Pause() { Recorder.reset(); }
+    void Resume();
 
 private:
-    TApplication& App;
+    std::unique_ptr<TDialogRecorder> Recorder;
 };
 
 // What a test of the window needs around it: the pictures at hand, and every

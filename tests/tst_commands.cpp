@@ -201,7 +201,7 @@ void TestCommands::winShowsTheMessageAfterTheNewGameIsDisplayed()
 {
     TMainForm& form = MakeForm();
     QString shownWhenAsked;
-    TApplication::Instance()->SetDialogRecorder([&](const TDialogRecord& r) {
+    auto recorder = std::make_unique<TDialogRecorder>([&](const TDialogRecord& r) {
         if (r.kind == TDialogRecord::Message)
             shownWhenAsked = form.PlayCount->text() + QLatin1Char('|') + form.Balance->text() + QLatin1Char('|')
                 + form.PlayerSumScores->text() + QLatin1Char('|') + form.PlayerCurrentScores->text();
@@ -211,7 +211,7 @@ void TestCommands::winShowsTheMessageAfterTheNewGameIsDisplayed()
     form.CurrentGame.Player.CurrentScores = 6;
     form.CurrentGame.Dice.ScriptThrows({4, 1});
     form.StepClick(nullptr);
-    TApplication::Instance()->SetDialogRecorder({});
+    recorder.reset();
     QCOMPARE(shownWhenAsked, QStringLiteral("2|Счет  1 : 0|0|0"));
 }
 

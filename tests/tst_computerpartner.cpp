@@ -311,7 +311,7 @@ void TestComputerPartner::aModalMessageHoldsIt()
     QVERIFY(Open(true, 20ms));
     TMainForm& form = *Form;
     form.CurrentGame.Dice.ScriptThrows({1});
-    TApplication::Instance()->SetDialogRecorder({}); // a real box this time
+    Table->Log.Pause(); // a real box this time
     Arrange({true, 30, 20, 8});
     bool heldWhileOpen = false;
     QTimer::singleShot(400, this, [&] {
@@ -322,7 +322,7 @@ void TestComputerPartner::aModalMessageHoldsIt()
     ShowMessage(QStringLiteral("Подождите"));
     QVERIFY(heldWhileOpen);
     QTRY_VERIFY_WITH_TIMEOUT(!form.CurrentGame.PartnerActive, 20000);
-    TApplication::Instance()->SetDialogRecorder([this](const TDialogRecord& r) { Table->Log.Records.append(r); });
+    Table->Log.Resume();
 }
 
 void TestComputerPartner::theChoiceSurvivesARestart()

@@ -630,7 +630,7 @@ void TestParameters::giveUpQuestion()
     TParameters ask;
     ask.AskBeforeGivingUp = true;
     Open(ask);
-    TApplication::Instance()->SetDialogRecorder({}); // the real box
+    Table->Log.Pause(); // the real box
     TGame& g = Form->CurrentGame;
     Arrange(*Form, {.partnerActive = true, .partnerSum = 40, .playerSum = 30, .partnerCurrent = 12});
     const std::size_t moves = g.Records().back().MoveCount();

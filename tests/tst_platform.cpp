@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "ApplicationTitle.h"
 #include "Dialogs.h"
 #include "FusionStyle.h"
 #include "PercentNumber.h"
