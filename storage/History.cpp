@@ -1,6 +1,7 @@
 #include "History.h"
 
 #include "HistorySchema.h"
+#include "OutcomeCode.h"
 #include "HistoryWords.h"
 #include "Transaction.h"
 
@@ -23,25 +24,6 @@ QString ModeCode(TPlayMode mode)
     return QString::fromUtf8(PlayModeCode(mode));
 }
 
-QString OutcomeCode(TOutcome outcome)
-{
-    switch (outcome) {
-    case TOutcome::Won:
-        return QStringLiteral("won");
-    case TOutcome::GivenUp:
-        return QStringLiteral("given-up");
-    default:
-        return QStringLiteral("abandoned");
-    }
-}
-
-std::optional<TOutcome> OutcomeFromCode(const QString& code)
-{
-    for (const TOutcome outcome : {TOutcome::Won, TOutcome::GivenUp, TOutcome::Abandoned})
-        if (code == OutcomeCode(outcome))
-            return outcome;
-    return std::nullopt;
-}
 
 int SideCode(TSide side)
 {
@@ -104,7 +86,7 @@ std::optional<TStoredGame> ReadGame(const QSqlQuery& q)
 {
     namespace Column = HistorySchema::GameColumn;
     const auto mode = PlayModeFromCode(q.value(Column::Mode).toString().toStdString());
-    const auto outcome = OutcomeFromCode(q.value(Column::Outcome).toString());
+    const auto outcome = OutcomeFromCode(q.value(Column::Outcome).toString().toStdString());
     const auto number = Whole(q.value(Column::Number));
     const auto starter = SideFromCode(q.value(Column::Starter));
     const auto goal = Whole(q.value(Column::Goal));
@@ -224,7 +206,7 @@ bool THistory::Write(const TStoredGame& game, qint64& id)
     insert.addBindValue(r.Number());
     insert.addBindValue(SideCode(r.Starter()));
     insert.addBindValue(r.Goal());
-    insert.addBindValue(OutcomeCode(r.Outcome()));
+    insert.addBindValue(QString::fromUtf8(OutcomeCode(r.Outcome())));
     insert.addBindValue(winner ? QVariant(SideCode(*winner)) : QVariant(QMetaType(QMetaType::Int)));
     insert.addBindValue(final.PlayerBanked);
     insert.addBindValue(final.PartnerBanked);

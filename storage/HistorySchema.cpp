@@ -1,6 +1,7 @@
 #include "HistorySchema.h"
 
 #include "Game.h"
+#include "OutcomeCode.h"
 #include "PlayMode.h"
 #include "SchemaShape.h"
 
@@ -14,13 +15,19 @@ namespace HistorySchema {
 
 namespace {
 
-// The modes' words, quoted for SQL and parted by commas.
-QString ModeWords()
+// Words the file keeps, quoted for SQL and parted by commas.
+template <std::size_t Count>
+QString Words(const std::array<std::string_view, Count>& codes)
 {
     QStringList words;
-    for (const std::string_view code : PlayModeCodes)
+    for (const std::string_view code : codes)
         words << QLatin1Char('\'') + QString::fromUtf8(code) + QLatin1Char('\'');
     return words.join(QStringLiteral(", "));
+}
+
+QString Quoted(TOutcome outcome)
+{
+    return QLatin1Char('\'') + QString::fromUtf8(OutcomeCode(outcome)) + QLatin1Char('\'');
 }
 
 // Sides are 0 for the Player and 1 for the Partner; modes and outcomes are
@@ -32,7 +39,7 @@ const QString CreateGame = QStringLiteral(R"(CREATE TABLE game (
     number INTEGER NOT NULL,
     starter INTEGER NOT NULL CHECK (starter IN (0, 1)),
     goal INTEGER NOT NULL,
-    outcome TEXT NOT NULL CHECK (outcome IN ('won', 'given-up', 'abandoned')),
+    outcome TEXT NOT NULL CHECK (outcome IN (%2)),
     winner INTEGER CHECK (winner IN (0, 1)),
     player_banked INTEGER NOT NULL,
     partner_banked INTEGER NOT NULL,
@@ -40,7 +47,7 @@ const QString CreateGame = QStringLiteral(R"(CREATE TABLE game (
     partner_lost REAL,
     player_luck REAL,
     partner_luck REAL,
-    moves TEXT NOT NULL))").arg(ModeWords());
+    moves TEXT NOT NULL))").arg(Words(PlayModeCodes), Words(OutcomeCodes));
 
 // The practice's queue, in the order of place; ended is empty for a position
 // drawn from the table.
@@ -95,9 +102,9 @@ QSqlError FromVersion1(QSqlDatabase& db)
             "INSERT INTO game (id, ended, mode, number, starter, goal, outcome, winner, player_banked, "
             "partner_banked, moves) "
             "SELECT id, ended, CASE computer WHEN 0 THEN ? ELSE ? END, number, starter, ?, "
-            "CASE WHEN winner IS NULL THEN 'abandoned' WHEN substr(moves, -1) IN ('g', 'G') THEN 'given-up' "
-            "ELSE 'won' END, winner, player_banked, partner_banked, moves FROM games WHERE %1 ORDER BY id")
-            .arg(Version1Fits)))
+            "CASE WHEN winner IS NULL THEN %2 WHEN substr(moves, -1) IN ('g', 'G') THEN %3 "
+            "ELSE %4 END, winner, player_banked, partner_banked, moves FROM games WHERE %1 ORDER BY id")
+            .arg(Version1Fits, Quoted(TOutcome::Abandoned), Quoted(TOutcome::GivenUp), Quoted(TOutcome::Won))))
         return copy.lastError();
     copy.addBindValue(QString::fromUtf8(PlayModeCode(TPlayMode::TwoPeople)));
     copy.addBindValue(QString::fromUtf8(PlayModeCode(TPlayMode::ComputerMaster)));

@@ -368,6 +368,7 @@ private slots:
     void keepsEveryFieldOfAGame();
     void modesAreKeptInTheirWords_data();
     void modesAreKeptInTheirWords();
+    void outcomesAreKeptInTheirWords();
     void theHistoryThreadAnswersInTurn();
     void defaultPathFollowsTheDataFolder();
     void keepsOnlyGamesWorthKeeping();
@@ -511,6 +512,22 @@ void TestHistory::modesAreKeptInTheirWords()
 
 // Work asked of the history's thread runs there in turn, and what it gives
 // comes back on the thread that asked, unless whoever asked is gone.
+// The words of how a game ended are the file's too.
+void TestHistory::outcomesAreKeptInTheirWords()
+{
+    TDataFolder data;
+    {
+        THistory history(data.File());
+        QVERIFY(history.Add(Stored(Won(1, TSide::Player))));
+        QVERIFY(history.Add(Stored(GivenUp(2, TSide::Partner))));
+        QVERIFY(history.Add(Stored(Abandoned(3))));
+    }
+    TDirect direct(data.File());
+    QCOMPARE(direct.Value(QStringLiteral("SELECT group_concat(outcome, ' ') FROM (SELECT outcome FROM game ORDER BY id)"))
+                 .toString(),
+             QStringLiteral("won given-up abandoned"));
+}
+
 void TestHistory::theHistoryThreadAnswersInTurn()
 {
     TDataFolder data;
