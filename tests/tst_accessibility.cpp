@@ -401,6 +401,15 @@ void TestAccessibility::everyLabelIsReadAsItShows()
         {computer, QStringLiteral("Компьютер")},
         {form.PlayCount, QStringLiteral("Номер игры")}, {form.Balance, QStringLiteral("Счет побед")},
         {form.ActivePlayer, QStringLiteral("Чей ход")},  {form.GameFinishScores, QStringLiteral("Очки для победы")},
+        {form.ReviewWindow()->PlayerSummary, QStringLiteral("Итог Игрока")},
+        {form.ReviewWindow()->PartnerSummary, QStringLiteral("Итог Партнера")},
+        {dialog.ScaleNote, QStringLiteral("Примечание к масштабу")},
+    };
+    // Notes that show only when there is something to say.
+    const QList<QPair<QLabel*, QString>> notes = {
+        {form.StatisticsWindow()->MessageLabel, QStringLiteral("Состояние истории игр")},
+        {form.StatisticsWindow()->GamesNote, QStringLiteral("Партии, которые не читаются")},
+        {practice->NoteLabel, QStringLiteral("Примечание")},
     };
     const auto check = [&](bool answered) {
         QStringList misread;
@@ -411,6 +420,8 @@ void TestAccessibility::everyLabelIsReadAsItShows()
             QVERIFY2(!label->text().isEmpty() || (!answered && label == practice->AnswerLabel), qPrintable(what));
             QCOMPARE(Spoken(label, QAccessible::Description), what);
         }
+        for (const auto& [label, what] : notes)
+            QCOMPARE(Spoken(label, QAccessible::Description), what);
     };
     check(false);
     // Each changing text read anew: another cell of the map, an answer given,

@@ -609,6 +609,10 @@ des aktuellen Ordners oder, wenn es ihn dort nicht gibt, aus dem ersten dieser O
         <source>Окно в %1 не помещается на экране: будет %2.</source>
         <translation>Bei %1 passt das Fenster nicht auf den Bildschirm: es wird %2.</translation>
     </message>
+    <message>
+        <source>Примечание к масштабу</source>
+        <translation>Hinweis zur Größe</translation>
+    </message>
 </context>
 <context>
     <name>TPracticeWindow</name>
@@ -675,6 +679,10 @@ des aktuellen Ordners oder, wenn es ihn dort nicht gibt, aus dem ersten dieser O
     <message>
         <source>Осталось: %1. Верно: %2 из %3.</source>
         <translation>Übrig: %1. Richtig: %2 von %3.</translation>
+    </message>
+    <message>
+        <source>Примечание</source>
+        <translation>Hinweis</translation>
     </message>
 </context>
 <context>
@@ -815,6 +823,14 @@ des aktuellen Ordners oder, wenn es ihn dort nicht gibt, aus dem ersten dieser O
             <numerusform>Dieses Spiel ging bis %n Punkt und lässt sich nicht analysieren.</numerusform>
             <numerusform>Dieses Spiel ging bis %n Punkte und lässt sich nicht analysieren.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Итог Игрока</source>
+        <translation>Bilanz des Spielers</translation>
+    </message>
+    <message>
+        <source>Итог Партнера</source>
+        <translation>Bilanz des Partners</translation>
     </message>
 </context>
 <context>
@@ -970,6 +986,14 @@ des aktuellen Ordners oder, wenn es ihn dort nicht gibt, aus dem ersten dieser O
             <numerusform>%Ln Spiel ist unlesbar (die Datei enthält unmögliche Werte): Es wird weder angezeigt noch gezählt.</numerusform>
             <numerusform>%Ln Spiele sind unlesbar (die Datei enthält unmögliche Werte): Sie werden weder angezeigt noch gezählt.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Состояние истории игр</source>
+        <translation>Zustand der Spielchronik</translation>
+    </message>
+    <message>
+        <source>Партии, которые не читаются</source>
+        <translation>Unlesbare Spiele</translation>
     </message>
 </context>
 <context>

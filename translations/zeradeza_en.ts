@@ -609,6 +609,10 @@ of the current folder, or, where it has none, from the first of these folders th
         <source>Окно в %1 не помещается на экране: будет %2.</source>
         <translation>The window does not fit the screen at %1: it will be %2.</translation>
     </message>
+    <message>
+        <source>Примечание к масштабу</source>
+        <translation>Note on the scale</translation>
+    </message>
 </context>
 <context>
     <name>TPracticeWindow</name>
@@ -675,6 +679,10 @@ of the current folder, or, where it has none, from the first of these folders th
     <message>
         <source>Осталось: %1. Верно: %2 из %3.</source>
         <translation>Left: %1. Right: %2 of %3.</translation>
+    </message>
+    <message>
+        <source>Примечание</source>
+        <translation>Note</translation>
     </message>
 </context>
 <context>
@@ -815,6 +823,14 @@ of the current folder, or, where it has none, from the first of these folders th
             <numerusform>This game was played to %n point: it cannot be reviewed.</numerusform>
             <numerusform>This game was played to %n points: it cannot be reviewed.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Итог Игрока</source>
+        <translation>Player’s summary</translation>
+    </message>
+    <message>
+        <source>Итог Партнера</source>
+        <translation>Partner’s summary</translation>
     </message>
 </context>
 <context>
@@ -970,6 +986,14 @@ of the current folder, or, where it has none, from the first of these folders th
             <numerusform>%Ln game cannot be read (the file holds impossible values): it is not shown or counted.</numerusform>
             <numerusform>%Ln games cannot be read (the file holds impossible values): they are not shown or counted.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Состояние истории игр</source>
+        <translation>State of the game history</translation>
+    </message>
+    <message>
+        <source>Партии, которые не читаются</source>
+        <translation>Games that cannot be read</translation>
     </message>
 </context>
 <context>

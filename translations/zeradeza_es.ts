@@ -609,6 +609,10 @@ de la carpeta actual o, si allí no está, de la primera de estas carpetas que l
         <source>Окно в %1 не помещается на экране: будет %2.</source>
         <translation>Al %1 la ventana no cabe en la pantalla: se usará el %2.</translation>
     </message>
+    <message>
+        <source>Примечание к масштабу</source>
+        <translation>Nota sobre la escala</translation>
+    </message>
 </context>
 <context>
     <name>TPracticeWindow</name>
@@ -675,6 +679,10 @@ de la carpeta actual o, si allí no está, de la primera de estas carpetas que l
     <message>
         <source>Осталось: %1. Верно: %2 из %3.</source>
         <translation>Quedan: %1. Correctas: %2 de %3.</translation>
+    </message>
+    <message>
+        <source>Примечание</source>
+        <translation>Nota</translation>
     </message>
 </context>
 <context>
@@ -815,6 +823,14 @@ de la carpeta actual o, si allí no está, de la primera de estas carpetas que l
             <numerusform>Este juego se jugó a %n punto: no se puede analizar.</numerusform>
             <numerusform>Este juego se jugó a %n puntos: no se puede analizar.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Итог Игрока</source>
+        <translation>Resumen del Jugador</translation>
+    </message>
+    <message>
+        <source>Итог Партнера</source>
+        <translation>Resumen del Rival</translation>
     </message>
 </context>
 <context>
@@ -970,6 +986,14 @@ de la carpeta actual o, si allí no está, de la primera de estas carpetas que l
             <numerusform>%Ln juego es ilegible (el archivo contiene valores imposibles): no se muestra ni se cuenta.</numerusform>
             <numerusform>%Ln juegos son ilegibles (el archivo contiene valores imposibles): no se muestran ni se cuentan.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Состояние истории игр</source>
+        <translation>Estado del historial</translation>
+    </message>
+    <message>
+        <source>Партии, которые не читаются</source>
+        <translation>Juegos ilegibles</translation>
     </message>
 </context>
 <context>

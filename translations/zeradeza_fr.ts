@@ -609,6 +609,10 @@ du dossier courant ou, s’il n’y est pas, dans le premier de ces dossiers qui
         <source>Окно в %1 не помещается на экране: будет %2.</source>
         <translation>À %1, la fenêtre ne tient pas sur l’écran&#xa0;: elle sera à %2.</translation>
     </message>
+    <message>
+        <source>Примечание к масштабу</source>
+        <translation>Remarque sur l’échelle</translation>
+    </message>
 </context>
 <context>
     <name>TPracticeWindow</name>
@@ -675,6 +679,10 @@ du dossier courant ou, s’il n’y est pas, dans le premier de ces dossiers qui
     <message>
         <source>Осталось: %1. Верно: %2 из %3.</source>
         <translation>Restantes&#xa0;: %1. Justes&#xa0;: %2 sur %3.</translation>
+    </message>
+    <message>
+        <source>Примечание</source>
+        <translation>Remarque</translation>
     </message>
 </context>
 <context>
@@ -815,6 +823,14 @@ du dossier courant ou, s’il n’y est pas, dans le premier de ces dossiers qui
             <numerusform>Cette partie se jouait en %n point&#xa0;: impossible de l’analyser.</numerusform>
             <numerusform>Cette partie se jouait en %n points&#xa0;: impossible de l’analyser.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Итог Игрока</source>
+        <translation>Bilan du Joueur</translation>
+    </message>
+    <message>
+        <source>Итог Партнера</source>
+        <translation>Bilan de l’Adversaire</translation>
     </message>
 </context>
 <context>
@@ -970,6 +986,14 @@ du dossier courant ou, s’il n’y est pas, dans le premier de ces dossiers qui
             <numerusform>%Ln partie est illisible (le fichier contient des valeurs impossibles)&#xa0;: elle n’est ni affichée ni comptée.</numerusform>
             <numerusform>%Ln parties sont illisibles (le fichier contient des valeurs impossibles)&#xa0;: elles ne sont ni affichées ni comptées.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Состояние истории игр</source>
+        <translation>État de l’historique des parties</translation>
+    </message>
+    <message>
+        <source>Партии, которые не читаются</source>
+        <translation>Parties illisibles</translation>
     </message>
 </context>
 <context>

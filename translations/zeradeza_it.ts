@@ -609,6 +609,10 @@ della cartella corrente o, se lì non c’è, dalla prima di queste cartelle che
         <source>Окно в %1 не помещается на экране: будет %2.</source>
         <translation>Al %1 la finestra non entra nello schermo: sarà al %2.</translation>
     </message>
+    <message>
+        <source>Примечание к масштабу</source>
+        <translation>Nota sulla scala</translation>
+    </message>
 </context>
 <context>
     <name>TPracticeWindow</name>
@@ -675,6 +679,10 @@ della cartella corrente o, se lì non c’è, dalla prima di queste cartelle che
     <message>
         <source>Осталось: %1. Верно: %2 из %3.</source>
         <translation>Rimaste: %1. Giuste: %2 su %3.</translation>
+    </message>
+    <message>
+        <source>Примечание</source>
+        <translation>Nota</translation>
     </message>
 </context>
 <context>
@@ -815,6 +823,14 @@ della cartella corrente o, se lì non c’è, dalla prima di queste cartelle che
             <numerusform>Questa partita era a %n punto: non si può analizzare.</numerusform>
             <numerusform>Questa partita era a %n punti: non si può analizzare.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Итог Игрока</source>
+        <translation>Riepilogo del Giocatore</translation>
+    </message>
+    <message>
+        <source>Итог Партнера</source>
+        <translation>Riepilogo dell’Avversario</translation>
     </message>
 </context>
 <context>
@@ -970,6 +986,14 @@ della cartella corrente o, se lì non c’è, dalla prima di queste cartelle che
             <numerusform>%Ln partita è illeggibile (il file contiene valori impossibili): non è mostrata né contata.</numerusform>
             <numerusform>%Ln partite sono illeggibili (il file contiene valori impossibili): non sono mostrate né contate.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Состояние истории игр</source>
+        <translation>Stato dello storico delle partite</translation>
+    </message>
+    <message>
+        <source>Партии, которые не читаются</source>
+        <translation>Partite illeggibili</translation>
     </message>
 </context>
 <context>

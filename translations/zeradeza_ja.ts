@@ -606,6 +606,10 @@
         <source>Окно в %1 не помещается на экране: будет %2.</source>
         <translation>%1 ではウィンドウが画面に収まりません。%2 で表示します。</translation>
     </message>
+    <message>
+        <source>Примечание к масштабу</source>
+        <translation>拡大率についての注記</translation>
+    </message>
 </context>
 <context>
     <name>TPracticeWindow</name>
@@ -672,6 +676,10 @@
     <message>
         <source>Осталось: %1. Верно: %2 из %3.</source>
         <translation>残り：%1。正解：%3 問中 %2 問。</translation>
+    </message>
+    <message>
+        <source>Примечание</source>
+        <translation>注記</translation>
     </message>
 </context>
 <context>
@@ -809,6 +817,14 @@
         <translation>
             <numerusform>この試合は目標点 %n で行われたため、振り返りできません。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Итог Игрока</source>
+        <translation>プレイヤーのまとめ</translation>
+    </message>
+    <message>
+        <source>Итог Партнера</source>
+        <translation>相手のまとめ</translation>
     </message>
 </context>
 <context>
@@ -963,6 +979,14 @@
         <translation>
             <numerusform>%Ln 試合が読み取れません（ファイルにありえない値があります）：表示も集計もしていません。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Состояние истории игр</source>
+        <translation>ゲーム履歴の状態</translation>
+    </message>
+    <message>
+        <source>Партии, которые не читаются</source>
+        <translation>読み取れない試合</translation>
     </message>
 </context>
 <context>

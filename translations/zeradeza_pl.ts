@@ -612,6 +612,10 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
         <source>Окно в %1 не помещается на экране: будет %2.</source>
         <translation>W skali %1 okno nie mieści się na ekranie: będzie %2.</translation>
     </message>
+    <message>
+        <source>Примечание к масштабу</source>
+        <translation>Uwaga o skali</translation>
+    </message>
 </context>
 <context>
     <name>TPracticeWindow</name>
@@ -678,6 +682,10 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
     <message>
         <source>Осталось: %1. Верно: %2 из %3.</source>
         <translation>Zostało: %1. Dobrze: %2 z %3.</translation>
+    </message>
+    <message>
+        <source>Примечание</source>
+        <translation>Uwaga</translation>
     </message>
 </context>
 <context>
@@ -821,6 +829,14 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
             <numerusform>Ta partia toczyła się do %n punktów: nie da się jej przeanalizować.</numerusform>
             <numerusform>Ta partia toczyła się do %n punktów: nie da się jej przeanalizować.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Итог Игрока</source>
+        <translation>Podsumowanie Gracza</translation>
+    </message>
+    <message>
+        <source>Итог Партнера</source>
+        <translation>Podsumowanie Partnera</translation>
     </message>
 </context>
 <context>
@@ -977,6 +993,14 @@ w bieżącym folderze, a jeśli go tam nie ma — z pierwszego z tych folderów,
             <numerusform>%Ln partie są nieczytelne (plik zawiera niemożliwe wartości): nie są pokazane ani liczone.</numerusform>
             <numerusform>%Ln partii jest nieczytelnych (plik zawiera niemożliwe wartości): nie są pokazane ani liczone.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Состояние истории игр</source>
+        <translation>Stan historii gier</translation>
+    </message>
+    <message>
+        <source>Партии, которые не читаются</source>
+        <translation>Partie nieczytelne</translation>
     </message>
 </context>
 <context>

@@ -609,6 +609,10 @@ da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tive
         <source>Окно в %1 не помещается на экране: будет %2.</source>
         <translation>Em %1 a janela não cabe na tela: será usado %2.</translation>
     </message>
+    <message>
+        <source>Примечание к масштабу</source>
+        <translation>Nota sobre a escala</translation>
+    </message>
 </context>
 <context>
     <name>TPracticeWindow</name>
@@ -675,6 +679,10 @@ da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tive
     <message>
         <source>Осталось: %1. Верно: %2 из %3.</source>
         <translation>Restam: %1. Certas: %2 de %3.</translation>
+    </message>
+    <message>
+        <source>Примечание</source>
+        <translation>Nota</translation>
     </message>
 </context>
 <context>
@@ -815,6 +823,14 @@ da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tive
             <numerusform>Este jogo foi até %n ponto: não dá para analisá-lo.</numerusform>
             <numerusform>Este jogo foi até %n pontos: não dá para analisá-lo.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Итог Игрока</source>
+        <translation>Resumo do Jogador</translation>
+    </message>
+    <message>
+        <source>Итог Партнера</source>
+        <translation>Resumo do Adversário</translation>
     </message>
 </context>
 <context>
@@ -970,6 +986,14 @@ da pasta atual ou, se ela não estiver lá, da primeira destas pastas que a tive
             <numerusform>%Ln jogo está ilegível (o arquivo contém valores impossíveis): não é mostrado nem contado.</numerusform>
             <numerusform>%Ln jogos estão ilegíveis (o arquivo contém valores impossíveis): não são mostrados nem contados.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Состояние истории игр</source>
+        <translation>Estado do histórico de jogos</translation>
+    </message>
+    <message>
+        <source>Партии, которые не читаются</source>
+        <translation>Jogos ilegíveis</translation>
     </message>
 </context>
 <context>

@@ -606,6 +606,10 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
         <source>Окно в %1 не помещается на экране: будет %2.</source>
         <translation>Pencere %1 ölçekte ekrana sığmıyor: %2 kullanılacak.</translation>
     </message>
+    <message>
+        <source>Примечание к масштабу</source>
+        <translation>Ölçek notu</translation>
+    </message>
 </context>
 <context>
     <name>TPracticeWindow</name>
@@ -672,6 +676,10 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
     <message>
         <source>Осталось: %1. Верно: %2 из %3.</source>
         <translation>Kalan: %1. Doğru: %2 / %3.</translation>
+    </message>
+    <message>
+        <source>Примечание</source>
+        <translation>Not</translation>
     </message>
 </context>
 <context>
@@ -809,6 +817,14 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
         <translation>
             <numerusform>Bu oyun %n puana kadar oynandı: analiz edilemez.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Итог Игрока</source>
+        <translation>Oyuncunun özeti</translation>
+    </message>
+    <message>
+        <source>Итог Партнера</source>
+        <translation>Rakibin özeti</translation>
     </message>
 </context>
 <context>
@@ -963,6 +979,14 @@ orada yoksa aşağıdaki klasörlerden Pictures klasörü olan ilkinden okunur:<
         <translation>
             <numerusform>%Ln oyun okunamıyor (dosyada olanaksız değerler var): gösterilmiyor ve sayılmıyor.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Состояние истории игр</source>
+        <translation>Oyun geçmişinin durumu</translation>
+    </message>
+    <message>
+        <source>Партии, которые не читаются</source>
+        <translation>Okunamayan oyunlar</translation>
     </message>
 </context>
 <context>

@@ -612,6 +612,10 @@
         <source>Окно в %1 не помещается на экране: будет %2.</source>
         <translation>У масштабі %1 вікно не вміщається на екрані: буде %2.</translation>
     </message>
+    <message>
+        <source>Примечание к масштабу</source>
+        <translation>Примітка щодо масштабу</translation>
+    </message>
 </context>
 <context>
     <name>TPracticeWindow</name>
@@ -678,6 +682,10 @@
     <message>
         <source>Осталось: %1. Верно: %2 из %3.</source>
         <translation>Залишилося: %1. Правильно: %2 з %3.</translation>
+    </message>
+    <message>
+        <source>Примечание</source>
+        <translation>Примітка</translation>
     </message>
 </context>
 <context>
@@ -821,6 +829,14 @@
             <numerusform>Ця партія йшла до %n очок: її не розібрати.</numerusform>
             <numerusform>Ця партія йшла до %n очок: її не розібрати.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Итог Игрока</source>
+        <translation>Підсумок Гравця</translation>
+    </message>
+    <message>
+        <source>Итог Партнера</source>
+        <translation>Підсумок Партнера</translation>
     </message>
 </context>
 <context>
@@ -977,6 +993,14 @@
             <numerusform>%Ln партії не читаються (у файлі неможливі значення): їх не показано й не враховано.</numerusform>
             <numerusform>%Ln партій не читаються (у файлі неможливі значення): їх не показано й не враховано.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Состояние истории игр</source>
+        <translation>Стан історії ігор</translation>
+    </message>
+    <message>
+        <source>Партии, которые не читаются</source>
+        <translation>Партії, які не читаються</translation>
     </message>
 </context>
 <context>

@@ -606,6 +606,10 @@
         <source>Окно в %1 не помещается на экране: будет %2.</source>
         <translation>%1 时窗口超出屏幕：将使用 %2。</translation>
     </message>
+    <message>
+        <source>Примечание к масштабу</source>
+        <translation>关于缩放的说明</translation>
+    </message>
 </context>
 <context>
     <name>TPracticeWindow</name>
@@ -672,6 +676,10 @@
     <message>
         <source>Осталось: %1. Верно: %2 из %3.</source>
         <translation>剩余：%1。正确：%2 / %3。</translation>
+    </message>
+    <message>
+        <source>Примечание</source>
+        <translation>说明</translation>
     </message>
 </context>
 <context>
@@ -809,6 +817,14 @@
         <translation>
             <numerusform>这一局的目标分是 %n，无法复盘。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Итог Игрока</source>
+        <translation>玩家小结</translation>
+    </message>
+    <message>
+        <source>Итог Партнера</source>
+        <translation>对手小结</translation>
     </message>
 </context>
 <context>
@@ -963,6 +979,14 @@
         <translation>
             <numerusform>有 %Ln 局无法读取（文件中有不可能的数值）：未显示也未计入。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Состояние истории игр</source>
+        <translation>游戏历史状态</translation>
+    </message>
+    <message>
+        <source>Партии, которые не читаются</source>
+        <translation>无法读取的对局</translation>
     </message>
 </context>
 <context>
